@@ -220,7 +220,7 @@ for foreign, domestic in (('BD135', 'КТ815Б'), ('BD137', 'КТ815В'), ('BD13
                           ('BD233', 'КТ817Б'), ('BD235', 'КТ817В'), ('BD237', 'КТ817Г'),
                           ('BD234', 'КТ816Б'), ('BD236', 'КТ816В'), ('BD238', 'КТ816Г')):
     tr.append((foreign, domestic))
-    if foreign[:4] == 'BD13':
+    if foreign[:3] == 'BD1':   # BD135..BD140 come in gain groups -6, -10, -16
         for group in ('-6', '-10', '-16'):
             tr.append((foreign + group, domestic))
 # Power and high-voltage.

@@ -453,7 +453,7 @@ private slots:
         QTest::addColumn<int>("fields");
         QTest::addColumn<int>("atLeast");
         QTest::newRow("SMD") << SourceTable("SMD.db") << 6 << 300;
-        QTest::newRow("transistors") << SourceTable("Tranzistor.db") << 2 << 78;
+        QTest::newRow("transistors") << SourceTable("Tranzistor.db") << 2 << 81;
         QTest::newRow("integrated circuits") << SourceTable("Mikrosxem.db") << 2 << 200;
     }
     void shippedTables()
@@ -495,6 +495,7 @@ private slots:
         QTest::newRow("2N3055 is KT819GM") << tr << QStringLiteral("2n3055") << 0 << 0 << 1 << QStringLiteral("КТ819ГМ");
         QTest::newRow("found from the domestic side") << tr << QStringLiteral("кт814г") << 0 << 0 << 0
                                                       << QStringLiteral("BD140");
+        QTest::newRow("BD140-16 is KT814G") << tr << QStringLiteral("BD140-16") << 2 << 0 << 1 << QStringLiteral("КТ814Г");
         QTest::newRow("TIP32 is KT816A") << tr << QStringLiteral("TIP32") << 2 << 0 << 1 << QStringLiteral("КТ816А");
         QTest::newRow("BD180 is KT816G") << tr << QStringLiteral("bd180") << 2 << 0 << 1 << QStringLiteral("КТ816Г");
         QTest::newRow("2N2905 is KT313A") << tr << QStringLiteral("2N2905") << 2 << 0 << 1 << QStringLiteral("КТ313А");
