@@ -18,8 +18,8 @@
 #include <unistd.h>
 
 #include "ProFun/TDivisionList.h"
-#include "lookup/LookupTable.h"
-#include "lookup/TSMDPage.h"
+#include "pages/lookup/LookupTable.h"
+#include "pages/lookup/TSMDPage.h"
 
 namespace {
 

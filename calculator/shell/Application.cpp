@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QIcon>
 
-#include "../ProFun/Pictures.h"
+#include "ProFun/Pictures.h"
 
 void SetUpApplication(QApplication& app)
 {

@@ -1,8 +1,8 @@
 #include "PageTable.h"
 
-#include "../lookup/TAnalogPage.h"
-#include "../lookup/TSMDPage.h"
-#include "../pages/circuits/TLCFPage.h"
+#include "pages/lookup/TAnalogPage.h"
+#include "pages/lookup/TSMDPage.h"
+#include "pages/circuits/TLCFPage.h"
 
 namespace {
 template <class Page>

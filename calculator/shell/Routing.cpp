@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QStringList>
 
-#include "../ProFun/Errors.h"
-#include "../ProFun/Fields.h"
+#include "ProFun/Errors.h"
+#include "ProFun/Fields.h"
 #include "ErrorBox.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "../ProFun/Pictures.h"
+#include "ProFun/Pictures.h"
 #include "ErrorBox.h"
 #include "PageTable.h"
 #include "Routing.h"

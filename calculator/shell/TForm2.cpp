@@ -2,7 +2,7 @@
 
 #include <QDesktopServices>
 
-#include "../ProFun/Pictures.h"
+#include "ProFun/Pictures.h"
 #include "BuildSettings.h"
 #include "TClickLabel.h"
 

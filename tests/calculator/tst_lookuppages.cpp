@@ -16,9 +16,9 @@
 
 #include "ProFun/TDivisionList.h"
 #include "TestSupport.h"
-#include "lookup/LookupTable.h"
-#include "lookup/TAnalogPage.h"
-#include "lookup/TSMDPage.h"
+#include "pages/lookup/LookupTable.h"
+#include "pages/lookup/TAnalogPage.h"
+#include "pages/lookup/TSMDPage.h"
 #include "shell/TForm1.h"
 #include "shell/TPageControl.h"
 

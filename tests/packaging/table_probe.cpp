@@ -5,7 +5,7 @@
 
 #include "ProFun/Errors.h"
 #include "ProFun/TDivisionList.h"
-#include "lookup/LookupTable.h"
+#include "pages/lookup/LookupTable.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Oscillating circuits: resonance of an LC circuit, the same for the parallel and the series
 // circuit. Values in farads, henries and hertz; every step checked, 64-bit mantissa.
-#include "../../ProFun/Checked.h"
+#include "ProFun/Checked.h"
 
 // C = 1 / ((2 pi F)^2 L)
 inline XFloat LcCapacitance(XFloat F, XFloat L)

@@ -6,8 +6,8 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
-#include "../ProFun/TDivisionList.h"
-#include "../shell/Routing.h"
+#include "ProFun/TDivisionList.h"
+#include "shell/Routing.h"
 
 namespace {
 class MouseUpFilter final : public QObject {

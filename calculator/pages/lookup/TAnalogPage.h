@@ -3,7 +3,7 @@
 // domestic equivalents, searched in both columns at once.
 #include <memory>
 
-#include "../shell/TCalcPage.h"
+#include "shell/TCalcPage.h"
 
 class QGroupBox;
 class QLabel;

@@ -3,7 +3,7 @@
 // manufacturer, kind or package, or anywhere in the record.
 #include <memory>
 
-#include "../shell/TCalcPage.h"
+#include "shell/TCalcPage.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "../ProFun/TDivisionList.h"
+#include "ProFun/TDivisionList.h"
 
 #ifndef CALC_DATA_DIR
 #define CALC_DATA_DIR "/usr/local/share/calculator"

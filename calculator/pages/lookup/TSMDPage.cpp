@@ -11,8 +11,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "../ProFun/TDivisionList.h"
-#include "../shell/Routing.h"
+#include "ProFun/TDivisionList.h"
+#include "shell/Routing.h"
 #include "LookupGrid.h"
 #include "LookupTable.h"
 
