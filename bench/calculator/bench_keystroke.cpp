@@ -5,7 +5,13 @@
 #include <QLocale>
 #include <QTest>
 
+#include <memory>
+
+#include "TestSupport.h"
+#include "pagecheck/PageCheck.h"
 #include "pages/circuits/TLCFPage.h"
+#include "shell/PageKit.h"
+#include "shell/TCalcPage.h"
 
 class BenchKeystroke : public QObject {
     Q_OBJECT
@@ -42,6 +48,45 @@ private slots:
             QTest::keyClick(page.LCFC, Qt::Key_Backspace);
         }
         QCOMPARE(page.LCFC->text(), QStringLiteral("100"));
+    }
+
+
+    // Every calculating page: its first case filled in, then a digit and Backspace in the last
+    // input field, with the page's own recalculation (cascades included) behind each key.
+    void everyPage_data()
+    {
+        QTest::addColumn<int>("row");
+        const auto& table = PageCheckTable();
+        for (int r = 0; r < static_cast<int>(table.size()); ++r)
+            QTest::newRow(qPrintable(table[r].name)) << r;
+    }
+    void everyPage()
+    {
+        QFETCH(int, row);
+        const PageCheckRow& r = PageCheckTable()[row];
+        std::unique_ptr<TCalcPage> page(r.make());
+        page->show();
+        if (r.prepare)
+            r.prepare(page.get());
+        const FieldGroup& fields = *page->FieldGroups().at(r.group);
+        const QList<int> empty = r.solve.isEmpty() ? QList<int>{0} : r.solve.first();
+        QLineEdit* typed = nullptr;
+        for (int j = 0; j < fields.size(); ++j) {
+            if (empty.contains(j))
+                continue;
+            TypeInto(fields.edit(j), L(r.values[j]));
+            typed = fields.edit(j);
+        }
+        QVERIFY(typed);
+        QVERIFY(fields.edit(empty.first())->isReadOnly());
+        const QString before = fields.edit(empty.first())->text();
+        typed->setFocus();
+        typed->end(false);
+        QBENCHMARK {
+            QTest::keyClick(typed, '5');
+            QTest::keyClick(typed, Qt::Key_Backspace);
+        }
+        QCOMPARE(fields.edit(empty.first())->text(), before);
     }
 };
 

@@ -1,12 +1,126 @@
 #include "PageKit.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "../ProFun/Fields.h"
-#include "../ProFun/Units.h"
+#include "ProFun/Checked.h"
+#include "ProFun/Fields.h"
+#include "ProFun/Units.h"
+
+FieldGroup::FieldGroup(QWidget* page, std::span<const FieldSpec> specs) : specs_(specs)
+{
+    for (const FieldSpec& spec : specs_) {
+        const QString name = QString::fromLatin1(spec.name);
+        if (spec.caption) {
+            fields_.push_back(MakeNumberField(page, name, QString::fromUtf16(spec.caption)));
+        } else {
+            auto* edit = new QLineEdit(QStringLiteral("0"), page);
+            edit->setObjectName(name);
+            fields_.push_back({nullptr, edit});
+        }
+        QComboBox* box = nullptr;
+        if (spec.unitBox)
+            box = MakeUnitBox(page, QString::fromLatin1(spec.unitBox), spec.letter, spec.startIndex,
+                              spec.items ? *spec.items : QStringList());
+        boxes_.push_back(box);
+        factors_.push_back(spec.unitBox ? LookupUnit(spec.letter, spec.startIndex).factor : 1.0);
+        letters_.push_back(spec.letter);
+    }
+}
+
+QStringList FieldGroup::UnitItemsOf(int i) const
+{
+    return specs_[i].items ? *specs_[i].items : UnitItems(specs_[i].letter);
+}
+
+void FieldGroup::Connect(const PageRoutine& routine) const
+{
+    for (const LabeledField& field : fields_)
+        ConnectEdit(field.edit, EditKind::Number, routine);
+    for (QComboBox* box : boxes_)
+        if (box)
+            ConnectUnitBox(box, routine);
+}
+
+double FieldGroup::Read(int i)
+{
+    if (!boxes_[i]) {
+        factors_[i] = 1;
+        return ReadTimes(fields_[i].edit, 1);
+    }
+    return ReadScaled(fields_[i].edit, boxes_[i], letters_[i], factors_[i]);
+}
+
+std::vector<double> FieldGroup::ReadAll()
+{
+    std::vector<double> values;
+    values.reserve(specs_.size());
+    for (int i = 0; i < size(); ++i)
+        values.push_back(Read(i));
+    return values;
+}
+
+void FieldGroup::StoreFactor(int i)
+{
+    if (boxes_[i])
+        factors_[i] = ComboFactor(boxes_[i], letters_[i]);
+}
+
+double FieldGroup::ReadStored(int i, double multiplier) const
+{
+    return ReadTimes(fields_[i].edit, ToDouble(XFloat(multiplier) * XFloat(factors_[i])));
+}
+
+void FieldGroup::Show(int i, double base) const
+{
+    ShowResult(fields_[i].edit, ToDouble(XFloat(base) / XFloat(factors_[i])));
+}
+
+void FieldGroup::Clear()
+{
+    for (int i = 0; i < size(); ++i) {
+        const FieldSpec& spec = specs_[i];
+        letters_[i] = spec.letter;
+        SetField(fields_[i].edit, WindowColor(), false, 0);
+        if (boxes_[i]) {
+            const UnitLookup unit = LookupUnit(spec.letter, spec.startIndex);
+            SelectUnit(boxes_[i], spec.startIndex, unit.hint);
+            factors_[i] = unit.factor;
+        } else {
+            factors_[i] = 1;
+        }
+    }
+}
+
+QGridLayout* FieldGroup::Column(QPushButton* clearButton, int editWidth) const
+{
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(3);
+    int row = 0;
+    for (int i = 0; i < size(); ++i) {
+        if (row > 0)
+            grid->setRowMinimumHeight(row++, 12);
+        if (fields_[i].caption)
+            grid->addWidget(fields_[i].caption, row++, 0, 1, 2);
+        grid->addWidget(fields_[i].edit, row, 0);
+        fields_[i].edit->setMinimumWidth(editWidth);
+        if (boxes_[i]) {
+            grid->addWidget(boxes_[i], row, 1);
+            boxes_[i]->setMinimumWidth(72);
+        }
+        ++row;
+    }
+    if (clearButton) {
+        grid->setRowMinimumHeight(row++, 16);
+        grid->addWidget(clearButton, row++, 0, Qt::AlignLeft);
+    }
+    grid->setRowStretch(row, 1);
+    return grid;
+}
 
 LabeledField MakeNumberField(QWidget* page, const QString& name, const QString& caption)
 {
@@ -34,8 +148,17 @@ QPushButton* MakeClearButton(QWidget* page, const QString& name)
     return button;
 }
 
-void SetCaption(const LabeledField& field, const QString& caption)
+QLabel* MakeLabel(QWidget* page, const QString& name, const QString& text)
 {
-    field.caption->setText(caption);
-    field.edit->setAccessibleName(caption);
+    auto* label = new QLabel(text, page);
+    label->setObjectName(name);
+    return label;
+}
+
+void SetCaption(const LabeledField& field, const QString& caption) { SetCaption(field.caption, field.edit, caption); }
+
+void SetCaption(QLabel* caption, QLineEdit* field, const QString& text)
+{
+    caption->setText(text);
+    field->setAccessibleName(text);
 }

@@ -3,6 +3,10 @@
 // A page owns its controls and its state for the whole run; closing its tab keeps both.
 #include <QWidget>
 
+#include <vector>
+
+class FieldGroup;
+
 class TCalcPage : public QWidget {
     Q_OBJECT
 public:
@@ -15,6 +19,8 @@ public:
     virtual void PageClosed() {}
     // Run at the end of every opening of any page: inner page controls follow the page height.
     virtual void FitInnerPages() {}
+    // The page's groups of number fields built by the page kit, each cleared by one button.
+    virtual std::vector<const FieldGroup*> FieldGroups() const { return {}; }
 };
 
 // A tab whose page has not been built yet: it shows a short note.

@@ -2,7 +2,8 @@
 // LC circuit page: any one of capacitance, inductance and resonant frequency from the other two.
 #include <cstdint>
 
-#include "../../shell/TCalcPage.h"
+#include "shell/PageKit.h"
+#include "shell/TCalcPage.h"
 
 class QComboBox;
 class QLabel;
@@ -16,7 +17,12 @@ public:
 
     void CalcLCF();
     void ClearLCF();
+    std::vector<const FieldGroup*> FieldGroups() const override { return {&fields_}; }
 
+private:
+    FieldGroup fields_;
+
+public:
     QLineEdit* LCFC;
     QLineEdit* LCFL;
     QLineEdit* LCFF;
@@ -28,8 +34,7 @@ public:
 
 private:
     struct State {
-        double C = 0, L = 0, F = 0;      // farads, henries, hertz, as last read
-        double kC = 0, kL = 0, kF = 0;   // factors of the unit boxes, as last read
-        std::uint8_t target = 0;         // field being solved for: 0 none yet, 1 C, 2 L, 3 F
+        double C = 0, L = 0, F = 0;  // farads, henries, hertz, as last read
+        std::uint8_t target = 0;     // field being solved for: 0 none yet, 1 C, 2 L, 3 F
     } state_;
 };

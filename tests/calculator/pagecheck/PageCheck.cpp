@@ -1,0 +1,7 @@
+#include "PageCheck.h"
+
+std::vector<PageCheckRow>& PageCheckTable()
+{
+    static std::vector<PageCheckRow> table;
+    return table;
+}

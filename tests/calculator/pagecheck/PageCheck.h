@@ -1,0 +1,42 @@
+#pragma once
+// Rows of the shared check of calculating pages. Each page family adds its rows from a file of
+// its own in this folder, through a PageCheckRows object at namespace scope.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class TCalcPage;
+
+struct PageCheckRow {
+    QString name{};                          // unique row name ("TS1")
+    std::function<TCalcPage*()> make{};      // builds a fresh page
+    int group = 0;                         // index into the page's FieldGroups()
+    QString clearButton{};                   // objectName of the group's "Очистить"
+    // The start unit of each field as the page must show it ("пФ"; "" for a field without a unit
+    // box): written from the page's description, apart from its field table, so a wrong letter
+    // or start index in the table shows.
+    QStringList units{};
+    // One consistent set of values, one per field of the group in table order, in the fields'
+    // start units, '.' as separator. Each must not begin with "0" (typing it key by key would
+    // make the field the target at its first key).
+    QStringList values{};
+    // The sets of fields (0-based) left at 0 so that the page computes them; empty: each field
+    // alone, one after the other.
+    QList<QList<int>> solve{};
+    // Puts a fresh page into the mode the values belong to (a radio button, a check box).
+    std::function<void(TCalcPage*)> prepare{};
+    double tolerance = 1e-9;               // relative
+};
+
+std::vector<PageCheckRow>& PageCheckTable();
+
+struct PageCheckRows {
+    PageCheckRows(std::initializer_list<PageCheckRow> rows)
+    {
+        for (const PageCheckRow& row : rows)
+            PageCheckTable().push_back(row);
+    }
+};
