@@ -78,7 +78,7 @@ private slots:
             typed = fields.edit(j);
         }
         QVERIFY(typed);
-        QVERIFY(fields.edit(empty.first())->isReadOnly());
+        QCOMPARE(fields.edit(empty.first())->palette().color(QPalette::Base), QColor(255, 255, 0));
         const QString before = fields.edit(empty.first())->text();
         typed->setFocus();
         typed->end(false);
