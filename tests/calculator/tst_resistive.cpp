@@ -1,16 +1,21 @@
 // The resistive pages driven through their widgets: Ohm's law, parallel resistors, the dropping
 // resistor, star-delta and the quenching capacitor, under a comma and a point separator.
+#include <QAction>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
 #include "ProFun/Fields.h"
+#include "ProFun/Pictures.h"
 #include "TestSupport.h"
 #include "pages/resistive/TCDPage.h"
 #include "pages/resistive/TOmPage.h"
 #include "pages/resistive/TRDPage.h"
 #include "pages/resistive/TRRPage.h"
 #include "pages/resistive/TRabcPage.h"
+#include "shell/Application.h"
+#include "shell/TForm1.h"
 
 namespace {
 const QColor kRed(255, 0, 0);
@@ -668,6 +673,63 @@ private slots:
         PickUnit(page.CDCBF, 2);
         QCOMPARE(page.CDCBF->toolTip(), QStringLiteral("Мегагерц"));
         QCOMPARE(page.CDC->text(), QStringLiteral("0.0000144902029209802"));
+    }
+
+    // ---- On the main form
+
+    // Each page opened from its menu item, filled in as a user would: every control lies inside
+    // the page, and with SCREENSHOT_DIR set the form is saved as PNG to be looked at.
+    void pagesOnTheMainForm_data()
+    {
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QString>("pageName");
+        QTest::addColumn<QStringList>("typed"); // field name, text, ...
+        QTest::newRow("TS15") << "N32"
+                              << "TS15" << QStringList{"OmV", "12", "OmRn", "100"};
+        QTest::newRow("TS16") << "R1R21"
+                              << "TS16" << QStringList{"RRR1", "1000", "RRR2", "1000"};
+        QTest::newRow("TS17") << "N33"
+                              << "TS17" << QStringList{"RDUv", "12", "RDU", "5", "RDI", "0,1"};
+        QTest::newRow("TS18") << "N34"
+                              << "TS18" << QStringList{"CDUv", "220", "CDUn", "12", "CDF", "50", "CDIn", "0,1"};
+        QTest::newRow("TS21") << "N24"
+                              << "TS21" << QStringList{"RabcRab", "100", "RabcRbc", "200", "RabcRca", "300"};
+    }
+    void pagesOnTheMainForm()
+    {
+        QFETCH(QString, menuItem);
+        QFETCH(QString, pageName);
+        QFETCH(QStringList, typed);
+        SetUpApplication(*qApp);
+        QLocale::setDefault(CommaLocale());
+        ErrorRecorder errors;
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.findChild<QAction*>(menuItem)->trigger();
+        auto* page = form.findChild<QWidget*>(pageName);
+        QVERIFY(page && page->isVisible());
+        for (int i = 0; i + 1 < typed.size(); i += 2)
+            TypeInto(page->findChild<QLineEdit*>(typed[i]), typed[i + 1]);
+        QVERIFY(errors.shown.isEmpty());
+        const QRect inside = page->rect();
+        for (QWidget* child : page->findChildren<QWidget*>()) {
+            if (!child->isVisible())
+                continue;
+            const QRect area(child->mapTo(page, QPoint(0, 0)), child->size());
+            QVERIFY2(inside.contains(area), qPrintable(child->objectName() + QStringLiteral(" is cut off")));
+        }
+        const QString dir = qEnvironmentVariable("SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            QVERIFY(form.grab().save(dir + u'/' + pageName + QStringLiteral(".png")));
+            for (QLabel* picture : page->findChildren<QLabel*>()) {
+                const QString name = picture->property("picture").toString();
+                if (!name.isEmpty())
+                    QVERIFY(RenderPicture(name, picture->pixmap().deviceIndependentSize().toSize(), 2.0)
+                                .save(dir + u'/' + name + QStringLiteral("@2x.png")));
+            }
+        }
     }
 
     // ---- Pictures
