@@ -5,6 +5,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+
+#include <functional>
+#include <memory>
 
 #include "ProFun/Fields.h"
 #include "ProFun/Pictures.h"
@@ -673,6 +677,77 @@ private slots:
         PickUnit(page.CDCBF, 2);
         QCOMPARE(page.CDCBF->toolTip(), QStringLiteral("Мегагерц"));
         QCOMPARE(page.CDC->text(), QStringLiteral("0.0000144902029209802"));
+    }
+
+    // ---- Bad input
+
+    // Odd pasted text in any input of any page never leaves inf, nan or garbage in a field: each
+    // field shows a number (or the text pasted into it), and any error is one of the known ones.
+    void oddInputNeverShowsGarbage_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("huge") << QStringLiteral("1E300");
+        QTest::newRow("beyond a double") << QStringLiteral("1E400");
+        QTest::newRow("beyond extended") << QStringLiteral("1E99999");
+        QTest::newRow("tiny") << QStringLiteral("1E-300");
+        QTest::newRow("below a double") << QStringLiteral("1E-400");
+        QTest::newRow("negative") << QStringLiteral("-100");
+        QTest::newRow("zero") << QStringLiteral("0");
+        QTest::newRow("long digits") << QString(400, u'9');
+        QTest::newRow("letters and marks") << QStringLiteral("abc!@#1,,2..3");
+        QTest::newRow("inner exponent") << QStringLiteral("1e5e5");
+        QTest::newRow("inner sign") << QStringLiteral("1-2");
+        QTest::newRow("blanks") << QStringLiteral("   ");
+    }
+    void oddInputNeverShowsGarbage()
+    {
+        QFETCH(QString, pasted);
+        QLocale::setDefault(CommaLocale());
+        const QRegularExpression number(QStringLiteral("^-?\\d+(,\\d+)?(E-?\\d+)?$"));
+        const QStringList known = {QStringLiteral("Floating point overflow."), kZeroDivide, kInvalidOp};
+        // Each page with values that give a result, every input pasted into in turn.
+        struct Case {
+            std::function<TCalcPage*()> make;
+            QStringList typed; // field name, text, ...
+        };
+        const QList<Case> cases = {
+            {[] { return new TOmPage; }, {"OmV", "12", "OmRn", "100"}},
+            {[] { return new TOmPage; }, {"OmI", "2", "OmW", "40"}},
+            {[] { return new TRRPage; }, {"RRR2", "400", "RRR12", "80"}},
+            {[] { return new TRRPage; }, {"RRR1", "100", "RRR2", "400"}},
+            {[] { return new TRDPage; }, {"RDUv", "12", "RDU", "5", "RDI", "2"}},
+            {[] { return new TRDPage; }, {"RDU", "5", "RDI", "2", "RDR", "3"}},
+            {[] { return new TCDPage; }, {"CDUv", "220", "CDUn", "12", "CDF", "50", "CDC", "1"}},
+            {[] { return new TCDPage; }, {"CDIn", "1", "CDUv", "400", "CDF", "50", "CDC", "9"}},
+            {[] { return new TCDPage; }, {"CDIn", "1", "CDUn", "12", "CDUv", "220", "CDC", "9"}},
+            {[] { return new TRabcPage; }, {"RabcRa", "50", "RabcRb", "30", "RabcRc", "100"}},
+            {[] { return new TRabcPage; }, {"RabcRab", "100", "RabcRbc", "200", "RabcRca", "300"}},
+        };
+        for (const Case& c : cases) {
+            for (int k = 0; k < c.typed.size(); k += 2) {
+                ErrorRecorder errors;
+                std::unique_ptr<TCalcPage> page(c.make());
+                for (int i = 0; i + 1 < c.typed.size(); i += 2)
+                    page->findChild<QLineEdit*>(c.typed[i])->setText(c.typed[i + 1]);
+                QVERIFY(errors.shown.isEmpty());
+                QLineEdit* target = page->findChild<QLineEdit*>(c.typed[k]);
+                target->setText(pasted);
+                for (QLineEdit* e : page->findChildren<QLineEdit*>()) {
+                    if (e == target && !number.match(e->text()).hasMatch()) {
+                        // The pasted text itself, cleaned, is no number: the page refuses to read it.
+                        QVERIFY2(!errors.shown.isEmpty() && errors.shown.last().endsWith(
+                                                                QStringLiteral("is not a valid floating point value.")),
+                                 qPrintable(e->text()));
+                        continue;
+                    }
+                    QVERIFY2(number.match(e->text()).hasMatch(), qPrintable(e->objectName() + u'=' + e->text()));
+                }
+                for (const QString& shown : errors.shown)
+                    QVERIFY2(known.contains(shown) ||
+                                 shown.endsWith(QStringLiteral("is not a valid floating point value.")),
+                             qPrintable(shown));
+            }
+        }
     }
 
     // ---- On the main form
