@@ -3,6 +3,11 @@
 #include "pages/lookup/TAnalogPage.h"
 #include "pages/lookup/TSMDPage.h"
 #include "pages/circuits/TLCFPage.h"
+#include "pages/resistive/TCDPage.h"
+#include "pages/resistive/TOmPage.h"
+#include "pages/resistive/TRDPage.h"
+#include "pages/resistive/TRRPage.h"
+#include "pages/resistive/TRabcPage.h"
 
 namespace {
 template <class Page>
@@ -22,13 +27,13 @@ const std::array<PageInfo, 25> Pages = {{
     {"TS10", u"Индуктивность провода", "N25", nullptr},
     {"TS11", u"На ферритовом кольце", "N26", nullptr},
     {"TS12", u"Трансформатор сетевой", "N27", nullptr},
-    {"TS15", u"Закон Ома", "N32", nullptr},
-    {"TS16", u"Параллельное соединение R1, R2", "R1R21", nullptr},
-    {"TS17", u"Добавочное сопротивление", "N33", nullptr},
-    {"TS18", u"Гасящий конденсатор", "N34", nullptr},
+    {"TS15", u"Закон Ома", "N32", &Make<TOmPage>},
+    {"TS16", u"Параллельное соединение R1, R2", "R1R21", &Make<TRRPage>},
+    {"TS17", u"Добавочное сопротивление", "N33", &Make<TRDPage>},
+    {"TS18", u"Гасящий конденсатор", "N34", &Make<TCDPage>},
     {"TS19", u"Цвета маркировка резистора", "N35", nullptr},
     {"TS20", u"Цвета маркировка дросселя", "N36", nullptr},
-    {"TS21", u"Преобразование звезда <-> треугольник", "N24", nullptr},
+    {"TS21", u"Преобразование звезда <-> треугольник", "N24", &Make<TRabcPage>},
     {"TS22", u"Делитель напряжения", "N38", nullptr},
     {"TS23", u"Реактивное сопротивление L, C", "LC1", nullptr},
     {"TS24", u"Шунт или расчёт амперметра", "N39", nullptr},

@@ -1,0 +1,108 @@
+#include "TCDPage.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ProFun/Fields.h"
+#include "ProFun/Pictures.h"
+#include "ProFun/Zeros.h"
+#include "resistive_formulas.h"
+
+namespace {
+enum : int { In, Un, Uv, F, C };
+// The frequency box names megahertz and gigahertz in small letters, as this page always has.
+const QStringList kFrequencyItems = {QStringLiteral("Гц"), QStringLiteral("кГц"), QStringLiteral("мГц"),
+                                     QStringLiteral("гГц")};
+constexpr FieldSpec kFields[] = {
+    {"CDIn", u"Ток нагрузки Iн", "CDCBIn", 'I', 2},
+    {"CDUn", u"Напряжение нагрузки Uн", "CDCBUn", 'U', 1},
+    {"CDUv", u"Входное напряжение Uв", "CDCBUv", 'U', 1},
+    {"CDF", u"Частота", "CDCBF", 'F', 0, &kFrequencyItems},
+    {"CDC", u"Ёмкость С", "CDCBC", 'C', 2},
+};
+const QColor kRed(255, 0, 0);
+
+void Paint(QLineEdit* field, const QColor& colour)
+{
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, colour);
+    field->setPalette(palette);
+}
+} // namespace
+
+TCDPage::TCDPage(QWidget* parent)
+    : TCalcPage(QStringLiteral("TS18"), parent), fields_(this, kFields), CDIn(fields_.edit(In)), CDUn(fields_.edit(Un)),
+      CDUv(fields_.edit(Uv)), CDF(fields_.edit(F)), CDC(fields_.edit(C)), CDCBIn(fields_.box(In)),
+      CDCBUn(fields_.box(Un)), CDCBUv(fields_.box(Uv)), CDCBF(fields_.box(F)), CDCBC(fields_.box(C)),
+      CDButton(MakeClearButton(this, QStringLiteral("CDButton"))), CDImage1(MakeLabel(this, QStringLiteral("CDImage1")))
+{
+    LoadPicture(CDImage1, QStringLiteral("CDImage1"), QSize(400, 250));
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(16, 24, 16, 16);
+    layout->setSpacing(32);
+    layout->addWidget(CDImage1, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addLayout(fields_.Column(CDButton));
+    layout->addStretch(1);
+
+    fields_.Connect([this] { CalcCD(); });
+    ConnectClick(CDButton, [this] { ClearCD(); });
+}
+
+void TCDPage::CalcCD()
+{
+    State& s = state_;
+    const double lastUn = s.Un, lastUv = s.Uv;
+    s.In = fields_.Read(In);
+    s.Un = fields_.Read(Un);
+    s.Uv = fields_.Read(Uv);
+    s.F = fields_.Read(F);
+    s.C = fields_.Read(C);
+    // A computed voltage takes part in the check with its last computed value: its text read in
+    // a unit just picked for it is not a voltage anybody typed.
+    if (s.target == 2)
+        s.Un = lastUn;
+    else if (s.target == 3)
+        s.Uv = lastUv;
+    // A load voltage not below the input voltage is only marked, before anything else.
+    if (s.Un > 0 && s.Uv > 0 && s.Un >= s.Uv) {
+        Paint(CDUn, kRed);
+        return;
+    }
+    // The mark goes; a computed Un keeps its result colour.
+    Paint(CDUn, s.target == 2 ? ResultColor : WindowColor());
+    if (s.target == 0)
+        s.target = FindOnlyZero({s.In, s.Un, s.Uv, s.F, s.C});
+    switch (s.target) {
+    case 1:
+        s.In = ToDouble(QuenchCurrent(s.Un, s.Uv, s.F, s.C));
+        fields_.Show(In, s.In);
+        break;
+    case 2:
+        s.Un = ToDouble(QuenchLoadVoltage(s.In, s.Uv, s.F, s.C));
+        fields_.Show(Un, s.Un);
+        break;
+    case 3:
+        s.Uv = ToDouble(QuenchInputVoltage(s.In, s.Un, s.F, s.C));
+        fields_.Show(Uv, s.Uv);
+        break;
+    case 4:
+        s.F = ToDouble(QuenchFrequency(s.In, s.Un, s.Uv, s.C));
+        fields_.Show(F, s.F);
+        break;
+    case 5:
+        s.C = ToDouble(QuenchCapacitance(s.In, s.Un, s.Uv, s.F));
+        fields_.Show(C, s.C);
+        break;
+    default: break;
+    }
+}
+
+void TCDPage::ClearCD()
+{
+    state_.target = 0;
+    fields_.Clear(); // CDUn back to the window colour too
+}

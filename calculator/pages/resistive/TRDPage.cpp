@@ -1,0 +1,116 @@
+#include "TRDPage.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ProFun/Fields.h"
+#include "ProFun/NumText.h"
+#include "ProFun/Pictures.h"
+#include "ProFun/Zeros.h"
+#include "resistive_formulas.h"
+
+namespace {
+enum : int { Uv, Un, In, Rd };
+constexpr FieldSpec kFields[] = {
+    {"RDUv", u"Входное Uв (Вольт)", "RDCBUv", 'U', 1},
+    {"RDU", u"Выходное Uн (Вольт)", "RDCBU", 'U', 1},
+    {"RDI", u"Ток Iн (Ампер)", "RDCBI", 'I', 2},
+    {"RDR", u"Сопротивление Rд (Ом)", "RDCBR", 'R', 0},
+};
+const QColor kRed(255, 0, 0);
+
+void Paint(QLineEdit* field, const QColor& colour)
+{
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, colour);
+    field->setPalette(palette);
+}
+} // namespace
+
+TRDPage::TRDPage(QWidget* parent)
+    : TCalcPage(QStringLiteral("TS17"), parent), fields_(this, kFields), RDUv(fields_.edit(Uv)), RDU(fields_.edit(Un)),
+      RDI(fields_.edit(In)), RDR(fields_.edit(Rd)), RDCBUv(fields_.box(Uv)), RDCBU(fields_.box(Un)),
+      RDCBI(fields_.box(In)), RDCBR(fields_.box(Rd)), RDButton(MakeClearButton(this, QStringLiteral("RDButton"))),
+      RDLabel1(
+          MakeLabel(this, QStringLiteral("RDLabel1"), QStringLiteral("Рассеваемая мощность сопротивления Rд (Вт)"))),
+      RDLabel2(MakeLabel(this, QStringLiteral("RDLabel2"), QStringLiteral("W = "))),
+      RDImage1(MakeLabel(this, QStringLiteral("RDImage1")))
+{
+    LoadPicture(RDImage1, QStringLiteral("RDImage1"), QSize(400, 250));
+    RDLabel2->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    // The picture with the power below it at left, the four fields in a column at right.
+    auto* left = new QVBoxLayout;
+    left->setSpacing(6);
+    left->addWidget(RDImage1, 0, Qt::AlignLeft | Qt::AlignTop);
+    left->addSpacing(18);
+    left->addWidget(RDLabel1);
+    left->addWidget(RDLabel2);
+    left->addStretch(1);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(16, 24, 16, 16);
+    layout->setSpacing(32);
+    layout->addLayout(left);
+    layout->addLayout(fields_.Column(RDButton));
+    layout->addStretch(1);
+
+    fields_.Connect([this] { CalcRD(); });
+    ConnectClick(RDButton, [this] { ClearRD(); });
+}
+
+void TRDPage::CalcRD()
+{
+    State& s = state_;
+    const double lastUv = s.Uv, lastUn = s.Un;
+    s.Uv = fields_.Read(Uv);
+    s.Un = fields_.Read(Un);
+    s.In = fields_.Read(In);
+    s.Rd = fields_.Read(Rd);
+    // A computed voltage takes part in the check with its last computed value: its text read in
+    // a unit just picked for it is not a voltage anybody typed.
+    if (s.target == 1)
+        s.Uv = lastUv;
+    else if (s.target == 2)
+        s.Un = lastUn;
+    // An input voltage below the load voltage is only marked, before anything else is decided.
+    if (s.Uv < s.Un && s.Uv > 0) {
+        Paint(RDUv, kRed);
+        return;
+    }
+    // The mark goes; a computed Uv keeps its result colour.
+    Paint(RDUv, s.target == 1 ? ResultColor : WindowColor());
+    if (s.target == 0)
+        s.target = FindOnlyZero({s.Uv, s.Un, s.In, s.Rd});
+    switch (s.target) {
+    case 1:
+        s.Uv = ToDouble(DropInputVoltage(s.Un, s.In, s.Rd));
+        fields_.Show(Uv, s.Uv);
+        break;
+    case 2:
+        s.Un = ToDouble(DropLoadVoltage(s.Uv, s.In, s.Rd));
+        fields_.Show(Un, s.Un);
+        break;
+    case 3:
+        s.In = ToDouble(DropCurrent(s.Uv, s.Un, s.Rd));
+        fields_.Show(In, s.In);
+        break;
+    case 4:
+        s.Rd = ToDouble(DropResistance(s.Uv, s.Un, s.In));
+        fields_.Show(Rd, s.Rd);
+        break;
+    default: return;
+    }
+    RDLabel2->setText(QStringLiteral("W = ") + FloatToText(ToDouble(DropPower(s.In, s.Rd))));
+}
+
+void TRDPage::ClearRD()
+{
+    state_.target = 0;
+    fields_.Clear(); // RDUv back to the window colour too
+    RDLabel2->setText(QStringLiteral("W = "));
+}
