@@ -169,6 +169,7 @@ private slots:
         QCOMPARE(page.OmCBW->currentIndex(), 1);
         QCOMPARE(page.OmCBW->toolTip(), QStringLiteral("Ват"));
         QCOMPARE(page.OmCBRn->toolTip(), QStringLiteral("Ом"));
+        QCOMPARE(page.OmCBV->toolTip(), QStringLiteral("Вольт"));   // the page's own name, not the table's
         // Volts again, and a new pair: V and R from I and P.
         TypeInto(page.OmI, QStringLiteral("2"));
         TypeInto(page.OmW, QStringLiteral("40"));
@@ -621,6 +622,8 @@ private slots:
         QCOMPARE(other.CDCBF->toolTip(), QStringLiteral("Герц"));
         QCOMPARE(other.CDCBC->currentIndex(), 2);
         QCOMPARE(other.CDCBC->toolTip(), QStringLiteral("Микрофарад"));
+        QCOMPARE(other.CDCBUn->toolTip(), QStringLiteral("Вольт"));
+        QCOMPARE(other.CDCBUv->toolTip(), QStringLiteral("Вольт"));
     }
 
     // With Un the computed field: a mark keeps the field read-only, and once the relation holds

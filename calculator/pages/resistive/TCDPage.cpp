@@ -18,8 +18,8 @@ const QStringList kFrequencyItems = {QStringLiteral("Гц"), QStringLiteral("к�
                                      QStringLiteral("гГц")};
 constexpr FieldSpec kFields[] = {
     {"CDIn", u"Ток нагрузки Iн", "CDCBIn", 'I', 2},
-    {"CDUn", u"Напряжение нагрузки Uн", "CDCBUn", 'U', 1},
-    {"CDUv", u"Входное напряжение Uв", "CDCBUv", 'U', 1},
+    {"CDUn", u"Напряжение нагрузки Uн", "CDCBUn", 'U', 1, nullptr, u"Вольт"},
+    {"CDUv", u"Входное напряжение Uв", "CDCBUv", 'U', 1, nullptr, u"Вольт"},
     {"CDF", u"Частота", "CDCBF", 'F', 0, &kFrequencyItems},
     {"CDC", u"Ёмкость С", "CDCBC", 'C', 2},
 };
