@@ -201,7 +201,10 @@ void TFPPage::CalcFP(QObject* sender)
         return;
     if ((inHalf(half2_) || s.target2 != 0) && !SolveHalf(half2_, s.C2, s.L2, s.F2, s.target2, FourPi, kC2Multiplier, 1))
         return;
-    SetLabelRed(BandStop() ? s.F1 >= s.F2 : !(s.F1 > s.F2));
+    // Band-pass needs Fc1 > Fc2, band-stop Fc1 < Fc2; equal edges are wrong in both. A band-stop
+    // page without any edge frequency yet (both 0) is not flagged.
+    const bool none = s.F1 == 0 && s.F2 == 0;
+    SetLabelRed(BandStop() ? s.F1 >= s.F2 && !none : !(s.F1 > s.F2));
 }
 
 void TFPPage::ClearFP()
