@@ -1,7 +1,6 @@
 #include "TRLCFPage.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,19 +43,18 @@ QGroupBox* MakeGroupBox(QWidget* parent, const QString& name, const QString& tit
     return box;
 }
 
-// A group's fields at left; its picture at the top right and its clear button below the fields.
-void LayOutGroup(QGroupBox* group, QLayout* fields, QWidget* extra, QLabel* picture, QPushButton* button)
+// A group in one row: its fields with the clear button below them, then the extra fields (if
+// any), then its picture.
+void LayOutGroup(QGroupBox* group, QLayout* fields, QWidget* extra, QLabel* picture)
 {
-    auto* layout = new QGridLayout(group);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->setHorizontalSpacing(16);
-    layout->setVerticalSpacing(12);
-    layout->addLayout(fields, 0, 0);
-    layout->addWidget(picture, 0, 1, 2, 1, Qt::AlignTop | Qt::AlignRight);
+    auto* layout = new QHBoxLayout(group);
+    layout->setContentsMargins(12, 10, 12, 10);
+    layout->setSpacing(20);
+    layout->addLayout(fields);
     if (extra)
-        layout->addWidget(extra, 1, 0);
-    layout->addWidget(button, 2, 0, Qt::AlignLeft);
-    layout->setRowStretch(3, 1);
+        layout->addWidget(extra, 0, Qt::AlignTop);
+    layout->addWidget(picture, 0, Qt::AlignTop);
+    layout->addStretch(1);
 }
 } // namespace
 
@@ -82,15 +80,16 @@ TRLCFPage::TRLCFPage(QWidget* parent)
 
     auto* extra = new QVBoxLayout(RLCFLGB1);
     extra->setContentsMargins(10, 8, 10, 8);
-    extra->addLayout(extra_.Column(nullptr, 120));
-    LayOutGroup(RLCFLGB, coil_.Column(nullptr, 120), RLCFLGB1, RLCFLImage, RLCFLButton);
-    LayOutGroup(RLCFCGB, capacitor_.Column(nullptr, 120), nullptr, RLCFCImage, RLCFCButton);
+    extra->addLayout(extra_.Column(nullptr, 150));
+    LayOutGroup(RLCFLGB, coil_.Column(RLCFLButton, 150), RLCFLGB1, RLCFLImage);
+    LayOutGroup(RLCFCGB, capacitor_.Column(RLCFCButton, 150), nullptr, RLCFCImage);
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(16);
-    layout->addWidget(RLCFLGB, 0, Qt::AlignTop);
-    layout->addWidget(RLCFCGB, 0, Qt::AlignTop);
+    // The coil's group above the capacitor's.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setSpacing(12);
+    layout->addWidget(RLCFLGB);
+    layout->addWidget(RLCFCGB);
     layout->addStretch(1);
 
     coil_.Connect([this] { CalcRLCFL(); });
