@@ -137,9 +137,11 @@ void TFPPage::PageOpened()
 
 void TFPPage::SetLabelRed(bool red)
 {
+    const QColor colour = red ? QColor(255, 0, 0) : QApplication::palette().color(QPalette::WindowText);
+    if (FPLabel3->palette().color(QPalette::WindowText) == colour)
+        return; // a new palette costs a restyle on every keystroke
     QPalette palette = FPLabel3->palette();
-    palette.setColor(QPalette::WindowText,
-                     red ? QColor(255, 0, 0) : QApplication::palette().color(QPalette::WindowText));
+    palette.setColor(QPalette::WindowText, colour);
     FPLabel3->setPalette(palette);
 }
 
