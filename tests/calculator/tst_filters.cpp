@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <memory>
@@ -561,6 +562,82 @@ private slots:
         page.FPL2->setText(QStringLiteral("1-2"));
         QCOMPARE(errors.shown, QStringList{QStringLiteral("'1-2' is not a valid floating point value.")});
         QCOMPARE(page.FPC2->text(), QStringLiteral("0"));
+    }
+
+    // ---- odd input on every field of the three pages --------------------------------------------
+
+    // Whatever is typed or pasted into any field, with a result on the page, every field shows a
+    // number (never inf, nan or garbage) and every error box is one of the known messages; a
+    // unit pick afterwards (a field possibly at 0) behaves the same.
+    void oddInputNeverShowsGarbage_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("typed");
+        const QList<std::pair<const char*, QString>> texts = {
+            {"letters", QStringLiteral("abc")},      {"lone minus", QStringLiteral("-")},
+            {"lone plus", QStringLiteral("+")},      {"1e", QStringLiteral("1e")},
+            {"huge", QStringLiteral("1E4000")},      {"beyond extended", QStringLiteral("1E99999")},
+            {"tiny", QStringLiteral("1E-400")},      {"zero", QStringLiteral("0")},
+            {"negative", QStringLiteral("-5")},      {"inner sign", QStringLiteral("1-2")},
+            {"marks", QStringLiteral("!@#1,,2..3")}, {"long digits", QString(400, u'9')},
+        };
+        for (const char* page : {"TS3", "TS4", "TS5"})
+            for (const auto& [name, text] : texts) {
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2 typed").arg(page, name))) << page << text << true;
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2 pasted").arg(page, name))) << page << text << false;
+            }
+    }
+    void oddInputNeverShowsGarbage()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, text);
+        QFETCH(bool, typed);
+        QLocale::setDefault(CommaLocale());
+        const QRegularExpression number(QStringLiteral("^-?\\d+(,\\d+)?(E-?\\d+)?$"));
+        const QStringList known = {QStringLiteral("Floating point overflow."),
+                                   QStringLiteral("Floating point division by zero."),
+                                   QStringLiteral("Invalid floating point operation.")};
+        std::unique_ptr<TCalcPage> built;
+        if (page == QLatin1String("TS5"))
+            built = std::make_unique<TFPPage>();
+        else
+            built = MakeFilter(page == QLatin1String("TS4"));
+        const QList<QLineEdit*> edits = built->findChildren<QLineEdit*>();
+        for (int target = 0; target < edits.size(); ++target) {
+            ErrorRecorder errors;
+            std::unique_ptr<TCalcPage> p;
+            if (page == QLatin1String("TS5")) {
+                auto* band = new TFPPage;
+                p.reset(band);
+                TypeInto(band->FPL1, QStringLiteral("10"));
+                TypeInto(band->FPFc1, QStringLiteral("1"));
+                TypeInto(band->FPL2, QStringLiteral("10"));
+                TypeInto(band->FPFc2, QStringLiteral("2"));
+            } else {
+                auto filter = MakeFilter(page == QLatin1String("TS4"));
+                TypeInto(filter->LR, QStringLiteral("10"));
+                TypeInto(filter->Fc, QStringLiteral("1"));
+                p = std::move(filter);
+            }
+            QLineEdit* e = p->findChildren<QLineEdit*>().at(target);
+            if (typed)
+                TypeInto(e, text);
+            else
+                e->setText(text);
+            for (QComboBox* box : p->findChildren<QComboBox*>())
+                PickUnit(box, box->count() - 1);
+            for (QLineEdit* field : p->findChildren<QLineEdit*>()) {
+                if (field == e && !typed)
+                    continue; // a pasted text stays as pasted
+                QVERIFY2(number.match(field->text()).hasMatch(),
+                         qPrintable(field->objectName() + u'=' + field->text()));
+            }
+            for (const QString& shown : errors.shown)
+                QVERIFY2(known.contains(shown) ||
+                             shown.endsWith(QStringLiteral("is not a valid floating point value.")),
+                         qPrintable(shown));
+        }
     }
 
     // ---- in the main form, pictures ----------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "ProFun/Fields.h"
 #include "TestSupport.h"
@@ -185,6 +186,70 @@ private slots:
             QVERIFY2(!e->text().contains(QLatin1String("inf"), Qt::CaseInsensitive) &&
                          !e->text().contains(QLatin1String("nan"), Qt::CaseInsensitive),
                      qPrintable(e->objectName()));
+    }
+
+    // Whatever is typed or pasted into any field, with results in both groups, every field shows
+    // a number (never inf, nan or garbage) and every error box is one of the known messages; unit
+    // picks afterwards (a field possibly at 0) behave the same.
+    void oddInputNeverShowsGarbage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("typed");
+        const QList<std::pair<const char*, QString>> texts = {
+            {"letters", QStringLiteral("abc")},
+            {"lone minus", QStringLiteral("-")},
+            {"1e", QStringLiteral("1e")},
+            {"huge", QStringLiteral("1E4000")},
+            {"beyond extended", QStringLiteral("1E99999")},
+            {"tiny", QStringLiteral("1E-400")},
+            {"zero", QStringLiteral("0")},
+            {"negative", QStringLiteral("-5")},
+            {"inner sign", QStringLiteral("1-2")},
+            {"marks", QStringLiteral("!@#1,,2..3")},
+        };
+        for (const auto& [name, text] : texts) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 typed").arg(name))) << text << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1 pasted").arg(name))) << text << false;
+        }
+    }
+    void oddInputNeverShowsGarbage()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, typed);
+        QLocale::setDefault(CommaLocale());
+        const QRegularExpression number(QStringLiteral("^-?\\d+(,\\d+)?(E-?\\d+)?$"));
+        const QStringList known = {QStringLiteral("Floating point overflow."),
+                                   QStringLiteral("Floating point division by zero."),
+                                   QStringLiteral("Invalid floating point operation.")};
+        const int count = TRLCFPage().findChildren<QLineEdit*>().size();
+        for (int target = 0; target < count; ++target) {
+            ErrorRecorder errors;
+            TRLCFPage page;
+            TypeInto(page.RLCFLL, QStringLiteral("10"));
+            TypeInto(page.RLCFLF, QStringLiteral("1"));
+            TypeInto(page.RLCFLR, QStringLiteral("10"));
+            TypeInto(page.RLCFCC, QStringLiteral("1"));
+            TypeInto(page.RLCFCF, QStringLiteral("1"));
+            QLineEdit* e = page.findChildren<QLineEdit*>().at(target);
+            if (e->isReadOnly())
+                continue;
+            if (typed)
+                TypeInto(e, text);
+            else
+                e->setText(text);
+            for (QComboBox* box : page.findChildren<QComboBox*>())
+                PickUnit(box, box->count() - 1);
+            for (QLineEdit* field : page.findChildren<QLineEdit*>()) {
+                if (field == e && !typed)
+                    continue; // a pasted text stays as pasted
+                QVERIFY2(number.match(field->text()).hasMatch(),
+                         qPrintable(field->objectName() + u'=' + field->text()));
+            }
+            for (const QString& shown : errors.shown)
+                QVERIFY2(known.contains(shown) ||
+                             shown.endsWith(QStringLiteral("is not a valid floating point value.")),
+                         qPrintable(shown));
+        }
     }
 
     // Each group's "Очистить" restores its own start and lets another field be chosen.
