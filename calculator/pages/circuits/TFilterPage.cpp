@@ -58,17 +58,24 @@ QGroupBox* MakeRadioGroup(QWidget* parent, const QString& name, const QStringLis
 
 // The low-pass page works with pi, integer multipliers (2 on the Т section's L/R field, 2 on the
 // П section's C field); the high-pass page with 4 pi and the reciprocal multipliers 0.5.
-const FilterTwin LowPassTwin = {
-    "TS3", "FN", kLowPass, Pi, {1, 2, 1}, {1, 1, 2}, {"PIC1", "PIC2", "PIC3"}, {"PIC4", "PIC5", "PIC6"}, "FNImage1"};
-const FilterTwin HighPassTwin = {"TS4",
-                                 "FV",
-                                 kHighPass,
-                                 FourPi,
-                                 {1.0, 0.5, 1.0},
-                                 {1.0, 1.0, 0.5},
-                                 {"PIC7", "PIC9", "PIC8"},
-                                 {"PIC10", "PIC12", "PIC11"},
-                                 "FVImage1"};
+const FilterTwin LowPassTwin = {.page = "TS3",
+                                .prefix = "FN",
+                                .fields = kLowPass,
+                                .lcConstant = Pi,
+                                .mX = {1, 2, 1},
+                                .mC = {1, 1, 2},
+                                .lcDrawing = {"PIC1", "PIC2", "PIC3"},
+                                .rcDrawing = {"PIC4", "PIC5", "PIC6"},
+                                .fixedPicture = "FNImage1"};
+const FilterTwin HighPassTwin = {.page = "TS4",
+                                 .prefix = "FV",
+                                 .fields = kHighPass,
+                                 .lcConstant = FourPi,
+                                 .mX = {1.0, 0.5, 1.0},
+                                 .mC = {1.0, 1.0, 0.5},
+                                 .lcDrawing = {"PIC7", "PIC9", "PIC8"},
+                                 .rcDrawing = {"PIC10", "PIC12", "PIC11"},
+                                 .fixedPicture = "FVImage1"};
 
 QString TFilterPage::Name(const char* member) const
 {

@@ -53,8 +53,6 @@ public:
     void PageOpened() override;
     std::vector<const FieldGroup*> FieldGroups() const override { return {&fields_}; }
 
-    const FilterTwin& twin() const { return twin_; }
-
 private:
     const FilterTwin& twin_;
     FieldGroup fields_;
