@@ -2,7 +2,10 @@
 
 #include "pages/lookup/TAnalogPage.h"
 #include "pages/lookup/TSMDPage.h"
+#include "pages/circuits/TFPPage.h"
+#include "pages/circuits/TFilterPage.h"
 #include "pages/circuits/TLCFPage.h"
+#include "pages/circuits/TRLCFPage.h"
 #include "pages/resistive/TCDPage.h"
 #include "pages/resistive/TOmPage.h"
 #include "pages/resistive/TRDPage.h"
@@ -19,9 +22,9 @@ TCalcPage* Make(QWidget* parent)
 
 const std::array<PageInfo, 25> Pages = {{
     {"TS1", u"Колебательный контур параллельный и последовательный", "N7", &Make<TLCFPage>},
-    {"TS3", u"НЧ", "N13", nullptr},
-    {"TS4", u"ВЧ", "N14", nullptr},
-    {"TS5", u"Полосовой", "N15", nullptr},
+    {"TS3", u"НЧ", "N13", &Make<TFNPage>},
+    {"TS4", u"ВЧ", "N14", &Make<TFVPage>},
+    {"TS5", u"Полосовой", "N15", &Make<TFPPage>},
     {"TS7", u"Катушка цилиндрическая однослойная", "N18", nullptr},
     {"TS8", u"Катушка цилиндрическая многослойная", "N19", nullptr},
     {"TS10", u"Индуктивность провода", "N25", nullptr},
@@ -35,7 +38,7 @@ const std::array<PageInfo, 25> Pages = {{
     {"TS20", u"Цвета маркировка дросселя", "N36", nullptr},
     {"TS21", u"Преобразование звезда <-> треугольник", "N24", &Make<TRabcPage>},
     {"TS22", u"Делитель напряжения", "N38", nullptr},
-    {"TS23", u"Реактивное сопротивление L, C", "LC1", nullptr},
+    {"TS23", u"Реактивное сопротивление L, C", "LC1", &Make<TRLCFPage>},
     {"TS24", u"Шунт или расчёт амперметра", "N39", nullptr},
     {"TS25", u"Расчёт вольт метр", "N40", nullptr},
     {"TS26", u"Расширенный", "N8", nullptr},

@@ -1,0 +1,220 @@
+#include "TFPPage.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "ProFun/Fields.h"
+#include "ProFun/OrderedSteps.h"
+#include "ProFun/Pictures.h"
+#include "filters_formulas.h"
+
+namespace {
+enum : int { C, L, F };
+constexpr FieldSpec kHalf1[] = {
+    {"FPC1", u"C1", "FPCBC1", 'C', 0},
+    {"FPL1", u"L1", "FPCBL1", 'L', 0},
+    {"FPFc1", u"Fc1", "FPCBFc1", 'F', 2},
+};
+constexpr FieldSpec kHalf2[] = {
+    {"FPC2", u"C2", "FPCBC2", 'C', 0},
+    {"FPL2", u"L2", "FPCBL2", 'L', 0},
+    {"FPFc2", u"Fc2", "FPCBFc2", 'F', 2},
+};
+
+// The typed L1 is one of the section's two series inductors (half its L1), the typed C2 one of its
+// two series capacitors (twice its C2).
+constexpr double kL1Multiplier = 2;
+constexpr double kC2Multiplier = 0.5;
+
+const QString kBandPassOrder = QStringLiteral("Fc1  >  Fc2");
+const QString kBandStopOrder = QStringLiteral("Fc1  <  Fc2");
+
+QGroupBox* MakeGroupBox(QWidget* parent, const QString& name, const QString& title)
+{
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    return box;
+}
+} // namespace
+
+TFPPage::TFPPage(QWidget* parent)
+    : TCalcPage(QStringLiteral("TS5"), parent),
+      FPGB1(MakeGroupBox(this, QStringLiteral("FPGB1"), QStringLiteral("Fc1"))),
+      FPGB2(MakeGroupBox(this, QStringLiteral("FPGB2"), QStringLiteral("Fc2"))), half1_(FPGB1, kHalf1),
+      half2_(FPGB2, kHalf2), FPC1(half1_.edit(C)), FPL1(half1_.edit(L)), FPFc1(half1_.edit(F)), FPC2(half2_.edit(C)),
+      FPL2(half2_.edit(L)), FPFc2(half2_.edit(F)), FPCBC1(half1_.box(C)), FPCBL1(half1_.box(L)), FPCBFc1(half1_.box(F)),
+      FPCBC2(half2_.box(C)), FPCBL2(half2_.box(L)), FPCBFc2(half2_.box(F))
+{
+    FPRG1 = MakeGroupBox(this, QStringLiteral("FPRG1"), QStringLiteral("Тип фильтра"));
+    FPRG1Buttons = new QButtonGroup(FPRG1);
+    auto* types = new QVBoxLayout(FPRG1);
+    types->setContentsMargins(10, 8, 10, 8);
+    const QStringList items = {QStringLiteral("Полосовой фильтр"), QStringLiteral("Заграждающий фильтр ")};
+    for (int i = 0; i < items.size(); ++i) {
+        auto* radio = new QRadioButton(items[i], FPRG1);
+        radio->setObjectName(QStringLiteral("FPRG1Item%1").arg(i));
+        FPRG1Buttons->addButton(radio, i);
+        types->addWidget(radio);
+    }
+    FPRG1Buttons->button(0)->setChecked(true);
+    FPImage1 = MakeLabel(this, QStringLiteral("FPImage1"));
+    FPImage2 = MakeLabel(this, QStringLiteral("FPImage2"));
+    FPLabel3 = MakeLabel(this, QStringLiteral("FPLabel3"), kBandPassOrder);
+    QFont font = FPLabel3->font();
+    font.setPointSizeF(font.pointSizeF() * 1.4);
+    font.setBold(true);
+    FPLabel3->setFont(font);
+    FPButton = MakeClearButton(this, QStringLiteral("FPButton"));
+    ShowPictures();
+
+    // Pictures and filter type on top, the two halves side by side below, then the order label
+    // and the clear button.
+    auto* top = new QHBoxLayout;
+    top->setSpacing(20);
+    top->addWidget(FPImage1, 0, Qt::AlignVCenter);
+    top->addWidget(FPImage2, 0, Qt::AlignVCenter);
+    top->addWidget(FPRG1, 0, Qt::AlignVCenter);
+    top->addStretch(1);
+    for (auto [group, half] : {std::pair{FPGB1, &half1_}, std::pair{FPGB2, &half2_}}) {
+        auto* box = new QVBoxLayout(group);
+        box->setContentsMargins(12, 8, 12, 8);
+        box->addLayout(half->Column(nullptr, 130));
+    }
+    auto* halves = new QHBoxLayout;
+    halves->setSpacing(20);
+    halves->addWidget(FPGB1);
+    halves->addWidget(FPGB2);
+    halves->addSpacing(12);
+    auto* order = new QVBoxLayout;
+    order->addStretch(1);
+    order->addWidget(FPLabel3);
+    order->addSpacing(24);
+    order->addWidget(FPButton, 0, Qt::AlignLeft);
+    halves->addLayout(order);
+    halves->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(16);
+    layout->addLayout(top);
+    layout->addLayout(halves);
+    layout->addStretch(1);
+
+    for (FieldGroup* half : {&half1_, &half2_}) {
+        for (int i = 0; i < half->size(); ++i) {
+            QLineEdit* edit = half->edit(i);
+            QComboBox* box = half->box(i);
+            ConnectEdit(edit, EditKind::Number, [this, edit] { CalcFP(edit); });
+            ConnectUnitBox(box, [this, box] { CalcFP(box); });
+        }
+    }
+    ConnectRadioGroup(FPRG1Buttons, [this] { CalcFP(FPRG1); });
+    ConnectClick(FPButton, [this] { ClearFP(); });
+}
+
+bool TFPPage::BandStop() const
+{
+    return FPRG1Buttons->checkedId() == 1;
+}
+
+void TFPPage::ShowPictures()
+{
+    LoadPicture(FPImage1, BandStop() ? QStringLiteral("PIC15") : QStringLiteral("PIC13"));
+    LoadPicture(FPImage2, BandStop() ? QStringLiteral("PIC16") : QStringLiteral("PIC14"));
+}
+
+void TFPPage::PageOpened()
+{
+    ShowPictures();
+}
+
+void TFPPage::SetLabelRed(bool red)
+{
+    const QColor colour = red ? QColor(255, 0, 0) : QApplication::palette().color(QPalette::WindowText);
+    if (FPLabel3->palette().color(QPalette::WindowText) == colour)
+        return; // a new palette costs a restyle on every keystroke
+    QPalette palette = FPLabel3->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    FPLabel3->setPalette(palette);
+}
+
+bool TFPPage::SolveHalf(FieldGroup& half, double& C_, double& L_, double& F_, std::uint8_t& target, long double k,
+                        double mC, double mL)
+{
+    const auto show = [&half](int i, double value, double multiplier) {
+        ShowResult(half.edit(i), ToDouble(XFloat(value) / (XFloat(half.Factor(i)) * XFloat(multiplier))));
+    };
+    return RunOrderedSteps(target, {{[&] { return C_ == 0; }, [&] { return L_ > 0 && F_ > 0; },
+                                     [&] {
+                                         C_ = ToDouble(LcElement(L_, F_, k));
+                                         show(C, C_, mC);
+                                     }},
+                                    {[&] { return L_ == 0; }, [&] { return C_ > 0 && F_ > 0; },
+                                     [&] {
+                                         L_ = ToDouble(LcElement(C_, F_, k));
+                                         show(L, L_, mL);
+                                     }},
+                                    {[&] { return F_ == 0; }, [&] { return L_ > 0 && C_ > 0; },
+                                     [&] {
+                                         F_ = ToDouble(LcCutoff(C_, L_, k));
+                                         show(F, F_, 1);
+                                     }}});
+}
+
+void TFPPage::CalcFP(QObject* sender)
+{
+    State& s = state_;
+    if (sender == FPRG1) {
+        ShowPictures();
+        ClearFP();
+        return;
+    }
+    // The two frequency units always move together.
+    if (sender == FPCBFc1)
+        FPCBFc2->setCurrentIndex(FPCBFc1->currentIndex());
+    else if (sender == FPCBFc2)
+        FPCBFc1->setCurrentIndex(FPCBFc2->currentIndex());
+
+    for (FieldGroup* half : {&half1_, &half2_})
+        for (int i = 0; i < half->size(); ++i)
+            half->StoreFactor(i);
+    s.C1 = half1_.ReadStored(C);
+    s.L1 = half1_.ReadStored(L, kL1Multiplier);
+    s.F1 = half1_.ReadStored(F);
+    s.C2 = half2_.ReadStored(C, kC2Multiplier);
+    s.L2 = half2_.ReadStored(L);
+    s.F2 = half2_.ReadStored(F);
+
+    const auto inHalf = [sender](const FieldGroup& half) {
+        for (int i = 0; i < half.size(); ++i)
+            if (sender == half.edit(i))
+                return true;
+        return false;
+    };
+    // A step whose requirements fail ends the whole routine: the other half and the order check too.
+    if ((inHalf(half1_) || s.target1 != 0) && !SolveHalf(half1_, s.C1, s.L1, s.F1, s.target1, Pi, 1, kL1Multiplier))
+        return;
+    if ((inHalf(half2_) || s.target2 != 0) && !SolveHalf(half2_, s.C2, s.L2, s.F2, s.target2, FourPi, kC2Multiplier, 1))
+        return;
+    // Band-pass needs Fc1 > Fc2, band-stop Fc1 < Fc2; equal edges are wrong in both. A band-stop
+    // page without any edge frequency yet (both 0) is not flagged.
+    const bool none = s.F1 == 0 && s.F2 == 0;
+    SetLabelRed(BandStop() ? s.F1 >= s.F2 && !none : !(s.F1 > s.F2));
+}
+
+void TFPPage::ClearFP()
+{
+    state_.target1 = 0;
+    state_.target2 = 0;
+    half1_.Clear();
+    half2_.Clear();
+    FPLabel3->setText(BandStop() ? kBandStopOrder : kBandPassOrder);
+    SetLabelRed(false);
+}

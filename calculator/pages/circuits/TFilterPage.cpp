@@ -1,0 +1,224 @@
+#include "TFilterPage.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
+
+#include "ProFun/Fields.h"
+#include "ProFun/OrderedSteps.h"
+#include "ProFun/Pictures.h"
+#include "ProFun/Units.h"
+#include "filters_formulas.h"
+
+namespace {
+enum : int { C_, X_, F_ };
+
+constexpr FieldSpec kLowPass[] = {
+    {"FNC", u"Ёмкость \u0421", "FNCBC", 'C', 0},
+    {"FNLR", u"Индуктивность L", "FNCBLR", 'L', 0},
+    {"FNFc", u"Частота среза Fc", "FNCBFc", 'F', 2},
+};
+constexpr FieldSpec kHighPass[] = {
+    {"FVC", u"Ёмкость \u0421", "FVCBC", 'C', 0},
+    {"FVLR", u"Индуктивность L", "FVCBLR", 'L', 0},
+    {"FVFc", u"Частота среза Fc", "FVCBFc", 'F', 2},
+};
+
+const QString kInductanceCaption = QStringLiteral("Индуктивность L");
+const QString kResistanceCaption = QStringLiteral("Сопротивление R");
+
+// Fixed picture size beside the fields.
+constexpr QSize kFixedPicture(230, 150);
+
+QGroupBox* MakeRadioGroup(QWidget* parent, const QString& name, const QStringList& items, QButtonGroup*& buttons)
+{
+    auto* group = new QGroupBox(parent);
+    group->setObjectName(name);
+    buttons = new QButtonGroup(group);
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(10, 6, 10, 6);
+    layout->setSpacing(2);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* radio = new QRadioButton(items[i], group);
+        radio->setObjectName(name + QStringLiteral("Item%1").arg(i));
+        buttons->addButton(radio, i);
+        layout->addWidget(radio);
+    }
+    buttons->button(0)->setChecked(true);
+    return group;
+}
+} // namespace
+
+// The low-pass page works with pi, integer multipliers (2 on the Т section's L/R field, 2 on the
+// П section's C field); the high-pass page with 4 pi and the reciprocal multipliers 0.5.
+const FilterTwin LowPassTwin = {.page = "TS3",
+                                .prefix = "FN",
+                                .fields = kLowPass,
+                                .lcConstant = Pi,
+                                .mX = {1, 2, 1},
+                                .mC = {1, 1, 2},
+                                .lcDrawing = {"PIC1", "PIC2", "PIC3"},
+                                .rcDrawing = {"PIC4", "PIC5", "PIC6"},
+                                .fixedPicture = "FNImage1"};
+const FilterTwin HighPassTwin = {.page = "TS4",
+                                 .prefix = "FV",
+                                 .fields = kHighPass,
+                                 .lcConstant = FourPi,
+                                 .mX = {1.0, 0.5, 1.0},
+                                 .mC = {1.0, 1.0, 0.5},
+                                 .lcDrawing = {"PIC7", "PIC9", "PIC8"},
+                                 .rcDrawing = {"PIC10", "PIC12", "PIC11"},
+                                 .fixedPicture = "FVImage1"};
+
+QString TFilterPage::Name(const char* member) const
+{
+    return QString::fromLatin1(twin_.prefix) + QString::fromLatin1(member);
+}
+
+TFilterPage::TFilterPage(const FilterTwin& twin, QWidget* parent)
+    : TCalcPage(QString::fromLatin1(twin.page), parent), twin_(twin), fields_(this, std::span(twin.fields, 3)),
+      C(fields_.edit(C_)), LR(fields_.edit(X_)), Fc(fields_.edit(F_)), CBC(fields_.box(C_)), CBLR(fields_.box(X_)),
+      CBFc(fields_.box(F_))
+{
+    GB1 = new QGroupBox(QStringLiteral("Тип фильтра"), this);
+    GB1->setObjectName(Name("GB1"));
+    RG2 = MakeRadioGroup(GB1, Name("RG2"), {QStringLiteral("LC"), QStringLiteral("RC")}, RG2Buttons);
+    RG1 = MakeRadioGroup(
+        GB1, Name("RG1"),
+        {QStringLiteral("Г - образный"), QStringLiteral("Т - образный"), QStringLiteral("П - образный")}, RG1Buttons);
+    Image1 = MakeLabel(this, Name("Image1"));
+    Image2 = MakeLabel(GB1, Name("Image2"));
+    Button = MakeClearButton(this, Name("Button"));
+    LoadPicture(Image1, QString::fromLatin1(twin_.fixedPicture), kFixedPicture);
+    ShowDrawing();
+
+    // Type choice with the section drawing under the fixed picture at left, the fields at right.
+    auto* type = new QHBoxLayout(GB1);
+    type->setContentsMargins(10, 8, 10, 10);
+    type->setSpacing(10);
+    type->addWidget(RG2, 0, Qt::AlignTop);
+    type->addWidget(RG1, 0, Qt::AlignTop);
+    type->addWidget(Image2, 0, Qt::AlignVCenter);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(16);
+    left->addWidget(Image1, 0, Qt::AlignLeft);
+    left->addWidget(GB1, 0, Qt::AlignLeft);
+    left->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(16, 24, 16, 16);
+    layout->setSpacing(24);
+    layout->addLayout(left);
+    layout->addLayout(fields_.Column(Button, 130));
+    layout->addStretch(1);
+
+    for (int i = 0; i < fields_.size(); ++i) {
+        ConnectEdit(fields_.edit(i), EditKind::Number, [this] { CalcFilter(); });
+        QComboBox* box = fields_.box(i);
+        ConnectUnitBox(box, [this, box] { FilterUnitChanged(box); });
+    }
+    ConnectRadioGroup(RG1Buttons, [this] { FilterTypeChanged(RG1); });
+    ConnectRadioGroup(RG2Buttons, [this] { FilterTypeChanged(RG2); });
+    ConnectClick(Button, [this] { ClearFilter(); });
+}
+
+bool TFilterPage::IsRc() const
+{
+    return RG2Buttons->checkedId() == 1;
+}
+
+void TFilterPage::ShowDrawing()
+{
+    const int shape = std::max(0, RG1Buttons->checkedId());
+    LoadPicture(Image2, QString::fromLatin1(IsRc() ? twin_.rcDrawing[shape] : twin_.lcDrawing[shape]));
+}
+
+void TFilterPage::PageOpened()
+{
+    ShowDrawing();
+}
+
+void TFilterPage::CalcFilter()
+{
+    State& s = state_;
+    const bool rc = IsRc();
+    const long double k = twin_.lcConstant;
+    s.C = fields_.ReadStored(C_, s.mC);
+    s.X = fields_.ReadStored(X_, s.mX);
+    s.F = fields_.ReadStored(F_);
+    const auto show = [this](int i, double value, double multiplier) {
+        ShowResult(fields_.edit(i), ToDouble(XFloat(value) / (XFloat(multiplier) * XFloat(fields_.Factor(i)))));
+    };
+    RunOrderedSteps(s.target, {{[&] { return s.C == 0; }, [&] { return s.X > 0 && s.F > 0; },
+                                [&] {
+                                    s.C = ToDouble(rc ? RcElement(s.X, s.F) : LcElement(s.X, s.F, k));
+                                    show(C_, s.C, s.mC);
+                                }},
+                               {[&] { return s.X == 0; }, [&] { return s.C > 0 && s.F > 0; },
+                                [&] {
+                                    s.X = ToDouble(rc ? RcElement(s.C, s.F) : LcElement(s.C, s.F, k));
+                                    show(X_, s.X, s.mX);
+                                }},
+                               {[&] { return s.F == 0; }, [&] { return s.C > 0 && s.X > 0; },
+                                [&] {
+                                    s.F = ToDouble(rc ? RcCutoff(s.X, s.C) : LcCutoff(s.X, s.C, k));
+                                    show(F_, s.F, 1);
+                                }}});
+}
+
+void TFilterPage::FilterUnitChanged(QComboBox* box)
+{
+    for (int i = 0; i < fields_.size(); ++i)
+        if (fields_.box(i) == box)
+            fields_.StoreFactor(i);
+    if (state_.target != 0)
+        CalcFilter();
+}
+
+void TFilterPage::FilterTypeChanged(QGroupBox* sender)
+{
+    if (state_.suppress)
+        return;
+    const int shape = std::max(0, RG1Buttons->checkedId());
+    state_.mX = twin_.mX[shape];
+    state_.mC = twin_.mC[shape];
+    ShowDrawing();
+    if (sender == RG2) {
+        // The typed number stays and is read in the first unit of the new list.
+        if (IsRc()) {
+            SetCaption(fields_.caption(X_), LR, kResistanceCaption);
+            FillCombo(CBLR, ResistanceUnitItems, LookupUnit('R', 0).hint, 0);
+            fields_.SetLetter(X_, 'R');
+        } else {
+            SetCaption(fields_.caption(X_), LR, kInductanceCaption);
+            FillCombo(CBLR, InductanceUnitItems, LookupUnit('L', 0).hint, 0);
+            fields_.SetLetter(X_, 'L');
+        }
+        fields_.StoreFactor(X_);
+    }
+    if (state_.target != 0)
+        CalcFilter();
+}
+
+void TFilterPage::ClearFilter()
+{
+    state_.target = 0;
+    state_.mX = 1;
+    state_.mC = 1;
+    FillCombo(CBLR, InductanceUnitItems, LookupUnit('L', 0).hint, 0);
+    fields_.Clear(); // "0", editable, window colour; start units and factors 1e-12, 1e-6, 1e6
+    SetCaption(fields_.caption(X_), LR, kInductanceCaption);
+    {
+        // The clicks these resets cause do nothing.
+        const QScopedValueRollback suppress(state_.suppress, true);
+        RG1Buttons->button(0)->setChecked(true);
+        RG2Buttons->button(0)->setChecked(true);
+    }
+    LoadPicture(Image2, QString::fromLatin1(twin_.lcDrawing[0]));
+}

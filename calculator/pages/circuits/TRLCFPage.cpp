@@ -1,0 +1,167 @@
+#include "TRLCFPage.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ProFun/Fields.h"
+#include "ProFun/Pictures.h"
+#include "ProFun/Zeros.h"
+#include "circuits_formulas.h"
+
+namespace {
+// Frequency boxes of this page name megahertz and gigahertz in lower case.
+const QStringList kFrequencyItems = {QStringLiteral("Гц"), QStringLiteral("кГц"), QStringLiteral("мГц"),
+                                     QStringLiteral("гГц")};
+
+enum : int { L, F, X };
+constexpr FieldSpec kCoil[] = {
+    {"RLCFLL", u"Индуктивность катушки L", "RLCFLCBL", 'L', 0},
+    {"RLCFLF", u"Частота F", "RLCFLCBF", 'F', 2, &kFrequencyItems},
+    {"RLCFLRxl", u"Реактивное сопротивление Rxl", "RLCFLCBRxl", 'R', 0},
+};
+enum : int { R, Z };
+constexpr FieldSpec kExtra[] = {
+    {"RLCFLR", u"Активное сопротивление катушки R", "RLCFLCBR", 'R', 0},
+    {"RLCFLRRxl", u"Полное сопротивление катушки", "RLCFLCBRRxl", 'R', 0},
+};
+enum : int { C };
+constexpr FieldSpec kCapacitor[] = {
+    {"RLCFCC", u"Ёмкость C", "RLCFCCBC", 'C', 2},
+    {"RLCFCF", u"Частота F", "RLCFCCBF", 'F', 2, &kFrequencyItems},
+    {"RLCFCRxc", u"Реактивное сопротивление Rxc", "RLCFCCBRxc", 'R', 0},
+};
+
+QGroupBox* MakeGroupBox(QWidget* parent, const QString& name, const QString& title)
+{
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+// A group in one row: its fields with the clear button below them, then the extra fields (if
+// any), then its picture.
+void LayOutGroup(QGroupBox* group, QLayout* fields, QWidget* extra, QLabel* picture)
+{
+    auto* layout = new QHBoxLayout(group);
+    layout->setContentsMargins(12, 10, 12, 10);
+    layout->setSpacing(20);
+    layout->addLayout(fields);
+    if (extra)
+        layout->addWidget(extra, 0, Qt::AlignTop);
+    layout->addWidget(picture, 0, Qt::AlignTop);
+    layout->addStretch(1);
+}
+} // namespace
+
+TRLCFPage::TRLCFPage(QWidget* parent)
+    : TCalcPage(QStringLiteral("TS23"), parent),
+      RLCFLGB(MakeGroupBox(this, QStringLiteral("RLCFLGB"), QStringLiteral("L"))),
+      RLCFCGB(MakeGroupBox(this, QStringLiteral("RLCFCGB"), QStringLiteral("C"))),
+      RLCFLGB1(MakeGroupBox(RLCFLGB, QStringLiteral("RLCFLGB1"), QStringLiteral("Дополнительно"))),
+      coil_(RLCFLGB, kCoil), extra_(RLCFLGB1, kExtra), capacitor_(RLCFCGB, kCapacitor), RLCFLL(coil_.edit(L)),
+      RLCFLF(coil_.edit(F)), RLCFLRxl(coil_.edit(X)), RLCFLR(extra_.edit(R)), RLCFLRRxl(extra_.edit(Z)),
+      RLCFLCBL(coil_.box(L)), RLCFLCBF(coil_.box(F)), RLCFLCBRxl(coil_.box(X)), RLCFLCBR(extra_.box(R)),
+      RLCFLCBRRxl(extra_.box(Z)), RLCFLButton(MakeClearButton(RLCFLGB, QStringLiteral("RLCFLButton"))),
+      RLCFLImage(MakeLabel(RLCFLGB, QStringLiteral("RLCFLImage"))), RLCFCC(capacitor_.edit(C)),
+      RLCFCF(capacitor_.edit(F)), RLCFCRxc(capacitor_.edit(X)), RLCFCCBC(capacitor_.box(C)),
+      RLCFCCBF(capacitor_.box(F)), RLCFCCBRxc(capacitor_.box(X)),
+      RLCFCButton(MakeClearButton(RLCFCGB, QStringLiteral("RLCFCButton"))),
+      RLCFCImage(MakeLabel(RLCFCGB, QStringLiteral("RLCFCImage")))
+{
+    // The impedance is an output only: it starts read-only.
+    RLCFLRRxl->setReadOnly(true);
+    LoadPicture(RLCFLImage, QStringLiteral("RLCFLImage"), QSize(120, 100));
+    LoadPicture(RLCFCImage, QStringLiteral("RLCFCImage"), QSize(120, 100));
+
+    auto* extra = new QVBoxLayout(RLCFLGB1);
+    extra->setContentsMargins(10, 8, 10, 8);
+    extra->addLayout(extra_.Column(nullptr, 150));
+    LayOutGroup(RLCFLGB, coil_.Column(RLCFLButton, 150), RLCFLGB1, RLCFLImage);
+    LayOutGroup(RLCFCGB, capacitor_.Column(RLCFCButton, 150), nullptr, RLCFCImage);
+
+    // The coil's group above the capacitor's.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setSpacing(12);
+    layout->addWidget(RLCFLGB);
+    layout->addWidget(RLCFCGB);
+    layout->addStretch(1);
+
+    coil_.Connect([this] { CalcRLCFL(); });
+    extra_.Connect([this] { CalcRLCFL(); });
+    capacitor_.Connect([this] { CalcRLCFC(); });
+    ConnectClick(RLCFLButton, [this] { ClearRLCFL(); });
+    ConnectClick(RLCFCButton, [this] { ClearRLCFC(); });
+}
+
+void TRLCFPage::CalcRLCFL()
+{
+    State& s = state_;
+    s.L = coil_.Read(L);
+    s.F = coil_.Read(F);
+    s.X = coil_.Read(X);
+    s.R = extra_.Read(R);
+    extra_.StoreFactor(Z); // the impedance's text is never read, only its unit
+    if (s.coilTarget == 0)
+        s.coilTarget = FindOnlyZero({s.L, s.F, s.X});
+    switch (s.coilTarget) {
+    case 1:
+        s.L = ToDouble(CoilFromReactance(s.X, s.F));
+        coil_.Show(L, s.L);
+        break;
+    case 2:
+        s.F = ToDouble(CoilFromReactance(s.X, s.L));
+        coil_.Show(F, s.F);
+        break;
+    case 3:
+        s.X = ToDouble(CoilReactance(s.L, s.F));
+        coil_.Show(X, s.X);
+        break;
+    default: return;
+    }
+    extra_.Show(Z, ToDouble(CoilImpedance(s.R, s.X)));
+}
+
+void TRLCFPage::CalcRLCFC()
+{
+    State& s = state_;
+    s.C = capacitor_.Read(C);
+    s.Fc = capacitor_.Read(F);
+    s.Xc = capacitor_.Read(X);
+    if (s.capacitorTarget == 0)
+        s.capacitorTarget = FindOnlyZero({s.C, s.Fc, s.Xc});
+    switch (s.capacitorTarget) {
+    case 1:
+        s.C = ToDouble(CapacitorRelation(s.Fc, s.Xc));
+        capacitor_.Show(C, s.C);
+        break;
+    case 2:
+        s.Fc = ToDouble(CapacitorRelation(s.C, s.Xc));
+        capacitor_.Show(F, s.Fc);
+        break;
+    case 3:
+        s.Xc = ToDouble(CapacitorRelation(s.Fc, s.C));
+        capacitor_.Show(X, s.Xc);
+        break;
+    default: break;
+    }
+}
+
+void TRLCFPage::ClearRLCFL()
+{
+    state_.coilTarget = 0;
+    // Like every cleared field, the impedance is left editable until the next result is written.
+    coil_.Clear();
+    extra_.Clear();
+}
+
+void TRLCFPage::ClearRLCFC()
+{
+    state_.capacitorTarget = 0;
+    capacitor_.Clear();
+}
