@@ -57,6 +57,8 @@ QStringList UnitItems(char letter)
 }
 
 const QStringList InductanceUnitItems = {QStringLiteral("мкГн"), QStringLiteral("мГн"), QStringLiteral("Гн")};
+const QStringList SmallFrequencyUnitItems = {QStringLiteral("Гц"), QStringLiteral("кГц"), QStringLiteral("мГц"),
+                                             QStringLiteral("гГц")};
 const QStringList ResistanceUnitItems = {QStringLiteral("Ом"), QStringLiteral("кОм"), QStringLiteral("мОм"), QStringLiteral("гОм")};
 
 const std::array<const char*, 18> BandImageDefaults = {

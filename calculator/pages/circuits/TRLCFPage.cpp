@@ -10,18 +10,15 @@
 
 #include "ProFun/Fields.h"
 #include "ProFun/Pictures.h"
+#include "ProFun/Units.h"
 #include "ProFun/Zeros.h"
 #include "circuits_formulas.h"
 
 namespace {
-// Frequency boxes of this page name megahertz and gigahertz in lower case.
-const QStringList kFrequencyItems = {QStringLiteral("Гц"), QStringLiteral("кГц"), QStringLiteral("мГц"),
-                                     QStringLiteral("гГц")};
-
 enum : int { L, F, X };
 constexpr FieldSpec kCoil[] = {
     {"RLCFLL", u"Индуктивность катушки L", "RLCFLCBL", 'L', 0},
-    {"RLCFLF", u"Частота F", "RLCFLCBF", 'F', 2, &kFrequencyItems},
+    {"RLCFLF", u"Частота F", "RLCFLCBF", 'F', 2, &SmallFrequencyUnitItems},
     {"RLCFLRxl", u"Реактивное сопротивление Rxl", "RLCFLCBRxl", 'R', 0},
 };
 enum : int { R, Z };
@@ -32,7 +29,7 @@ constexpr FieldSpec kExtra[] = {
 enum : int { C };
 constexpr FieldSpec kCapacitor[] = {
     {"RLCFCC", u"Ёмкость C", "RLCFCCBC", 'C', 2},
-    {"RLCFCF", u"Частота F", "RLCFCCBF", 'F', 2, &kFrequencyItems},
+    {"RLCFCF", u"Частота F", "RLCFCCBF", 'F', 2, &SmallFrequencyUnitItems},
     {"RLCFCRxc", u"Реактивное сопротивление Rxc", "RLCFCCBRxc", 'R', 0},
 };
 

@@ -8,19 +8,17 @@
 
 #include "ProFun/Fields.h"
 #include "ProFun/Pictures.h"
+#include "ProFun/Units.h"
 #include "ProFun/Zeros.h"
 #include "resistive_formulas.h"
 
 namespace {
 enum : int { In, Un, Uv, F, C };
-// The frequency box names megahertz and gigahertz in small letters, as this page always has.
-const QStringList kFrequencyItems = {QStringLiteral("Гц"), QStringLiteral("кГц"), QStringLiteral("мГц"),
-                                     QStringLiteral("гГц")};
 constexpr FieldSpec kFields[] = {
     {"CDIn", u"Ток нагрузки Iн", "CDCBIn", 'I', 2},
     {"CDUn", u"Напряжение нагрузки Uн", "CDCBUn", 'U', 1, nullptr, u"Вольт"},
     {"CDUv", u"Входное напряжение Uв", "CDCBUv", 'U', 1, nullptr, u"Вольт"},
-    {"CDF", u"Частота", "CDCBF", 'F', 0, &kFrequencyItems},
+    {"CDF", u"Частота", "CDCBF", 'F', 0, &SmallFrequencyUnitItems},
     {"CDC", u"Ёмкость С", "CDCBC", 'C', 2},
 };
 const QColor kRed(255, 0, 0);
