@@ -3,6 +3,8 @@
 #include "pages/lookup/TAnalogPage.h"
 #include "pages/lookup/TSMDPage.h"
 #include "pages/circuits/TLCFPage.h"
+#include "pages/colourcode/TColorLPage.h"
+#include "pages/colourcode/TColorRPage.h"
 
 namespace {
 template <class Page>
@@ -26,8 +28,8 @@ const std::array<PageInfo, 25> Pages = {{
     {"TS16", u"Параллельное соединение R1, R2", "R1R21", nullptr},
     {"TS17", u"Добавочное сопротивление", "N33", nullptr},
     {"TS18", u"Гасящий конденсатор", "N34", nullptr},
-    {"TS19", u"Цвета маркировка резистора", "N35", nullptr},
-    {"TS20", u"Цвета маркировка дросселя", "N36", nullptr},
+    {"TS19", u"Цвета маркировка резистора", "N35", &Make<TColorRPage>},
+    {"TS20", u"Цвета маркировка дросселя", "N36", &Make<TColorLPage>},
     {"TS21", u"Преобразование звезда <-> треугольник", "N24", nullptr},
     {"TS22", u"Делитель напряжения", "N38", nullptr},
     {"TS23", u"Реактивное сопротивление L, C", "LC1", nullptr},
