@@ -7,9 +7,12 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <QDir>
 
 #include <cmath>
 
@@ -83,6 +86,37 @@ long double Quantity(const QString& text, const QStringList& units, int step, in
 bool Same(long double a, long double b)
 {
     return std::fabs(a - b) <= 1e-12L * std::fabs(b);
+}
+
+// With SCREENSHOT_DIR set, a render is saved there as PNG.
+void Save(const QPixmap& pixmap, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        QDir().mkpath(dir);
+        QVERIFY(pixmap.save(dir + u'/' + name + QStringLiteral(".png")));
+    }
+}
+
+// Every shown control of a sub-page lies inside it, and no two shown controls overlap, apart
+// from the strip's pictures, which join by one pixel.
+void CheckSheet(QWidget* sheet)
+{
+    QList<QWidget*> shown;
+    for (QWidget* child : sheet->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isHidden())
+            shown << child;
+    const auto picture = [](QWidget* w) { return w->objectName().contains(QLatin1String("Image")); };
+    for (QWidget* child : shown) {
+        QVERIFY2(sheet->rect().contains(child->geometry()),
+                 qPrintable(QStringLiteral("%1 is cut off").arg(child->objectName())));
+        for (QWidget* other : shown) {
+            if (other == child || (picture(child) && picture(other)))
+                continue;
+            QVERIFY2(!child->geometry().intersects(other->geometry()),
+                     qPrintable(QStringLiteral("%1 overlaps %2").arg(child->objectName(), other->objectName())));
+        }
+    }
 }
 
 } // namespace
@@ -218,6 +252,58 @@ private slots:
         QVERIFY(l);
         QVERIFY(l->isVisible());
         QCOMPARE(Pic(l->ColorLImage(9)), QStringLiteral("PIC32"));
+    }
+
+    // Both pages and their sub-pages in the main form, with an example filled in: nothing cut off
+    // or overlapping. With SCREENSHOT_DIR set, the renders and the band pictures at 100 % and
+    // 200 % are saved.
+    void screens()
+    {
+        QLocale::setDefault(CommaLocale());
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.findChild<QAction*>(QStringLiteral("N35"))->trigger();
+        auto* r = form.findChild<TColorRPage*>(QStringLiteral("TS19"));
+        Item(r->ColorRRG1, 2)->click();
+        for (int tag : {14, 27, 30, 42, 50, 61})
+            Click(r->Swatch(tag));
+        CheckSheet(r->TabSheet32);
+        Save(form.grab(), QStringLiteral("colour-resistor-decode"));
+        r->PageControl13->setCurrentIndex(1);
+        Item(r->ColorRRG2, 2)->click();
+        TypeInto(r->E1, QStringLiteral("4,7"));
+        PickUnit(r->ColorRCB2, 1);
+        CheckSheet(r->TabSheet33);
+        QCOMPARE(r->L10->text(), QStringLiteral("4,7 кОм"));
+        Save(form.grab(), QStringLiteral("colour-resistor-encode"));
+
+        form.findChild<QAction*>(QStringLiteral("N36"))->trigger();
+        auto* l = form.findChild<TColorLPage*>(QStringLiteral("TS20"));
+        for (int tag : {14, 27, 32, 411})
+            Click(l->Swatch(tag));
+        CheckSheet(l->TabSheet30);
+        Save(form.grab(), QStringLiteral("colour-inductor-decode"));
+        l->PageControl12->setCurrentIndex(1);
+        TypeInto(l->ColorLEdit1, QStringLiteral("6,8"));
+        PickUnit(l->ColorLCB2, 1);
+        CheckSheet(l->TabSheet31);
+        Save(form.grab(), QStringLiteral("colour-inductor-encode"));
+
+        for (qreal ratio : {1.0, 2.0}) {
+            QPixmap strip(QSize(560, 140) * ratio);
+            strip.setDevicePixelRatio(ratio);
+            strip.fill(Qt::white);
+            QPainter painter(&strip);
+            int x = 0;
+            for (int n = 17; n <= 33; ++n) {
+                const QString name = QStringLiteral("PIC%1").arg(n);
+                painter.drawPixmap(x, n >= 31 && n <= 32 ? 0 : 6, RenderPicture(name, {}, ratio));
+                x += NamedPictureSize(name).width() + 4;
+            }
+            painter.end();
+            Save(strip, QStringLiteral("colour-pictures-%1x").arg(ratio));
+        }
     }
 
     // ---- resistor, colours to value ------------------------------------------------------------
