@@ -292,10 +292,27 @@ inline ResistorMark EncodeResistorMark(std::u16string_view t, char16_t sep, int 
                 m.b3 = 0;
         }
         if (switchTo == 0) {
-            static constexpr int kFour[7][4] = {{-1, -1, -1, -1}, {10, 2, 5, 8}, {0, 3, 6, 9},    {1, 4, 7, 9},
-                                                {11, 1, 4, 7},    {10, 2, 5, 8}, {-1, -1, -1, -1}};
-            static constexpr int kFive[7][4] = {{-1, -1, -1, -1}, {11, 1, 4, 7}, {10, 2, 5, 8}, {0, 3, 6, 9},
-                                                {11, 0, 3, 6},    {11, 1, 4, 7}, {10, 2, 5, 8}};
+            // Multiplier code by form class (rows 1..6) and unit exponent 0, 3, 6, 9 (columns).
+            // clang-format off
+            static constexpr int kFour[7][4] = {
+                {-1, -1, -1, -1},
+                {10, 2, 5, 8},     // a
+                {0, 3, 6, 9},      // ab
+                {1, 4, 7, 9},      // abc (ending in 0); 9: then 5 bands
+                {11, 1, 4, 7},     // 0,c
+                {10, 2, 5, 8},     // a,c
+                {-1, -1, -1, -1},  // ab,d: 5 bands already
+            };
+            static constexpr int kFive[7][4] = {
+                {-1, -1, -1, -1},
+                {11, 1, 4, 7},     // a
+                {10, 2, 5, 8},     // ab
+                {0, 3, 6, 9},      // abc
+                {11, 0, 3, 6},     // 0,c; 11: then 4 bands
+                {11, 1, 4, 7},     // a,c
+                {10, 2, 5, 8},     // ab,d
+            };
+            // clang-format on
             const int code = (four ? kFour : kFive)[m.formClass][col];
             if (code >= 0)
                 m.multiplier = code;
