@@ -291,7 +291,7 @@ private slots:
         Save(form.grab(), QStringLiteral("colour-inductor-encode"));
 
         for (qreal ratio : {1.0, 2.0}) {
-            QPixmap strip(QSize(560, 140) * ratio);
+            QPixmap strip(QSize(620, 140) * ratio);
             strip.setDevicePixelRatio(ratio);
             strip.fill(Qt::white);
             QPainter painter(&strip);
@@ -543,6 +543,30 @@ private slots:
         QCOMPARE(page.L12->text(), endBands == 2 ? QStringLiteral("1") : QString());
         QCOMPARE(page.ColorRCB4->isEnabled(), endBands == 2);
         QVERIFY(errors.shown.isEmpty());
+    }
+
+    // A band count the typed value cannot be drawn with is replaced at once.
+    void resistorBandCountFollowsTheValue()
+    {
+        QLocale::setDefault(CommaLocale());
+        TColorRPage page;
+        TypeInto(page.E1, QStringLiteral("471"));
+        QVERIFY(Item(page.ColorRRG2, 1)->isChecked());
+        Item(page.ColorRRG2, 0)->click(); // 471 needs three digits
+        QVERIFY(Item(page.ColorRRG2, 1)->isChecked());
+        QVERIFY(!Item(page.ColorRRG2, 0)->isChecked());
+        QCOMPARE(Strip([&](int k) { return page.ColorRImage(k); }, 13, 18), Pics(QStringLiteral("yvnkS-")));
+        TypeInto(page.E1, QStringLiteral("0,5"));
+        QVERIFY(Item(page.ColorRRG2, 0)->isChecked());
+        Item(page.ColorRRG2, 2)->click(); // 0,5 ohm needs the silver multiplier of 4 bands
+        QVERIFY(Item(page.ColorRRG2, 0)->isChecked());
+        QVERIFY(!page.ColorRCB4->isEnabled());
+        PickUnit(page.ColorRCB2, 1); // 0,5 kOhm can be drawn with 5 or 6 bands
+        Item(page.ColorRRG2, 2)->click();
+        QVERIFY(Item(page.ColorRRG2, 2)->isChecked());
+        QVERIFY(page.ColorRCB4->isEnabled());
+        QCOMPARE(Strip([&](int k) { return page.ColorRImage(k); }, 13, 18), Pics(QStringLiteral("gkkkSw")));
+        QCOMPARE(page.L12->text(), QStringLiteral("1"));
     }
 
     void resistorGateRefuses_data()

@@ -39,6 +39,8 @@ public:
     TColorSwatch* Swatch(int tag) const { return swatches_.value(tag); }
 
 private:
+    // The value field and its unit box, built by the page kit. The page does not solve for one
+    // empty field, so it reports no group to the check of such pages (FieldGroups stays empty).
     FieldGroup fields_;
 
 public:

@@ -42,6 +42,8 @@ public:
     QLabel* ColorRLabel(int k) const { return labels_[k - 1]; } // ColorRLabel1..ColorRLabel12
 
 private:
+    // The value field and its unit box, built by the page kit. The page does not solve for one
+    // empty field, so it reports no group to the check of such pages (FieldGroups stays empty).
     FieldGroup fields_;
 
 public:
