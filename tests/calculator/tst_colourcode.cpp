@@ -21,6 +21,7 @@
 #include "TestSupport.h"
 #include "pages/colourcode/TColorLPage.h"
 #include "pages/colourcode/TColorRPage.h"
+#include "shell/PageTable.h"
 #include "shell/TForm1.h"
 
 namespace {
@@ -289,6 +290,20 @@ private slots:
         PickUnit(l->ColorLCB2, 1);
         CheckSheet(l->TabSheet31);
         Save(form.grab(), QStringLiteral("colour-inductor-encode"));
+
+        // With every page open the tabs take several rows and the pages get shorter.
+        for (const PageInfo& info : Pages)
+            form.findChild<QAction*>(QString::fromLatin1(info.menuItem))->trigger();
+        form.findChild<QAction*>(QStringLiteral("N35"))->trigger();
+        r->PageControl13->setCurrentIndex(0);
+        CheckSheet(r->TabSheet32);
+        Save(form.grab(), QStringLiteral("colour-resistor-all-tabs"));
+        r->PageControl13->setCurrentIndex(1);
+        CheckSheet(r->TabSheet33);
+        form.findChild<QAction*>(QStringLiteral("N36"))->trigger();
+        CheckSheet(l->TabSheet31);
+        l->PageControl12->setCurrentIndex(0);
+        CheckSheet(l->TabSheet30);
 
         for (qreal ratio : {1.0, 2.0}) {
             QPixmap strip(QSize(620, 140) * ratio);
