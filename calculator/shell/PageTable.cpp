@@ -6,6 +6,8 @@
 #include "pages/circuits/TFilterPage.h"
 #include "pages/circuits/TLCFPage.h"
 #include "pages/circuits/TRLCFPage.h"
+#include "pages/colourcode/TColorLPage.h"
+#include "pages/colourcode/TColorRPage.h"
 #include "pages/resistive/TCDPage.h"
 #include "pages/resistive/TOmPage.h"
 #include "pages/resistive/TRDPage.h"
@@ -34,8 +36,8 @@ const std::array<PageInfo, 25> Pages = {{
     {"TS16", u"Параллельное соединение R1, R2", "R1R21", &Make<TRRPage>},
     {"TS17", u"Добавочное сопротивление", "N33", &Make<TRDPage>},
     {"TS18", u"Гасящий конденсатор", "N34", &Make<TCDPage>},
-    {"TS19", u"Цвета маркировка резистора", "N35", nullptr},
-    {"TS20", u"Цвета маркировка дросселя", "N36", nullptr},
+    {"TS19", u"Цвета маркировка резистора", "N35", &Make<TColorRPage>},
+    {"TS20", u"Цвета маркировка дросселя", "N36", &Make<TColorLPage>},
     {"TS21", u"Преобразование звезда <-> треугольник", "N24", &Make<TRabcPage>},
     {"TS22", u"Делитель напряжения", "N38", nullptr},
     {"TS23", u"Реактивное сопротивление L, C", "LC1", &Make<TRLCFPage>},

@@ -1,0 +1,225 @@
+#include "TColorRPage.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "ProFun/NumText.h"
+#include "ProFun/Pictures.h"
+#include "ProFun/Units.h"
+
+namespace {
+constexpr FieldSpec kFields[] = {
+    {"E1", u"Номинал", "ColorRCB2", 0, 0, &ResistanceUnitItems},
+};
+constexpr int kRowY[] = {162, 192, 222, 252, 282, 309};
+
+// A radio group of the items "4", "5", "6" side by side, item "4" checked.
+QGroupBox* MakeBandCountGroup(QWidget* parent, const QString& name, QButtonGroup*& group)
+{
+    auto* box = new QGroupBox(QStringLiteral("Количество точек или полос"), parent);
+    box->setObjectName(name);
+    group = new QButtonGroup(box);
+    auto* row = new QHBoxLayout(box);
+    for (int i = 0; i < 3; ++i) {
+        auto* item = new QRadioButton(QString::number(4 + i), box);
+        group->addButton(item, i);
+        row->addWidget(item);
+    }
+    group->button(0)->setChecked(true);
+    return box;
+}
+
+// The answer group: captions at left, answers at right.
+QGroupBox* MakeAnswerGroup(QWidget* parent, const QString& name, const std::array<QLabel*, 6>& labels)
+{
+    auto* box = new QGroupBox(QStringLiteral("Ответ"), parent);
+    box->setObjectName(name);
+    auto* grid = new QGridLayout(box);
+    grid->setColumnMinimumWidth(1, 120);
+    for (int i = 0; i < 3; ++i) {
+        labels[i]->setParent(box);
+        labels[i + 3]->setParent(box);
+        grid->addWidget(labels[i], i, 0);
+        grid->addWidget(labels[i + 3], i, 1);
+    }
+    grid->setColumnStretch(1, 1);
+    return box;
+}
+} // namespace
+
+TColorRPage::TColorRPage(QWidget* parent)
+    : TCalcPage(QStringLiteral("TS19"), parent), fields_(this, kFields), PageControl13(new QTabWidget(this)),
+      TabSheet32(new QWidget), TabSheet33(new QWidget), E1(fields_.edit(0)), ColorRCB2(fields_.box(0))
+{
+    PageControl13->setObjectName(QStringLiteral("PageControl13"));
+    TabSheet32->setObjectName(QStringLiteral("TabSheet32"));
+    TabSheet33->setObjectName(QStringLiteral("TabSheet33"));
+    PageControl13->addTab(TabSheet32, QStringLiteral("Цвета маркировка -> Номинал"));
+    PageControl13->addTab(TabSheet33, QStringLiteral("Номинал -> Цвета маркировка"));
+    // The inner page control fills the page.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 5);
+    layout->addWidget(PageControl13);
+
+    BuildDecoding();
+    BuildEncoding();
+    ResetColorR();
+    LayOutRows(state_.bandCount);
+}
+
+void TColorRPage::PageOpened()
+{
+    ResetBandImages(this, QStringLiteral("ColorRImage"));
+}
+
+void TColorRPage::BuildDecoding()
+{
+    QWidget* sheet = TabSheet32;
+    decodeStrip_ =
+        MakeBandStrip(sheet, QStringLiteral("ColorRImage"), {8, 1, 7, 2, 3, 4, 5, 6, 9}, kResistorStripHints);
+    static constexpr std::array<int, 9> kNumbers = {8, 1, 7, 2, 3, 4, 5, 6, 9};
+    for (std::size_t i = 0; i < kNumbers.size(); ++i)
+        images_[kNumbers[i] - 1] = decodeStrip_.boxes[i];
+
+    for (int k = 1; k <= 12; ++k)
+        labels_[k - 1] = MakeLabel(sheet, QStringLiteral("ColorRLabel%1").arg(k));
+    for (int row = 1; row <= 6; ++row) {
+        QLabel* label = ColorRLabel(row);
+        label->setText(QStringLiteral(" %1 Полоса ").arg(row));
+        label->setGeometry(16, kRowY[row - 1] - 1, 90, 17);
+    }
+
+    const auto addSwatch = [&](int row, const QString& digits, BandColour colour, int x) {
+        const QString name = QStringLiteral("SR%1%2").arg(row).arg(digits);
+        auto* swatch = new TColorSwatch(name, name.mid(2).toInt(), colour, row >= 4, sheet);
+        swatch->move(x, kRowY[row - 1]);
+        swatches_.insert(swatch->Tag(), swatch);
+        const int tag = swatch->Tag();
+        ConnectClick(swatch, [this, tag] { PickColorR(tag); });
+    };
+    // Rows 1..4: the colour grid, each colour in its digit's column, gold and silver after white.
+    for (int row = 1; row <= 4; ++row)
+        for (int c = row == 1 ? 1 : 0; c <= (row <= 2 ? 9 : 11); ++c)
+            addSwatch(row, QString::number(c), static_cast<BandColour>(c), SwatchX(c));
+    for (int i = 0; i < static_cast<int>(kToleranceRow.size()); ++i)
+        addSwatch(5, QString::number(i), kToleranceRow[i], SwatchX(i));
+    for (int i = 0; i < static_cast<int>(kTcrRow.size()); ++i)
+        addSwatch(6, QString::number(i), kTcrRow[i], SwatchX(i));
+
+    ColorRRG1 = MakeBandCountGroup(sheet, QStringLiteral("ColorRRG1"), bandsGroup_);
+    ColorRRG1->setGeometry(410, 156, 270, 52);
+    ConnectRadioGroup(bandsGroup_, [this] { ColorRBandsChanged(); });
+
+    ColorRLabel(7)->setText(QStringLiteral("Номинал"));
+    ColorRLabel(8)->setText(QStringLiteral("Погрешность"));
+    ColorRLabel(9)->setText(QStringLiteral("ТКС"));
+    ColorRGB2 = MakeAnswerGroup(
+        sheet, QStringLiteral("ColorRGB2"),
+        {ColorRLabel(7), ColorRLabel(8), ColorRLabel(9), ColorRLabel(10), ColorRLabel(11), ColorRLabel(12)});
+    ColorRGB2->setGeometry(410, 216, 270, 100);
+
+    ColorRButton = MakeClearButton(sheet, QStringLiteral("ColorRButton"));
+    ColorRButton->setGeometry(410, 326, 100, 26);
+    ConnectClick(ColorRButton, [this] { ClearColorR(); });
+}
+
+void TColorRPage::LayOutRows(int bandCount)
+{
+    const bool four = bandCount == 1;
+    Swatch(310)->setVisible(four);
+    Swatch(311)->setVisible(four);
+    for (int tag : {40, 43, 44, 49})
+        Swatch(tag)->setVisible(!four);
+    // With 4 bands row 4 is the tolerance row of eight colours, packed from the left.
+    static constexpr int kTolerance4[] = {41, 42, 45, 46, 47, 48, 410, 411};
+    for (int i = 0; i < 8; ++i) {
+        const int tag = kTolerance4[i];
+        const int column = tag >= 410 ? tag - 400 : tag - 40;
+        Swatch(tag)->move(SwatchX(four ? i : column), kRowY[3]);
+    }
+    for (int i = 0; i < static_cast<int>(kToleranceRow.size()); ++i)
+        Swatch(50 + i)->setVisible(!four);
+    for (int i = 0; i < static_cast<int>(kTcrRow.size()); ++i)
+        Swatch(60 + i)->setVisible(bandCount == 3);
+    ColorRLabel(5)->setVisible(!four);
+    ColorRLabel(6)->setVisible(bandCount == 3);
+}
+
+void TColorRPage::ColorRBandsChanged()
+{
+    const int index = bandsGroup_->checkedId();
+    ResetColorR();
+    state_.bandCount = index + 1;
+    LayOutRows(state_.bandCount);
+}
+
+void TColorRPage::PickColorR(int tag)
+{
+    State& s = state_;
+    const ResistorPick pick = ResistorPickOf(s.bandCount, tag);
+    const ColourRow& colour = Colour(pick.colour);
+    switch (pick.role) {
+    case PickRole::Digit1: s.digit1 = colour.digit; break;
+    case PickRole::Digit2: s.digit2 = colour.digit; break;
+    case PickRole::Digit3: s.digit3 = colour.digit; break;
+    case PickRole::Multiplier: s.exponent = colour.exponent; break;
+    case PickRole::Tolerance: s.tolerance = QString::fromUtf16(colour.tolerance); break;
+    case PickRole::Tcr: s.tcr = QString::fromUtf16(colour.tcr); break;
+    case PickRole::None: break;
+    }
+    if (pick.role != PickRole::None)
+        ShowBand(decodeStrip_.Band(pick.band), pick.colour);
+    if (!s.tolerance.isEmpty())
+        ColorRLabel(11)->setText(s.tolerance);
+    if (!s.tcr.isEmpty())
+        ColorRLabel(12)->setText(s.tcr);
+    ColorRLabel(10)->setText(ColorRValueText());
+}
+
+QString TColorRPage::ColorRValueText()
+{
+    State& s = state_;
+    const int n = s.bandCount == 1 ? s.digit1 * 10 + s.digit2 : s.digit1 * 100 + s.digit2 * 10 + s.digit3;
+    const BandValue v = ResistorBandValue(n, s.exponent, s.bandCount == 1);
+    if (v.unit >= 0)
+        s.unit = QString::fromUtf16(kResistanceUnits[v.unit]);
+    s.value = v.value;
+    return FloatToText(s.value) + u' ' + s.unit;
+}
+
+void TColorRPage::ResetColorR()
+{
+    State& s = state_;
+    s.tolerance.clear();
+    s.tcr.clear();
+    s.unit.clear();
+    s.digit1 = s.digit2 = s.digit3 = 0;
+    s.exponent = kNoExponent;
+    s.value = 0;
+    for (int band = 1; band <= 6; ++band)
+        ShowBand(decodeStrip_.Band(band), NoBand);
+    for (int k : {10, 11, 12})
+        ColorRLabel(k)->clear();
+    ColorRLabel(5)->hide();
+    ColorRLabel(6)->hide();
+    for (int i = 0; i < static_cast<int>(kToleranceRow.size()); ++i)
+        Swatch(50 + i)->hide();
+    for (int i = 0; i < static_cast<int>(kTcrRow.size()); ++i)
+        Swatch(60 + i)->hide();
+}
+
+void TColorRPage::ClearColorR()
+{
+    ResetColorR();
+    // Back to "4": from "5" or "6" this runs ColorRBandsChanged and so the 4-band layout.
+    bandsGroup_->button(0)->setChecked(true);
+}
