@@ -3,6 +3,7 @@
 #include "pages/lookup/TAnalogPage.h"
 #include "pages/lookup/TSMDPage.h"
 #include "pages/circuits/TLCFPage.h"
+#include "pages/transformer/TTrPage.h"
 
 namespace {
 template <class Page>
@@ -21,7 +22,7 @@ const std::array<PageInfo, 25> Pages = {{
     {"TS8", u"Катушка цилиндрическая многослойная", "N19", nullptr},
     {"TS10", u"Индуктивность провода", "N25", nullptr},
     {"TS11", u"На ферритовом кольце", "N26", nullptr},
-    {"TS12", u"Трансформатор сетевой", "N27", nullptr},
+    {"TS12", u"Трансформатор сетевой", "N27", &Make<TTrPage>},
     {"TS15", u"Закон Ома", "N32", nullptr},
     {"TS16", u"Параллельное соединение R1, R2", "R1R21", nullptr},
     {"TS17", u"Добавочное сопротивление", "N33", nullptr},
