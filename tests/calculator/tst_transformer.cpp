@@ -1,6 +1,7 @@
 // The mains transformer page driven through its widgets: core types, steel lists, the windings
 // grid and its cell editor, the estimate, the over-limit message, the red ring mark and both
 // clears, under a comma and a point separator.
+#include <QAction>
 #include <QButtonGroup>
 #include <QDir>
 #include <QGroupBox>
@@ -15,14 +16,23 @@
 #include "TestSupport.h"
 #include "pages/transformer/TTrPage.h"
 #include "pages/transformer/transformer_formulas.h"
+#include "shell/PageTable.h"
+#include "shell/TForm1.h"
+#include "shell/TPageControl.h"
 
 namespace {
 
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 
-QColor TextColour(QLabel* label) { return label->palette().color(QPalette::WindowText); }
-QColor BaseColour(QLineEdit* field) { return field->palette().color(QPalette::Base); }
+QColor TextColour(QLabel* label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+QColor BaseColour(QLineEdit* field)
+{
+    return field->palette().color(QPalette::Base);
+}
 
 QModelIndex IndexOf(const TTrPage& page, int column, int row)
 {
@@ -124,8 +134,9 @@ private slots:
         QCOMPARE(grid->columnCount(), TTrPage::GridColumns);
         QCOMPARE(grid->rowCount() + 1, TTrPage::GridRows);
         QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
-        const QStringList titles{QStringLiteral("Обмотки"), QStringLiteral("Напряжение (В)"), QStringLiteral("     Ток (А)"),
-                                 QStringLiteral("Число витков"), QStringLiteral("Диаметр провода (мм)")};
+        const QStringList titles{QStringLiteral("Обмотки"), QStringLiteral("Напряжение (В)"),
+                                 QStringLiteral("     Ток (А)"), QStringLiteral("Число витков"),
+                                 QStringLiteral("Диаметр провода (мм)")};
         const int widths[] = {50, 85, 70, 75, 120};
         for (int c = 0; c < TTrPage::GridColumns; ++c) {
             QCOMPARE(grid->horizontalHeaderItem(c)->text(), titles[c]);
@@ -157,7 +168,8 @@ private slots:
         QCOMPARE(types[1]->text(), QStringLiteral("Броневой ленточный"));
         QCOMPARE(types[2]->text(), QStringLiteral("Тороидальный"));
         QVERIFY(types[0]->isChecked());
-        QCOMPARE(Items(page.TrCB1), (QStringList{QStringLiteral("0.1"), QStringLiteral("0.2"), QStringLiteral("0.35")}));
+        QCOMPARE(Items(page.TrCB1),
+                 (QStringList{QStringLiteral("0.1"), QStringLiteral("0.2"), QStringLiteral("0.35")}));
         QCOMPARE(page.TrCB1->currentIndex(), 0);
         QVERIFY(!page.TrCB1->isEditable());
         for (QLineEdit* field : {page.Tra, page.Trb, page.Trc, page.Trh})
@@ -174,10 +186,12 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QStringList>("steel");
-        QTest::addColumn<QStringList>("captions");   // Trb, Tra, Trc, Trh ("" when hidden)
-        const QStringList shell{QStringLiteral("Толщина магнитопровода (мм)"), QStringLiteral("Ширена магнитопровода (мм)"),
-                                QStringLiteral("Ширена окна (мм)"), QStringLiteral("Высота окна (мм)")};
-        QTest::newRow("laminated") << 0 << QStringList{QStringLiteral("0.1"), QStringLiteral("0.2"), QStringLiteral("0.35")}
+        QTest::addColumn<QStringList>("captions"); // Trb, Tra, Trc, Trh ("" when hidden)
+        const QStringList shell{QStringLiteral("Толщина магнитопровода (мм)"),
+                                QStringLiteral("Ширена магнитопровода (мм)"), QStringLiteral("Ширена окна (мм)"),
+                                QStringLiteral("Высота окна (мм)")};
+        QTest::newRow("laminated") << 0
+                                   << QStringList{QStringLiteral("0.1"), QStringLiteral("0.2"), QStringLiteral("0.35")}
                                    << shell;
         QTest::newRow("tape") << 1
                               << QStringList{QStringLiteral("0.08"), QStringLiteral("0.15"), QStringLiteral("0.2"),
@@ -186,7 +200,8 @@ private slots:
         QTest::newRow("ring") << 2
                               << QStringList{QStringLiteral("0.08"), QStringLiteral("0.1"), QStringLiteral("0.15"),
                                              QStringLiteral("0.2"), QStringLiteral("0.35")}
-                              << QStringList{QStringLiteral("Высота кольца (мм)"), QStringLiteral("Вешний диаметр (мм)"),
+                              << QStringList{QStringLiteral("Высота кольца (мм)"),
+                                             QStringLiteral("Вешний диаметр (мм)"),
                                              QStringLiteral("Внутренний диаметр (мм)"), QString()};
     }
     void coreTypes()
@@ -230,8 +245,9 @@ private slots:
         QCOMPARE(page.TrNn->text(), QStringLiteral("24"));
         QCOMPARE(page.TrN->text(), L(QStringLiteral("33,6002")));
         QCOMPARE(TextColour(page.TrN), kBlack);
-        CheckResults(page, 1, {QStringLiteral("0,1713"), QStringLiteral("866,25"), QStringLiteral("0,2846"), QStringLiteral("44,6538"),
-                               QStringLiteral("0,9725")});
+        CheckResults(page, 1,
+                     {QStringLiteral("0,1713"), QStringLiteral("866,25"), QStringLiteral("0,2846"),
+                      QStringLiteral("44,6538"), QStringLiteral("0,9725")});
         QCOMPARE(page.Trc->text(), L(QStringLiteral("12,5")));
         QCOMPARE(errors.shown, QStringList());
 
@@ -239,8 +255,9 @@ private slots:
         PickUnit(page.TrCB1, 0);
         QCOMPARE(page.TrN->text(), L(QStringLiteral("26,2958")));
         QCOMPARE(page.TrNn->text(), QStringLiteral("24"));
-        CheckResults(page, 1, {QStringLiteral("0,1713"), QStringLiteral("866,25"), QStringLiteral("0,2846"), QStringLiteral("44,6538"),
-                               QStringLiteral("0,9725")});
+        CheckResults(page, 1,
+                     {QStringLiteral("0,1713"), QStringLiteral("866,25"), QStringLiteral("0,2846"),
+                      QStringLiteral("44,6538"), QStringLiteral("0,9725")});
         QCOMPARE(errors.shown, QStringList());
     }
 
@@ -254,7 +271,7 @@ private slots:
         TTrPage page;
         page.show();
         QTest::mouseClick(TypeButton(page, TrShellTape), Qt::LeftButton);
-        PickUnit(page.TrCB1, 1);   // "0.15"
+        PickUnit(page.TrCB1, 1); // "0.15"
         TypeSizes(page, QStringLiteral("20"), QStringLiteral("25"), QStringLiteral("10"), QStringLiteral("30"));
         TypeCell(page, 1, 2, QStringLiteral("24"));
         TypeCell(page, 2, 2, QStringLiteral("1"));
@@ -264,10 +281,12 @@ private slots:
         QCOMPARE(page.TrNn->text(), L(QStringLiteral("42,9")));
         QCOMPARE(page.TrN->text(), L(QStringLiteral("17,8002")));
         QCOMPARE(TextColour(page.TrN), kRed);
-        CheckResults(page, 1, {QStringLiteral("0,3061"), QStringLiteral("1092"), QStringLiteral("0,361"), QStringLiteral("112,5818"),
-                               QStringLiteral("0,6524")});
-        CheckResults(page, 2, {QStringLiteral("0,3061"), QStringLiteral("1092"), QStringLiteral("0,361"), QStringLiteral("29,5527"),
-                               QStringLiteral("1,13")});
+        CheckResults(page, 1,
+                     {QStringLiteral("0,3061"), QStringLiteral("1092"), QStringLiteral("0,361"),
+                      QStringLiteral("112,5818"), QStringLiteral("0,6524")});
+        CheckResults(page, 2,
+                     {QStringLiteral("0,3061"), QStringLiteral("1092"), QStringLiteral("0,361"),
+                      QStringLiteral("29,5527"), QStringLiteral("1,13")});
         QCOMPARE(errors.shown, QStringList());
     }
 
@@ -286,7 +305,7 @@ private slots:
         TypeCell(page, 1, 2, QStringLiteral("12"));
         TypeCell(page, 2, 2, QStringLiteral("5"));
         QCOMPARE(page.TrNn->text(), QStringLiteral("60"));
-        QCOMPARE(page.Cell(3, 2), QString());   // no sizes yet: no results
+        QCOMPARE(page.Cell(3, 2), QString()); // no sizes yet: no results
 
         // Outer 60 mm, inner 70 mm first: red mark, nothing computed.
         TypeInto(page.Tra, QStringLiteral("60"));
@@ -303,8 +322,9 @@ private slots:
         QCOMPARE(BaseColour(page.Trc), WindowColor());
         QCOMPARE(page.TrN->text(), L(QStringLiteral("74,8203")));
         QCOMPARE(TextColour(page.TrN), kBlack);
-        CheckResults(page, 1, {QStringLiteral("0,3084"), QStringLiteral("763,0588"), QStringLiteral("0,3137"), QStringLiteral("39,8118"),
-                               QStringLiteral("1,2634")});
+        CheckResults(page, 1,
+                     {QStringLiteral("0,3084"), QStringLiteral("763,0588"), QStringLiteral("0,3137"),
+                      QStringLiteral("39,8118"), QStringLiteral("1,2634")});
 
         // A shell core has no ring to mark: switching type takes the mark off.
         TypeInto(page.Trc, QStringLiteral("90"));
@@ -326,8 +346,9 @@ private slots:
         QCOMPARE(page.TrEdit->text(), QStringLiteral("220"));
         QCOMPARE(grid->currentIndex(), IndexOf(page, 1, 1));
         // Over the cell: its rectangle and one pixel around it, the column's width plus 2, 19 high.
-        const QRect cell(grid->viewport()->mapTo(page.TrEdit->parentWidget(), grid->visualRect(IndexOf(page, 1, 1)).topLeft()),
-                         grid->visualRect(IndexOf(page, 1, 1)).size());
+        const QRect cell(
+            grid->viewport()->mapTo(page.TrEdit->parentWidget(), grid->visualRect(IndexOf(page, 1, 1)).topLeft()),
+            grid->visualRect(IndexOf(page, 1, 1)).size());
         QCOMPARE(page.TrEdit->geometry(), QRect(cell.left() - 1, cell.top() - 1, 85 + 2, 19));
 
         ClickCell(page, 2, 4);
@@ -360,7 +381,7 @@ private slots:
         QCOMPARE(page.TrNn->text(), QStringLiteral("24"));
         // Typing there reads the whole grid again.
         TypeInto(page.TrEdit, QStringLiteral("6"));
-        QCOMPARE(page.TrNn->text(), QStringLiteral("24"));   // 6 V without a current adds nothing
+        QCOMPARE(page.TrNn->text(), QStringLiteral("24")); // 6 V without a current adds nothing
         QCOMPARE(page.Cell(1, 3), QStringLiteral("6"));
 
         // The arrow keys move between cells on the same terms.
@@ -455,7 +476,7 @@ private slots:
         page.TrEdit->setText(QStringLiteral("-12"));
         TypeCell(page, 2, 3, QStringLiteral("2"));
         QCOMPARE(errors.shown, QStringList());
-        QCOMPARE(page.TrNn->text(), QStringLiteral("24"));   // kept, as for any power not above 0
+        QCOMPARE(page.TrNn->text(), QStringLiteral("24")); // kept, as for any power not above 0
         for (int c = 2; c <= 4; ++c)
             QCOMPARE(page.Cell(c, 1), QString());
         QCOMPARE(page.Cell(3, 3), QString());
@@ -474,7 +495,7 @@ private slots:
         TypeCell(page, 1, 4, QStringLiteral("0"));
         TypeCell(page, 2, 4, QStringLiteral("3"));
         QCOMPARE(page.TrNn->text(), QStringLiteral("24"));
-        QCOMPARE(page.Cell(2, 4), QStringLiteral("3"));   // only the stored value is taken as 0
+        QCOMPARE(page.Cell(2, 4), QStringLiteral("3")); // only the stored value is taken as 0
 
         // The only secondary's current back to 0: the power falls to 0, the label keeps its text,
         // the primary's and the secondary's results go.
@@ -502,8 +523,9 @@ private slots:
         QCOMPARE(TextColour(page.TrNn), kRed);
         QCOMPARE(page.TrN->text(), L(QStringLiteral("33,6002")));
         QCOMPARE(page.Cell(3, 3), QString());
-        CheckResults(page, 1, {QStringLiteral("0,1713"), QStringLiteral("866,25"), QStringLiteral("0,2846"), QStringLiteral("44,6538"),
-                               QStringLiteral("0,9725")});
+        CheckResults(page, 1,
+                     {QStringLiteral("0,1713"), QStringLiteral("866,25"), QStringLiteral("0,2846"),
+                      QStringLiteral("44,6538"), QStringLiteral("0,9725")});
 
         // Another steel while the power is beyond the table: no row to compute with, all stays.
         PickUnit(page.TrCB1, 0);
@@ -553,7 +575,7 @@ private slots:
             QCOMPARE(page.Cell(4, r), QString());
         }
         QCOMPARE(page.TrNn->text(), QStringLiteral("??"));
-        QCOMPARE(page.TrN->text(), QStringLiteral("33.6002"));   // the core's estimate is the core's
+        QCOMPARE(page.TrN->text(), QStringLiteral("33.6002")); // the core's estimate is the core's
         QVERIFY(page.TrEdit->isHidden());
         QCOMPARE(page.TrEdit->text(), QStringLiteral("0"));
         // The editor's cell is forgotten: sizes typed now write no cell.
@@ -582,7 +604,8 @@ private slots:
 
         QTest::mouseClick(page.TrButton2, Qt::LeftButton);
         QVERIFY(TypeButton(page, TrShellLaminated)->isChecked());
-        QCOMPARE(Items(page.TrCB1), (QStringList{QStringLiteral("0.1"), QStringLiteral("0.2"), QStringLiteral("0.35")}));
+        QCOMPARE(Items(page.TrCB1),
+                 (QStringList{QStringLiteral("0.1"), QStringLiteral("0.2"), QStringLiteral("0.35")}));
         QCOMPARE(page.TrCB1->currentIndex(), 0);
         for (QLineEdit* field : {page.Tra, page.Trb, page.Trc, page.Trh}) {
             QCOMPARE(field->text(), QStringLiteral("0"));
@@ -654,6 +677,32 @@ private slots:
             QVERIFY(page.grab().save(dir + QStringLiteral("/TS12.png")));
             QTest::mouseClick(TypeButton(page, TrToroid), Qt::LeftButton);
             QVERIFY(page.grab().save(dir + QStringLiteral("/TS12-ring.png")));
+        }
+    }
+
+    // Opened from the menu with every other page open too (the most rows of tabs, the least
+    // room): the page is set up and nothing of it is cut off.
+    void fitsTheMainFormWithEveryTabOpen()
+    {
+        SetUpApplication(*qApp);
+        TForm1 form;
+        form.show();
+        for (const PageInfo& info : Pages)
+            form.findChild<QAction*>(QString::fromLatin1(info.menuItem))->trigger();
+        form.findChild<QAction*>(QStringLiteral("N27"))->trigger();
+        auto* page = form.findChild<TTrPage*>(QStringLiteral("TS12"));
+        QVERIFY(page);
+        QVERIFY(page->isVisible());
+        QCOMPARE(page->Cell(1, 1), QStringLiteral("220"));
+        const QRect area(form.PageControl1->mapTo(&form, QPoint(0, 0)), form.PageControl1->size());
+        for (QWidget* child : page->findChildren<QWidget*>()) {
+            if (!child->isVisible() || qobject_cast<QWidget*>(child->parent()) == nullptr || child->window() != &form)
+                continue;
+            const QRect rect(child->mapTo(&form, QPoint(0, 0)), child->size());
+            QVERIFY2(
+                area.contains(rect),
+                qPrintable(
+                    QStringLiteral("%1 (%2) is cut off").arg(child->objectName(), child->metaObject()->className())));
         }
     }
 

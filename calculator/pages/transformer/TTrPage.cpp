@@ -56,7 +56,10 @@ void SetBaseColour(QLineEdit* field, const QColor& colour)
     field->setPalette(palette);
 }
 
-QString Rounded(XFloat value) { return FormatRounded(4, ToDouble(value)); }
+QString Rounded(XFloat value)
+{
+    return FormatRounded(4, ToDouble(value));
+}
 
 // The windings grid: cells are not edited in place; a cell about to be selected is offered to
 // the page first (column and row in the grid's own coordinates), which may refuse it, and the
@@ -101,17 +104,21 @@ private:
 } // namespace
 
 TTrPage::TTrPage(QWidget* parent)
-    : TCalcPage(QStringLiteral("TS12"), parent), sizes_(this, kSizes), TrRG1(new QGroupBox(QStringLiteral("Тип трансформатора"), this)),
-      TrCB1(new QComboBox(this)), Trb(sizes_.edit(B)), Tra(sizes_.edit(A)), Trc(sizes_.edit(C)), Trh(sizes_.edit(H)),
+    : TCalcPage(QStringLiteral("TS12"), parent), sizes_(this, kSizes),
+      TrRG1(new QGroupBox(QStringLiteral("Тип трансформатора"), this)), TrCB1(new QComboBox(this)), Trb(sizes_.edit(B)),
+      Tra(sizes_.edit(A)), Trc(sizes_.edit(C)), Trh(sizes_.edit(H)),
       TrButton2(MakeClearButton(this, QStringLiteral("TrButton2"))), TrStringGrid1(nullptr), TrEdit(nullptr),
-      TrButton1(MakeClearButton(this, QStringLiteral("TrButton1"))), TrN(MakeLabel(this, QStringLiteral("TrN"), QStringLiteral("??"))),
-      TrNn(MakeLabel(this, QStringLiteral("TrNn"), QStringLiteral("??"))), TrImage1(MakeLabel(this, QStringLiteral("TrImage1"))),
-      types_(new QButtonGroup(this)), windings_(new QGroupBox(QStringLiteral("Обмотки"), this))
+      TrButton1(MakeClearButton(this, QStringLiteral("TrButton1"))),
+      TrN(MakeLabel(this, QStringLiteral("TrN"), QStringLiteral("??"))),
+      TrNn(MakeLabel(this, QStringLiteral("TrNn"), QStringLiteral("??"))),
+      TrImage1(MakeLabel(this, QStringLiteral("TrImage1"))), types_(new QButtonGroup(this)),
+      windings_(new QGroupBox(QStringLiteral("Обмотки"), this))
 {
     // Core type and steel.
     TrRG1->setObjectName(QStringLiteral("TrRG1"));
     auto* typeLayout = new QVBoxLayout(TrRG1);
-    typeLayout->setSpacing(2);
+    typeLayout->setContentsMargins(8, 2, 8, 4);
+    typeLayout->setSpacing(1);
     int id = 0;
     for (const char16_t* item : {u"Броневой пластинчатый", u"Броневой ленточный", u"Тороидальный"}) {
         auto* button = new QRadioButton(QString::fromUtf16(item), TrRG1);
@@ -135,6 +142,7 @@ TTrPage::TTrPage(QWidget* parent)
         SetTextColour(label, kBlack);
     }
     auto* estimateLayout = new QGridLayout(estimate);
+    estimateLayout->setContentsMargins(8, 4, 8, 6);
     estimateLayout->setHorizontalSpacing(10);
     estimateLayout->addWidget(coreCaption, 0, 0);
     estimateLayout->addWidget(TrN, 0, 1);
@@ -163,6 +171,10 @@ TTrPage::TTrPage(QWidget* parent)
     titles->setSectionsClickable(false);
     titles->setHighlightSections(false);
     titles->setMinimumSectionSize(10);
+    // The titles are long for their columns: a smaller font, and each whole title as its hint.
+    QFont titleFont = titles->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 0.8);
+    titles->setFont(titleFont);
     for (int c = 0; c < GridColumns; ++c) {
         TrStringGrid1->setHorizontalHeaderItem(c, new QTableWidgetItem);
         for (int r = 1; r < GridRows; ++r) {
@@ -180,7 +192,8 @@ TTrPage::TTrPage(QWidget* parent)
     TrStringGrid1->setFixedSize(width, 2 * TrStringGrid1->frameWidth() + titles->sizeHint().height() +
                                            (GridRows - 1) * kRowHeight);
     // Start on the primary's voltage, so that focus alone selects nothing.
-    TrStringGrid1->selectionModel()->setCurrentIndex(TrStringGrid1->model()->index(0, 1), QItemSelectionModel::NoUpdate);
+    TrStringGrid1->selectionModel()->setCurrentIndex(TrStringGrid1->model()->index(0, 1),
+                                                     QItemSelectionModel::NoUpdate);
 
     TrEdit = new QLineEdit(QStringLiteral("0"), windings_);
     TrEdit->setObjectName(QStringLiteral("TrEdit"));
@@ -189,6 +202,7 @@ TTrPage::TTrPage(QWidget* parent)
     TrEdit->hide();
 
     auto* windingsLayout = new QVBoxLayout(windings_);
+    windingsLayout->setContentsMargins(8, 4, 8, 6);
     windingsLayout->addWidget(TrStringGrid1);
     windingsLayout->addWidget(TrButton1, 0, Qt::AlignLeft);
     TrButton1->setParent(windings_);
@@ -196,15 +210,18 @@ TTrPage::TTrPage(QWidget* parent)
     // Left: type, clear button, steel and sizes. Right: estimate, windings, the core's picture.
     auto* core = new QGroupBox(QStringLiteral("Трансформатор"), this);
     auto* coreLayout = new QVBoxLayout(core);
+    coreLayout->setContentsMargins(8, 4, 8, 8);
+    coreLayout->setSpacing(6);
     coreLayout->addWidget(TrRG1);
     coreLayout->addWidget(TrButton2, 0, Qt::AlignLeft);
     auto* sizeBox = new QGroupBox(QStringLiteral("Типа размер трансформатора"), core);
     auto* sizeLayout = new QVBoxLayout(sizeBox);
-    sizeLayout->setSpacing(2);
+    sizeLayout->setContentsMargins(8, 4, 8, 6);
+    sizeLayout->setSpacing(1);
     sizeLayout->addWidget(steelCaption);
     sizeLayout->addWidget(TrCB1);
     for (int i = 0; i < sizes_.size(); ++i) {
-        sizeLayout->addSpacing(6);
+        sizeLayout->addSpacing(4);
         sizeLayout->addWidget(sizes_.caption(i));
         sizeLayout->addWidget(sizes_.edit(i));
     }
@@ -212,14 +229,14 @@ TTrPage::TTrPage(QWidget* parent)
     coreLayout->addWidget(sizeBox, 1);
 
     auto* right = new QVBoxLayout;
-    right->setSpacing(8);
+    right->setSpacing(6);
     right->addWidget(estimate);
     right->addWidget(windings_);
     right->addWidget(TrImage1, 1, Qt::AlignLeft | Qt::AlignTop);
 
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(12);
+    layout->setContentsMargins(12, 10, 12, 10);
+    layout->setSpacing(10);
     layout->addWidget(core, 1);
     layout->addLayout(right, 0);
 
@@ -254,7 +271,10 @@ void TTrPage::SetCell(int column, int row, const QString& text)
         TrStringGrid1->item(row - 1, column)->setText(text);
 }
 
-int TTrPage::CoreType() const { return types_->checkedId(); }
+int TTrPage::CoreType() const
+{
+    return types_->checkedId();
+}
 
 void TTrPage::SetupTr()
 {
@@ -267,8 +287,10 @@ void TTrPage::SetupTr()
             SetCell(2, r, QStringLiteral("0"));
         }
     }
-    for (int c = 0; c < GridColumns; ++c)
+    for (int c = 0; c < GridColumns; ++c) {
         SetCell(c, 0, QString::fromUtf16(kTitles[c]));
+        TrStringGrid1->horizontalHeaderItem(c)->setToolTip(QString::fromUtf16(kTitles[c]).trimmed());
+    }
     SetCell(1, 1, QStringLiteral("220"));
 }
 
@@ -417,7 +439,7 @@ void TTrPage::TrTypeChanged()
     // The ring's mark on Trc means nothing for a shell core.
     if (type != TrToroid)
         SetBaseColour(Trc, WindowColor());
-    LoadPicture(TrImage1, QStringLiteral("TrCore%1").arg(type), QSize(280, 170));
+    LoadPicture(TrImage1, QStringLiteral("TrCore%1").arg(type), QSize(247, 150));
     TrCB1->setCurrentIndex(0);
     CalcTr();
 }
