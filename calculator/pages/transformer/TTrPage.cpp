@@ -42,8 +42,11 @@ constexpr int kRowHeight = 17;
 const QColor kBlack(0, 0, 0);
 const QColor kRed(255, 0, 0);
 
+// Colours change only when they differ: a palette change makes the widget repolish.
 void SetTextColour(QLabel* label, const QColor& colour)
 {
+    if (label->palette().color(QPalette::WindowText) == colour)
+        return;
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
@@ -51,6 +54,8 @@ void SetTextColour(QLabel* label, const QColor& colour)
 
 void SetBaseColour(QLineEdit* field, const QColor& colour)
 {
+    if (field->palette().color(QPalette::Base) == colour)
+        return;
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, colour);
     field->setPalette(palette);
