@@ -11,6 +11,7 @@
 #include <QLabel>
 
 #include "pages/transformer/TTrPage.h"
+#include "pages/transformer/TTrStringGrid.h"
 
 namespace {
 // Types text as a user does: focus, select all, type key by key.

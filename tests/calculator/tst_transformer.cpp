@@ -15,6 +15,7 @@
 #include "ProFun/Pictures.h"
 #include "TestSupport.h"
 #include "pages/transformer/TTrPage.h"
+#include "pages/transformer/TTrStringGrid.h"
 #include "pages/transformer/transformer_formulas.h"
 #include "shell/PageTable.h"
 #include "shell/TForm1.h"

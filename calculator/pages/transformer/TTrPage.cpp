@@ -5,22 +5,17 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
-#include <QScrollBar>
-#include <QTableWidget>
 #include <QVBoxLayout>
-
-#include <functional>
 
 #include "ProFun/Fields.h"
 #include "ProFun/NumText.h"
 #include "ProFun/Pictures.h"
+#include "TTrStringGrid.h"
 
 namespace {
 enum : int { B, A, C, H };
@@ -65,47 +60,6 @@ QString Rounded(XFloat value)
 {
     return FormatRounded(4, ToDouble(value));
 }
-
-// The windings grid: cells are not edited in place; a cell about to be selected is offered to
-// the page first (column and row in the grid's own coordinates), which may refuse it, and the
-// fixed column of winding numbers is never selected.
-class TrGrid final : public QTableWidget {
-public:
-    TrGrid(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent) {}
-    std::function<bool(int column, int row)> selectCell;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        const QModelIndex index = indexAt(event->position().toPoint());
-        if (index.isValid() && !MaySelect(index)) {
-            event->accept();
-            return;
-        }
-        QTableWidget::mousePressEvent(event);
-    }
-    // Dragging does not carry the selection to other cells.
-    void mouseMoveEvent(QMouseEvent* event) override
-    {
-        if (event->buttons() == Qt::NoButton)
-            QTableWidget::mouseMoveEvent(event);
-    }
-    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
-    {
-        const QModelIndex target = QTableWidget::moveCursor(action, modifiers);
-        if (target.isValid() && target != currentIndex() && !MaySelect(target))
-            return currentIndex();
-        return target;
-    }
-
-private:
-    bool MaySelect(const QModelIndex& index) const
-    {
-        if (index.column() == 0)
-            return false;
-        return !selectCell || selectCell(index.column(), index.row() + 1);
-    }
-};
 } // namespace
 
 TTrPage::TTrPage(QWidget* parent)
@@ -156,49 +110,8 @@ TTrPage::TTrPage(QWidget* parent)
     estimateLayout->setColumnStretch(1, 1);
 
     // The windings grid and its cell editor, both in one group.
-    auto* grid = new TrGrid(GridRows - 1, GridColumns, windings_);
-    TrStringGrid1 = grid;
+    TrStringGrid1 = new TTrStringGrid(GridColumns, GridRows, kRowHeight, windings_);
     TrStringGrid1->setObjectName(QStringLiteral("TrStringGrid1"));
-    TrStringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TrStringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    TrStringGrid1->setTabKeyNavigation(false);
-    TrStringGrid1->setShowGrid(true);
-    TrStringGrid1->setWordWrap(false);
-    TrStringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    TrStringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    TrStringGrid1->verticalHeader()->hide();
-    TrStringGrid1->verticalHeader()->setMinimumSectionSize(kRowHeight);
-    TrStringGrid1->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    TrStringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    QHeaderView* titles = TrStringGrid1->horizontalHeader();
-    titles->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    titles->setSectionResizeMode(QHeaderView::Fixed);
-    titles->setSectionsClickable(false);
-    titles->setHighlightSections(false);
-    titles->setMinimumSectionSize(10);
-    // The titles are long for their columns: a smaller font, and each whole title as its hint.
-    QFont titleFont = titles->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 0.8);
-    titles->setFont(titleFont);
-    for (int c = 0; c < GridColumns; ++c) {
-        TrStringGrid1->setHorizontalHeaderItem(c, new QTableWidgetItem);
-        for (int r = 1; r < GridRows; ++r) {
-            auto* item = new QTableWidgetItem;
-            item->setFlags(c == 0 ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            if (c == 0)
-                item->setBackground(palette().color(QPalette::Button));
-            TrStringGrid1->setItem(r - 1, c, item);
-        }
-    }
-    // A fixed width that shows the five columns and the scroll bar, a height that shows all rows.
-    int width = 2 * TrStringGrid1->frameWidth() + TrStringGrid1->verticalScrollBar()->sizeHint().width();
-    for (int w : kWidths)
-        width += w;
-    TrStringGrid1->setFixedSize(width, 2 * TrStringGrid1->frameWidth() + titles->sizeHint().height() +
-                                           (GridRows - 1) * kRowHeight);
-    // Start on the primary's voltage, so that focus alone selects nothing.
-    TrStringGrid1->selectionModel()->setCurrentIndex(TrStringGrid1->model()->index(0, 1),
-                                                     QItemSelectionModel::NoUpdate);
 
     TrEdit = new QLineEdit(QStringLiteral("0"), windings_);
     TrEdit->setObjectName(QStringLiteral("TrEdit"));
@@ -246,6 +159,7 @@ TTrPage::TTrPage(QWidget* parent)
     layout->addLayout(right, 0);
 
     SetupTr();
+    TrStringGrid1->FitToColumns();
     TrTypeChanged();
 
     sizes_.Connect([this] { CalcTr(); });
@@ -254,7 +168,8 @@ TTrPage::TTrPage(QWidget* parent)
     ConnectUnitBox(TrCB1, [this] { TrSteelChanged(); });
     ConnectClick(TrButton1, [this] { ClearTrWindings(); });
     ConnectClick(TrButton2, [this] { ClearTrCore(); });
-    grid->selectCell = [this](int column, int row) {
+    // TrStringGrid1SelectCell: the page decides whether a cell may be selected.
+    TrStringGrid1->selectCell = [this](int column, int row) {
         bool maySelect = false;
         RunGuarded([&] { OpenTrCell(column, row, maySelect); });
         return maySelect;
@@ -263,17 +178,12 @@ TTrPage::TTrPage(QWidget* parent)
 
 QString TTrPage::Cell(int column, int row) const
 {
-    if (row == 0)
-        return TrStringGrid1->horizontalHeaderItem(column)->text();
-    return TrStringGrid1->item(row - 1, column)->text();
+    return TrStringGrid1->Cell(column, row);
 }
 
 void TTrPage::SetCell(int column, int row, const QString& text)
 {
-    if (row == 0)
-        TrStringGrid1->horizontalHeaderItem(column)->setText(text);
-    else
-        TrStringGrid1->item(row - 1, column)->setText(text);
+    TrStringGrid1->SetCell(column, row, text);
 }
 
 int TTrPage::CoreType() const
@@ -292,10 +202,8 @@ void TTrPage::SetupTr()
             SetCell(2, r, QStringLiteral("0"));
         }
     }
-    for (int c = 0; c < GridColumns; ++c) {
+    for (int c = 0; c < GridColumns; ++c)
         SetCell(c, 0, QString::fromUtf16(kTitles[c]));
-        TrStringGrid1->horizontalHeaderItem(c)->setToolTip(QString::fromUtf16(kTitles[c]).trimmed());
-    }
     SetCell(1, 1, QStringLiteral("220"));
 }
 
@@ -308,7 +216,7 @@ void TTrPage::OpenTrCell(int column, int row, bool& maySelect)
     }
     maySelect = true;
     // Over the cell, its lines covered: one pixel beyond it on every side.
-    const QModelIndex index = TrStringGrid1->model()->index(row - 1, column);
+    const QModelIndex index = TrStringGrid1->CellIndex(column, row);
     TrStringGrid1->scrollTo(index);
     const QRect cell = TrStringGrid1->visualRect(index);
     const QPoint topLeft = TrStringGrid1->viewport()->mapTo(windings_, cell.topLeft());

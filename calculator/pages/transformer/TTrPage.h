@@ -15,7 +15,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class TTrStringGrid;
 
 class TTrPage final : public TCalcPage {
     Q_OBJECT
@@ -59,7 +59,7 @@ public:
     QLineEdit* Trc;
     QLineEdit* Trh;
     QPushButton* TrButton2;
-    QTableWidget* TrStringGrid1;
+    TTrStringGrid* TrStringGrid1;
     QLineEdit* TrEdit;
     QPushButton* TrButton1;
     QLabel* TrN;
