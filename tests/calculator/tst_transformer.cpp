@@ -342,8 +342,11 @@ private slots:
         TTrPage page;
         page.show();
         QTableWidget* grid = page.TrStringGrid1;
+        QApplication::setActiveWindow(&page);
+        QVERIFY(QTest::qWaitForWindowActive(&page));
         ClickCell(page, 1, 1);
         QVERIFY(page.TrEdit->isVisible());
+        QVERIFY(page.TrEdit->hasFocus());
         QCOMPARE(page.TrEdit->text(), QStringLiteral("220"));
         QCOMPARE(grid->currentIndex(), IndexOf(page, 1, 1));
         // Over the cell: its rectangle and one pixel around it, the column's width plus 2, 19 high.
@@ -694,6 +697,10 @@ private slots:
         auto* page = form.findChild<TTrPage*>(QStringLiteral("TS12"));
         QVERIFY(page);
         QVERIFY(page->isVisible());
+        // Opening it again sets the grid up again: the voltages and currents typed are reset.
+        TypeCell(*page, 1, 1, QStringLiteral("230"));
+        QCOMPARE(page->Cell(1, 1), QStringLiteral("230"));
+        form.findChild<QAction*>(QStringLiteral("N27"))->trigger();
         QCOMPARE(page->Cell(1, 1), QStringLiteral("220"));
         const QRect area(form.PageControl1->mapTo(&form, QPoint(0, 0)), form.PageControl1->size());
         for (QWidget* child : page->findChildren<QWidget*>()) {
