@@ -13,6 +13,7 @@
 #include "pages/resistive/TRDPage.h"
 #include "pages/resistive/TRRPage.h"
 #include "pages/resistive/TRabcPage.h"
+#include "pages/transformer/TTrPage.h"
 
 namespace {
 template <class Page>
@@ -31,7 +32,7 @@ const std::array<PageInfo, 25> Pages = {{
     {"TS8", u"Катушка цилиндрическая многослойная", "N19", nullptr},
     {"TS10", u"Индуктивность провода", "N25", nullptr},
     {"TS11", u"На ферритовом кольце", "N26", nullptr},
-    {"TS12", u"Трансформатор сетевой", "N27", nullptr},
+    {"TS12", u"Трансформатор сетевой", "N27", &Make<TTrPage>},
     {"TS15", u"Закон Ома", "N32", &Make<TOmPage>},
     {"TS16", u"Параллельное соединение R1, R2", "R1R21", &Make<TRRPage>},
     {"TS17", u"Добавочное сопротивление", "N33", &Make<TRDPage>},

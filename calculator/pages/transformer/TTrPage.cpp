@@ -1,0 +1,404 @@
+#include "TTrPage.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
+
+#include "ProFun/Fields.h"
+#include "ProFun/NumText.h"
+#include "ProFun/Pictures.h"
+#include "TTrStringGrid.h"
+
+namespace {
+enum : int { B, A, C, H };
+constexpr FieldSpec kSizes[] = {
+    {"Trb", u"Толщина магнитопровода (мм)"},
+    {"Tra", u"Ширена магнитопровода (мм)"},
+    {"Trc", u"Ширена окна (мм)"},
+    {"Trh", u"Высота окна (мм)"},
+};
+// Captions of Trb, Tra, Trc by core type: shell cores, then the ring.
+constexpr const char16_t* kShellCaptions[] = {kSizes[B].caption, kSizes[A].caption, kSizes[C].caption};
+constexpr const char16_t* kRingCaptions[] = {u"Высота кольца (мм)", u"Вешний диаметр (мм)", u"Внутренний диаметр (мм)"};
+
+constexpr const char16_t* kTitles[TTrPage::GridColumns] = {u"Обмотки", u"Напряжение (В)", u"     Ток (А)",
+                                                           u"Число витков", u"Диаметр провода (мм)"};
+constexpr int kWidths[TTrPage::GridColumns] = {50, 85, 70, 75, 120};
+constexpr int kRowHeight = 17;
+
+const QColor kBlack(0, 0, 0);
+const QColor kRed(255, 0, 0);
+
+// Colours change only when they differ: a palette change makes the widget repolish.
+void SetTextColour(QLabel* label, const QColor& colour)
+{
+    if (label->palette().color(QPalette::WindowText) == colour)
+        return;
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+void SetBaseColour(QLineEdit* field, const QColor& colour)
+{
+    if (field->palette().color(QPalette::Base) == colour)
+        return;
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, colour);
+    field->setPalette(palette);
+}
+
+QString Rounded(XFloat value)
+{
+    return FormatRounded(4, ToDouble(value));
+}
+} // namespace
+
+TTrPage::TTrPage(QWidget* parent)
+    : TCalcPage(QStringLiteral("TS12"), parent), sizes_(this, kSizes),
+      TrRG1(new QGroupBox(QStringLiteral("Тип трансформатора"), this)), TrCB1(new QComboBox(this)), Trb(sizes_.edit(B)),
+      Tra(sizes_.edit(A)), Trc(sizes_.edit(C)), Trh(sizes_.edit(H)),
+      TrButton2(MakeClearButton(this, QStringLiteral("TrButton2"))), TrStringGrid1(nullptr), TrEdit(nullptr),
+      TrButton1(MakeClearButton(this, QStringLiteral("TrButton1"))),
+      TrN(MakeLabel(this, QStringLiteral("TrN"), QStringLiteral("??"))),
+      TrNn(MakeLabel(this, QStringLiteral("TrNn"), QStringLiteral("??"))),
+      TrImage1(MakeLabel(this, QStringLiteral("TrImage1"))), types_(new QButtonGroup(this)),
+      windings_(new QGroupBox(QStringLiteral("Обмотки"), this))
+{
+    // Core type and steel.
+    TrRG1->setObjectName(QStringLiteral("TrRG1"));
+    auto* typeLayout = new QVBoxLayout(TrRG1);
+    typeLayout->setContentsMargins(8, 2, 8, 4);
+    typeLayout->setSpacing(1);
+    int id = 0;
+    for (const char16_t* item : {u"Броневой пластинчатый", u"Броневой ленточный", u"Тороидальный"}) {
+        auto* button = new QRadioButton(QString::fromUtf16(item), TrRG1);
+        types_->addButton(button, id++);
+        typeLayout->addWidget(button);
+    }
+    types_->button(0)->setChecked(true);
+    TrCB1->setObjectName(QStringLiteral("TrCB1"));
+    auto* steelCaption = new QLabel(QStringLiteral("Толщина стали (мм)"), this);
+    steelCaption->setBuddy(TrCB1);
+    TrCB1->setAccessibleName(steelCaption->text());
+
+    // The estimate.
+    auto* estimate = new QGroupBox(QStringLiteral("Оценка трансформаторного железа"), this);
+    auto* coreCaption = new QLabel(QStringLiteral("Оценочная мощность трансформатор (Ват)"), estimate);
+    coreCaption->setToolTip(QStringLiteral("Не факт!!!"));
+    TrN->setToolTip(QStringLiteral("Не факт!!!"));
+    auto* neededCaption = new QLabel(QStringLiteral("Требуемая мощность трансформатора (Ват)"), estimate);
+    for (QLabel* label : {TrN, TrNn}) {
+        label->setParent(estimate);
+        SetTextColour(label, kBlack);
+    }
+    auto* estimateLayout = new QGridLayout(estimate);
+    estimateLayout->setContentsMargins(8, 4, 8, 6);
+    estimateLayout->setHorizontalSpacing(10);
+    estimateLayout->addWidget(coreCaption, 0, 0);
+    estimateLayout->addWidget(TrN, 0, 1);
+    estimateLayout->addWidget(neededCaption, 1, 0);
+    estimateLayout->addWidget(TrNn, 1, 1);
+    estimateLayout->setColumnStretch(1, 1);
+
+    // The windings grid and its cell editor, both in one group.
+    TrStringGrid1 = new TTrStringGrid(GridColumns, GridRows, kRowHeight, windings_);
+    TrStringGrid1->setObjectName(QStringLiteral("TrStringGrid1"));
+
+    TrEdit = new QLineEdit(QStringLiteral("0"), windings_);
+    TrEdit->setObjectName(QStringLiteral("TrEdit"));
+    TrEdit->setFrame(false);
+    SetBaseColour(TrEdit, QColor(240, 240, 240));
+    TrEdit->hide();
+
+    auto* windingsLayout = new QVBoxLayout(windings_);
+    windingsLayout->setContentsMargins(8, 4, 8, 6);
+    windingsLayout->addWidget(TrStringGrid1);
+    windingsLayout->addWidget(TrButton1, 0, Qt::AlignLeft);
+    TrButton1->setParent(windings_);
+
+    // Left: type, clear button, steel and sizes. Right: estimate, windings, the core's picture.
+    auto* core = new QGroupBox(QStringLiteral("Трансформатор"), this);
+    auto* coreLayout = new QVBoxLayout(core);
+    coreLayout->setContentsMargins(8, 4, 8, 8);
+    coreLayout->setSpacing(6);
+    coreLayout->addWidget(TrRG1);
+    coreLayout->addWidget(TrButton2, 0, Qt::AlignLeft);
+    auto* sizeBox = new QGroupBox(QStringLiteral("Типа размер трансформатора"), core);
+    auto* sizeLayout = new QVBoxLayout(sizeBox);
+    sizeLayout->setContentsMargins(8, 4, 8, 6);
+    sizeLayout->setSpacing(1);
+    sizeLayout->addWidget(steelCaption);
+    sizeLayout->addWidget(TrCB1);
+    for (int i = 0; i < sizes_.size(); ++i) {
+        sizeLayout->addSpacing(4);
+        sizeLayout->addWidget(sizes_.caption(i));
+        sizeLayout->addWidget(sizes_.edit(i));
+    }
+    sizeLayout->addStretch(1);
+    coreLayout->addWidget(sizeBox, 1);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(6);
+    right->addWidget(estimate);
+    right->addWidget(windings_);
+    right->addWidget(TrImage1, 1, Qt::AlignLeft | Qt::AlignTop);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(12, 10, 12, 10);
+    layout->setSpacing(10);
+    layout->addWidget(core, 1);
+    layout->addLayout(right, 0);
+
+    SetupTr();
+    TrStringGrid1->FitToColumns();
+    TrTypeChanged();
+
+    sizes_.Connect([this] { CalcTr(); });
+    ConnectEdit(TrEdit, EditKind::Number, [this] { CalcTr(); });
+    ConnectRadioGroup(types_, [this] { TrTypeChanged(); });
+    ConnectUnitBox(TrCB1, [this] { TrSteelChanged(); });
+    ConnectClick(TrButton1, [this] { ClearTrWindings(); });
+    ConnectClick(TrButton2, [this] { ClearTrCore(); });
+    // TrStringGrid1SelectCell: the page decides whether a cell may be selected.
+    TrStringGrid1->selectCell = [this](int column, int row) {
+        bool maySelect = false;
+        RunGuarded([&] { OpenTrCell(column, row, maySelect); });
+        return maySelect;
+    };
+}
+
+QString TTrPage::Cell(int column, int row) const
+{
+    return TrStringGrid1->Cell(column, row);
+}
+
+void TTrPage::SetCell(int column, int row, const QString& text)
+{
+    TrStringGrid1->SetCell(column, row, text);
+}
+
+int TTrPage::CoreType() const
+{
+    return types_->checkedId();
+}
+
+void TTrPage::SetupTr()
+{
+    for (int c = 0; c < GridColumns; ++c)
+        TrStringGrid1->setColumnWidth(c, kWidths[c]);
+    for (int r = 1; r < GridRows; ++r) {
+        SetCell(0, r, QString::number(r));
+        if (r >= 2) {
+            SetCell(1, r, QStringLiteral("0"));
+            SetCell(2, r, QStringLiteral("0"));
+        }
+    }
+    for (int c = 0; c < GridColumns; ++c)
+        SetCell(c, 0, QString::fromUtf16(kTitles[c]));
+    SetCell(1, 1, QStringLiteral("220"));
+}
+
+void TTrPage::OpenTrCell(int column, int row, bool& maySelect)
+{
+    if (column >= 3 || (column == 2 && row == 1)) {
+        maySelect = false;
+        TrEdit->hide();
+        return;
+    }
+    maySelect = true;
+    // Over the cell, its lines covered: one pixel beyond it on every side.
+    const QModelIndex index = TrStringGrid1->CellIndex(column, row);
+    TrStringGrid1->scrollTo(index);
+    const QRect cell = TrStringGrid1->visualRect(index);
+    const QPoint topLeft = TrStringGrid1->viewport()->mapTo(windings_, cell.topLeft());
+    TrEdit->setGeometry(topLeft.x() - 1, topLeft.y() - 1, TrStringGrid1->columnWidth(column) + 2, kRowHeight + 2);
+    {
+        QScopedValueRollback<bool> guard(Updating, true);
+        TrEdit->setText(Cell(column, row));
+    }
+    TrEdit->show();
+    TrEdit->raise();
+    TrEdit->setFocus();
+    TrEdit->selectAll();
+    state_.editColumn = column;
+    state_.editRow = row;
+}
+
+void TTrPage::CalcTr()
+{
+    State& s = state_;
+    s.P = 0;
+    if (s.editColumn >= 0)
+        SetCell(s.editColumn, s.editRow, TrEdit->text().isEmpty() ? QStringLiteral("0") : TrEdit->text());
+
+    s.U1 = ToDouble(TextToFloat(Cell(1, 1)));
+    for (int k = 1; k <= 5; ++k)
+        s.U[k - 1] = ToDouble(TextToFloat(Cell(1, k + 1)));
+    for (int k = 1; k <= 5; ++k)
+        s.I[k - 1] = ToDouble(TextToFloat(Cell(2, k + 1)));
+
+    XFloat P = 0;
+    for (int k = 0; k < 5; ++k) {
+        if (s.U[k] == 0 && s.I[k] != 0)
+            s.I[k] = 0;
+        else if (s.U[k] != 0 && s.I[k] == 0)
+            s.U[k] = 0;
+        P += XFloat(s.U[k]) * XFloat(s.I[k]);
+    }
+    s.P = ToDouble(P);
+
+    if (s.P > TrMaxPower) {
+        TrNn->setText(QStringLiteral("Выход за пределы больше 1кВт"));
+        SetTextColour(TrNn, kRed);
+        return;
+    }
+    SetTextColour(TrNn, kBlack);
+    if (s.P > 0) {
+        TrNn->setText(FormatRounded(4, s.P));
+    } else {
+        for (int c = 2; c <= 4; ++c)
+            SetCell(c, 1, QString());
+    }
+    for (int k = 1; k <= 5; ++k) {
+        if (s.U[k - 1] != 0) {
+            CalcTrWinding(k);
+        } else {
+            SetCell(3, k + 1, QString());
+            SetCell(4, k + 1, QString());
+        }
+    }
+}
+
+void TTrPage::CalcTrWinding(int k)
+{
+    State& s = state_;
+    const XFloat a = XFloat(sizes_.Read(A)) / XFloat(10);
+    const XFloat b = XFloat(sizes_.Read(B)) / XFloat(10);
+    const XFloat c = XFloat(sizes_.Read(C)) / XFloat(10);
+    const XFloat h = XFloat(sizes_.Read(H)) / XFloat(10);
+    const XFloat U1 = s.U1;
+    const XFloat Uk = s.U[k - 1];
+    const XFloat Ik = s.I[k - 1];
+    const XFloat zero = 0;
+
+    if (CoreType() == TrToroid) {
+        if (!(a > zero && b > zero && c > zero && U1 > zero && Uk > zero && Ik > zero))
+            return;
+        if (a <= c) {
+            SetBaseColour(Trc, kRed);
+            return;
+        }
+        SetBaseColour(Trc, WindowColor());
+        s.Sc = ToDouble(TrRingSection(a, b, c));
+        s.Sw = ToDouble(TrRingWindow(c));
+    } else {
+        if (!(a > zero && b > zero && c > zero && h > zero && U1 > zero && Uk > zero && Ik > zero))
+            return;
+        s.Sc = ToDouble(a * b);
+        s.Sw = ToDouble(c * h);
+    }
+
+    // A required power the table has no row for gives no working values to compute with.
+    if (!LookupTrTable(CoreType(), TrCB1->currentIndex(), s.P, s.w))
+        return;
+
+    const TrWorking& w = s.w;
+    const XFloat P = s.P;
+    const XFloat Pc = TrCorePower(w, s.Sc, s.Sw);
+    const XFloat I1 = TrPrimaryCurrent(w, P, U1);
+    const XFloat d1 = TrWireDiameter(w, I1);
+    const XFloat dk = TrWireDiameter(w, Ik);
+    const XFloat w1 = TrTurns(w, w.dU1, U1, s.Sc);
+    const XFloat wk = TrTurns(w, w.dU2, Uk, s.Sc);
+    const QString texts[] = {Rounded(Pc), Rounded(d1), Rounded(w1), Rounded(I1), Rounded(dk), Rounded(wk)};
+
+    SetTextColour(TrN, Pc >= P ? kBlack : kRed);
+    TrN->setText(texts[0]);
+    SetCell(4, 1, texts[1]);
+    SetCell(3, 1, texts[2]);
+    SetCell(2, 1, texts[3]);
+    SetCell(4, k + 1, texts[4]);
+    SetCell(3, k + 1, texts[5]);
+}
+
+void TTrPage::SetTypeCaptions(int type)
+{
+    const bool ring = type == TrToroid;
+    const auto& captions = ring ? kRingCaptions : kShellCaptions;
+    for (int i : {B, A, C})
+        SetCaption(sizes_.caption(i), sizes_.edit(i), QString::fromUtf16(captions[i]));
+    SetCaption(sizes_.caption(H), Trh, QString::fromUtf16(kSizes[H].caption));
+    Trh->setVisible(!ring);
+    sizes_.caption(H)->setVisible(!ring);
+}
+
+void TTrPage::TrTypeChanged()
+{
+    const int type = CoreType();
+    const TrCoreTable& table = TrTable[type];
+    TrCB1->clear();
+    for (int i = 0; i < table.steelCount; ++i)
+        TrCB1->addItem(QString::fromLatin1(table.steel[i].item));
+    SetTypeCaptions(type);
+    // The ring's mark on Trc means nothing for a shell core.
+    if (type != TrToroid)
+        SetBaseColour(Trc, WindowColor());
+    LoadPicture(TrImage1, QStringLiteral("TrCore%1").arg(type), QSize(247, 150));
+    TrCB1->setCurrentIndex(0);
+    CalcTr();
+}
+
+void TTrPage::TrSteelChanged()
+{
+    // Outside the table's powers no row gives working values: the results stay as they are.
+    if (!(state_.P > 0 && state_.P <= TrMaxPower))
+        return;
+    for (int k = 1; k <= 5; ++k)
+        if (state_.U[k - 1] != 0)
+            CalcTrWinding(k);
+}
+
+void TTrPage::ClearTrWindings()
+{
+    for (int r = 1; r < GridRows; ++r) {
+        SetCell(1, r, QStringLiteral("0"));
+        SetCell(2, r, QStringLiteral("0"));
+        SetCell(3, r, QString());
+        SetCell(4, r, QString());
+    }
+    SetCell(2, 1, QString());
+    SetCell(1, 1, QStringLiteral("220"));
+    TrNn->setText(QStringLiteral("??"));
+    state_.U1 = 0;
+    state_.U.fill(0);
+    state_.I.fill(0);
+    state_.editColumn = state_.editRow = -1;
+    TrEdit->setText(QString());
+    TrEdit->hide();
+}
+
+void TTrPage::ClearTrCore()
+{
+    for (int r = 1; r < GridRows; ++r) {
+        SetCell(3, r, QString());
+        SetCell(4, r, QString());
+    }
+    SetCell(2, 1, QString());
+    types_->button(0)->setChecked(true);
+    TrCB1->setCurrentIndex(0);
+    for (QLineEdit* field : {Trb, Trc, Tra, Trh})
+        field->setText(QStringLiteral("0"));
+    TrN->setText(QStringLiteral("??"));
+    SetTextColour(TrN, kBlack);
+    Trh->setEnabled(true);
+    SetTypeCaptions(TrShellLaminated);
+}

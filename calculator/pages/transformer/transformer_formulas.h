@@ -1,0 +1,155 @@
+#pragma once
+// Mains transformer of up to 1 kW at 50 Hz: the working values by core type, steel thickness and
+// required power, the power a core can carry, and the turns, current and wire of the windings.
+// Sizes in centimetres, voltages in volts, currents in amperes, powers in watts; every step
+// checked, 64-bit mantissa.
+#include <array>
+
+#include "ProFun/Checked.h"
+
+// Core types of the page's radio group.
+enum TrCoreType : int { TrShellLaminated = 0, TrShellTape = 1, TrToroid = 2 };
+
+// A steel (lamination) thickness as the list shows it and its steel fill factor Kc.
+struct TrSteel {
+    const char* item;
+    double kc;
+};
+
+// Working values of a power range: the row holds P above the previous row's upper bound (0 for
+// the first row) up to and including its own.
+struct TrPowerRow {
+    double upTo;
+    double B; // flux density, tesla
+    double J; // current density, A/mm2
+    double Ko; // window fill factor
+    double eta; // efficiency
+    double cosPhi; // power factor
+    double dU1; // voltage drop of the primary, per cent (not used where drops has rows)
+    double dU2; // voltage drop of the secondaries, per cent
+};
+
+// Voltage drop of primary and secondaries alike, by power range (ring cores).
+struct TrDropRow {
+    double upTo;
+    double dU;
+};
+
+struct TrCoreTable {
+    std::array<TrSteel, 5> steel;
+    int steelCount;
+    std::array<TrPowerRow, 5> rows;
+    std::array<TrDropRow, 6> drops;
+    int dropCount; // 0: the drops are those of the power rows
+};
+
+// The one table of the method, by core type.
+inline constexpr std::array<TrCoreTable, 3> TrTable = {{
+    // Shell type, laminated (Ш).
+    {{{{"0.1", 0.72}, {"0.2", 0.87}, {"0.35", 0.92}}},
+     3,
+     {{{15, 1.2, 3.5, 0.22, 0.55, 0.87, 16, 22},
+       {50, 1.3, 2.7, 0.25, 0.7, 0.91, 9, 14},
+       {150, 1.32, 2.2, 0.26, 0.85, 0.94, 5, 9},
+       {300, 1.35, 1.8, 0.28, 0.91, 0.94, 3.5, 7},
+       {1000, 1.37, 1.5, 0.31, 0.94, 0.94, 2, 4}}},
+     {},
+     0},
+    // Shell type, tape-wound (ШЛ).
+    {{{{"0.08", 0.87}, {"0.15", 0.9}, {"0.2", 0.91}, {"0.35", 0.93}}},
+     4,
+     {{{15, 1.55, 3.7, 0.18, 0.55, 0.87, 16, 22},
+       {50, 1.65, 3.0, 0.24, 0.7, 0.91, 9, 14},
+       {150, 1.65, 2.5, 0.26, 0.85, 0.94, 5, 9},
+       {300, 1.64, 2.3, 0.28, 0.91, 0.94, 3.5, 7},
+       {1000, 1.65, 2.0, 0.31, 0.94, 0.94, 2, 4}}},
+     {},
+     0},
+    // Toroidal, tape-wound ring.
+    {{{{"0.08", 0.85}, {"0.1", 0.85}, {"0.15", 0.88}, {"0.2", 0.88}, {"0.35", 0.88}}},
+     5,
+     {{{15, 1.7, 4.8, 0.19, 0.82, 0.87, 0, 0},
+       {50, 1.7, 4.8, 0.19, 0.82, 0.91, 0, 0},
+       {150, 1.7, 4.0, 0.22, 0.9, 0.94, 0, 0},
+       {300, 1.65, 3.5, 0.26, 0.93, 0.94, 0, 0},
+       {1000, 1.6, 3.0, 0.27, 0.95, 0.94, 0, 0}}},
+     {{{25, 7}, {60, 6}, {125, 5}, {250, 3.5}, {600, 2.5}, {1000, 2}}},
+     6},
+}};
+
+// The highest required power the table covers, watts.
+inline constexpr double TrMaxPower = 1000;
+
+// The working values last looked up.
+struct TrWorking {
+    double B = 0, J = 0, Ko = 0, Kc = 0, eta = 0, cosPhi = 0, dU1 = 0, dU2 = 0;
+};
+
+// Sets the working values for a core type, steel item and required power. Kc follows the steel
+// item (an item outside the table leaves it); the rest follow the power row that holds P. A P
+// outside 0 < P <= 1000 matches no row, leaves them as they were and gives false.
+inline bool LookupTrTable(int type, int steelItem, double P, TrWorking& w)
+{
+    if (type < 0 || type >= static_cast<int>(TrTable.size()))
+        return false;
+    const TrCoreTable& table = TrTable[type];
+    if (steelItem >= 0 && steelItem < table.steelCount)
+        w.Kc = table.steel[steelItem].kc;
+    if (!(P > 0 && P <= TrMaxPower))
+        return false;
+    double from = 0;
+    for (const TrPowerRow& row : table.rows) {
+        if (P > from && P <= row.upTo) {
+            w.B = row.B;
+            w.J = row.J;
+            w.Ko = row.Ko;
+            w.eta = row.eta;
+            w.cosPhi = row.cosPhi;
+            w.dU1 = row.dU1;
+            w.dU2 = row.dU2;
+        }
+        from = row.upTo;
+    }
+    from = 0;
+    for (int i = 0; i < table.dropCount; ++i) {
+        if (P > from && P <= table.drops[i].upTo)
+            w.dU1 = w.dU2 = table.drops[i].dU;
+        from = table.drops[i].upTo;
+    }
+    return true;
+}
+
+// Core power the chosen core can carry: Pc = B J Ko Kc Sc Sw / 0.901 (Sc, Sw in cm2).
+inline XFloat TrCorePower(const TrWorking& w, XFloat Sc, XFloat Sw)
+{
+    return XFloat(w.B) * XFloat(w.J) * XFloat(w.Ko) * XFloat(w.Kc) * Sc * Sw / XFloat(0.901);
+}
+
+// Primary current I1 = P / (U1 eta cos phi).
+inline XFloat TrPrimaryCurrent(const TrWorking& w, XFloat P, XFloat U1)
+{
+    return P / (U1 * XFloat(w.eta) * XFloat(w.cosPhi));
+}
+
+// Wire diameter in millimetres for a current: d = 1.13 sqrt(I / J).
+inline XFloat TrWireDiameter(const TrWorking& w, XFloat I)
+{
+    return XFloat(1.13) * Sqrt(I / XFloat(w.J));
+}
+
+// Turns of a winding: w = (1 - dU / 100) U / (B Sc) 45.
+inline XFloat TrTurns(const TrWorking& w, double dU, XFloat U, XFloat Sc)
+{
+    return (XFloat(1) - XFloat(dU) / XFloat(100)) * U / (XFloat(w.B) * Sc) * XFloat(45);
+}
+
+// Ring core section and window: Sc = (a - c) b, Sw = pi c c / 4, with a the outer and c the
+// inner diameter, b the height.
+inline XFloat TrRingSection(XFloat a, XFloat b, XFloat c)
+{
+    return (a - c) * b;
+}
+inline XFloat TrRingWindow(XFloat c)
+{
+    return XFloat(TwoPi / 2) * c * c / XFloat(4);
+}

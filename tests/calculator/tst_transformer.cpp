@@ -1,0 +1,754 @@
+// The mains transformer page driven through its widgets: core types, steel lists, the windings
+// grid and its cell editor, the estimate, the over-limit message, the red ring mark and both
+// clears, under a comma and a point separator.
+#include <QAction>
+#include <QButtonGroup>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "ProFun/Fields.h"
+#include "ProFun/Pictures.h"
+#include "TestSupport.h"
+#include "pages/transformer/TTrPage.h"
+#include "pages/transformer/TTrStringGrid.h"
+#include "pages/transformer/transformer_formulas.h"
+#include "shell/PageTable.h"
+#include "shell/TForm1.h"
+#include "shell/TPageControl.h"
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kBlack(0, 0, 0);
+
+QColor TextColour(QLabel* label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+QColor BaseColour(QLineEdit* field)
+{
+    return field->palette().color(QPalette::Base);
+}
+
+QModelIndex IndexOf(const TTrPage& page, int column, int row)
+{
+    return page.TrStringGrid1->model()->index(row - 1, column);
+}
+
+// Clicks a cell of the grid by its page coordinates (row 1: the primary).
+void ClickCell(TTrPage& page, int column, int row)
+{
+    QTableWidget* grid = page.TrStringGrid1;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(IndexOf(page, column, row)).center());
+}
+
+// Opens a cell with a click and types into the cell editor as a user does.
+void TypeCell(TTrPage& page, int column, int row, const QString& text)
+{
+    ClickCell(page, column, row);
+    QVERIFY2(page.TrEdit->isVisible(), qPrintable(QStringLiteral("cell %1, %2 not opened").arg(column).arg(row)));
+    TypeInto(page.TrEdit, text);
+}
+
+void TypeSizes(TTrPage& page, const QString& a, const QString& b, const QString& c, const QString& h)
+{
+    TypeInto(page.Tra, L(a));
+    TypeInto(page.Trb, L(b));
+    TypeInto(page.Trc, L(c));
+    if (!h.isEmpty())
+        TypeInto(page.Trh, L(h));
+}
+
+QRadioButton* TypeButton(const TTrPage& page, int type)
+{
+    return page.TrRG1->findChildren<QRadioButton*>().at(type);
+}
+
+QStringList Items(QComboBox* box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
+// The caption label whose buddy is the field.
+QLabel* Buddy(const TTrPage& page, QLineEdit* field)
+{
+    for (QLabel* label : page.findChildren<QLabel*>())
+        if (label->buddy() == field)
+            return label;
+    return nullptr;
+}
+
+void AddLocales()
+{
+    AddLocaleColumns();
+    QTest::newRow("comma") << CommaLocale();
+    QTest::newRow("point") << PointLocale();
+}
+
+// Results of the primary and of secondary k, in the grid's order of columns 2, 3, 4.
+struct Results {
+    QString I1, w1, d1, wk, dk;
+};
+
+void CheckResults(const TTrPage& page, int k, const Results& r)
+{
+    QCOMPARE(page.Cell(2, 1), L(r.I1));
+    QCOMPARE(page.Cell(3, 1), L(r.w1));
+    QCOMPARE(page.Cell(4, 1), L(r.d1));
+    QCOMPARE(page.Cell(3, k + 1), L(r.wk));
+    QCOMPARE(page.Cell(4, k + 1), L(r.dk));
+}
+
+// The worked example: shell core 25 x 32 mm, window 12.5 x 37.5 mm, steel 0.35, 220 V primary,
+// one secondary of 12 V, 2 A.
+void FillExample(TTrPage& page)
+{
+    PickUnit(page.TrCB1, 2);
+    TypeSizes(page, QStringLiteral("25"), QStringLiteral("32"), QStringLiteral("12,5"), QStringLiteral("37,5"));
+    TypeCell(page, 1, 2, QStringLiteral("12"));
+    TypeCell(page, 2, 2, QStringLiteral("2"));
+}
+
+} // namespace
+
+class TestTransformer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void startState()
+    {
+        TTrPage page;
+        QCOMPARE(page.objectName(), QStringLiteral("TS12"));
+        QTableWidget* grid = page.TrStringGrid1;
+        // Five columns, seven rows with the title row as the header.
+        QCOMPARE(grid->columnCount(), TTrPage::GridColumns);
+        QCOMPARE(grid->rowCount() + 1, TTrPage::GridRows);
+        QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+        const QStringList titles{QStringLiteral("Обмотки"), QStringLiteral("Напряжение (В)"),
+                                 QStringLiteral("     Ток (А)"), QStringLiteral("Число витков"),
+                                 QStringLiteral("Диаметр провода (мм)")};
+        const int widths[] = {50, 85, 70, 75, 120};
+        for (int c = 0; c < TTrPage::GridColumns; ++c) {
+            QCOMPARE(grid->horizontalHeaderItem(c)->text(), titles[c]);
+            QCOMPARE(page.Cell(c, 0), titles[c]);
+            QCOMPARE(grid->columnWidth(c), widths[c]);
+        }
+        for (int r = 1; r < TTrPage::GridRows; ++r) {
+            QCOMPARE(grid->rowHeight(r - 1), 17);
+            QCOMPARE(page.Cell(0, r), QString::number(r));
+            QCOMPARE(page.Cell(1, r), r == 1 ? QStringLiteral("220") : QStringLiteral("0"));
+            QCOMPARE(page.Cell(2, r), r == 1 ? QString() : QStringLiteral("0"));
+            QCOMPARE(page.Cell(3, r), QString());
+            QCOMPARE(page.Cell(4, r), QString());
+            QVERIFY(!(grid->item(r - 1, 0)->flags() & Qt::ItemIsSelectable));
+        }
+        QCOMPARE(page.TrN->text(), QStringLiteral("??"));
+        QCOMPARE(page.TrNn->text(), QStringLiteral("??"));
+        QCOMPARE(page.TrN->toolTip(), QStringLiteral("Не факт!!!"));
+        QCOMPARE(TextColour(page.TrN), kBlack);
+        QCOMPARE(TextColour(page.TrNn), kBlack);
+        QVERIFY(page.TrEdit->isHidden());
+        QCOMPARE(BaseColour(page.TrEdit), QColor(240, 240, 240));
+        QVERIFY(!page.TrEdit->hasFrame());
+
+        QCOMPARE(page.TrRG1->title(), QStringLiteral("Тип трансформатора"));
+        const QList<QRadioButton*> types = page.TrRG1->findChildren<QRadioButton*>();
+        QCOMPARE(types.size(), 3);
+        QCOMPARE(types[0]->text(), QStringLiteral("Броневой пластинчатый"));
+        QCOMPARE(types[1]->text(), QStringLiteral("Броневой ленточный"));
+        QCOMPARE(types[2]->text(), QStringLiteral("Тороидальный"));
+        QVERIFY(types[0]->isChecked());
+        QCOMPARE(Items(page.TrCB1),
+                 (QStringList{QStringLiteral("0.1"), QStringLiteral("0.2"), QStringLiteral("0.35")}));
+        QCOMPARE(page.TrCB1->currentIndex(), 0);
+        QVERIFY(!page.TrCB1->isEditable());
+        for (QLineEdit* field : {page.Tra, page.Trb, page.Trc, page.Trh})
+            QCOMPARE(field->text(), QStringLiteral("0"));
+        QCOMPARE(page.TrImage1->property("picture").toString(), QStringLiteral("TrCore0"));
+        for (const char* name : {"TrButton1", "TrButton2"})
+            QCOMPARE(page.findChild<QPushButton*>(QLatin1String(name))->text(), QStringLiteral("Очистить"));
+        // The page computes into labels and cells, not into a field of a group.
+        QVERIFY(page.FieldGroups().empty());
+    }
+
+    // Each core type: its steel list, the size captions, Trh shown or hidden, its picture.
+    void coreTypes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("steel");
+        QTest::addColumn<QStringList>("captions"); // Trb, Tra, Trc, Trh ("" when hidden)
+        const QStringList shell{QStringLiteral("Толщина магнитопровода (мм)"),
+                                QStringLiteral("Ширена магнитопровода (мм)"), QStringLiteral("Ширена окна (мм)"),
+                                QStringLiteral("Высота окна (мм)")};
+        QTest::newRow("laminated") << 0
+                                   << QStringList{QStringLiteral("0.1"), QStringLiteral("0.2"), QStringLiteral("0.35")}
+                                   << shell;
+        QTest::newRow("tape") << 1
+                              << QStringList{QStringLiteral("0.08"), QStringLiteral("0.15"), QStringLiteral("0.2"),
+                                             QStringLiteral("0.35")}
+                              << shell;
+        QTest::newRow("ring") << 2
+                              << QStringList{QStringLiteral("0.08"), QStringLiteral("0.1"), QStringLiteral("0.15"),
+                                             QStringLiteral("0.2"), QStringLiteral("0.35")}
+                              << QStringList{QStringLiteral("Высота кольца (мм)"),
+                                             QStringLiteral("Вешний диаметр (мм)"),
+                                             QStringLiteral("Внутренний диаметр (мм)"), QString()};
+    }
+    void coreTypes()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, steel);
+        QFETCH(QStringList, captions);
+        TTrPage page;
+        page.show();
+        // From another type, so that every type is reached by a click.
+        QTest::mouseClick(TypeButton(page, (type + 1) % 3), Qt::LeftButton);
+        PickUnit(page.TrCB1, 1);
+        QTest::mouseClick(TypeButton(page, type), Qt::LeftButton);
+        QCOMPARE(Items(page.TrCB1), steel);
+        QCOMPARE(page.TrCB1->currentIndex(), 0);
+        const QList<QLineEdit*> fields{page.Trb, page.Tra, page.Trc, page.Trh};
+        for (int i = 0; i < fields.size(); ++i) {
+            QLabel* caption = Buddy(page, fields[i]);
+            QVERIFY(caption);
+            if (captions[i].isEmpty()) {
+                QVERIFY(!fields[i]->isVisible());
+                QVERIFY(!caption->isVisible());
+            } else {
+                QVERIFY(fields[i]->isVisible());
+                QCOMPARE(caption->text(), captions[i]);
+                QCOMPARE(fields[i]->accessibleName(), captions[i]);
+            }
+        }
+        QCOMPARE(page.TrImage1->property("picture").toString(), QStringLiteral("TrCore%1").arg(type));
+    }
+
+    void workedExample_data() { AddLocales(); }
+    void workedExample()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        ErrorRecorder errors;
+        TTrPage page;
+        page.show();
+        FillExample(page);
+        QCOMPARE(page.TrNn->text(), QStringLiteral("24"));
+        QCOMPARE(page.TrN->text(), L(QStringLiteral("33,6002")));
+        QCOMPARE(TextColour(page.TrN), kBlack);
+        CheckResults(page, 1,
+                     {QStringLiteral("0,1713"), QStringLiteral("866,25"), QStringLiteral("0,2846"),
+                      QStringLiteral("44,6538"), QStringLiteral("0,9725")});
+        QCOMPARE(page.Trc->text(), L(QStringLiteral("12,5")));
+        QCOMPARE(errors.shown, QStringList());
+
+        // Thinner steel fills the core less: only the core's power changes, the required one stays.
+        PickUnit(page.TrCB1, 0);
+        QCOMPARE(page.TrN->text(), L(QStringLiteral("26,2958")));
+        QCOMPARE(page.TrNn->text(), QStringLiteral("24"));
+        CheckResults(page, 1,
+                     {QStringLiteral("0,1713"), QStringLiteral("866,25"), QStringLiteral("0,2846"),
+                      QStringLiteral("44,6538"), QStringLiteral("0,9725")});
+        QCOMPARE(errors.shown, QStringList());
+    }
+
+    // Tape-wound shell core, two secondaries; the core is too small, so its power shows red.
+    void tapeCoreTwoSecondaries_data() { AddLocales(); }
+    void tapeCoreTwoSecondaries()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        ErrorRecorder errors;
+        TTrPage page;
+        page.show();
+        QTest::mouseClick(TypeButton(page, TrShellTape), Qt::LeftButton);
+        PickUnit(page.TrCB1, 1); // "0.15"
+        TypeSizes(page, QStringLiteral("20"), QStringLiteral("25"), QStringLiteral("10"), QStringLiteral("30"));
+        TypeCell(page, 1, 2, QStringLiteral("24"));
+        TypeCell(page, 2, 2, QStringLiteral("1"));
+        TypeCell(page, 1, 3, L(QStringLiteral("6,3")));
+        TypeCell(page, 2, 3, QStringLiteral("3"));
+        QCOMPARE(page.Cell(1, 3), L(QStringLiteral("6,3")));
+        QCOMPARE(page.TrNn->text(), L(QStringLiteral("42,9")));
+        QCOMPARE(page.TrN->text(), L(QStringLiteral("17,8002")));
+        QCOMPARE(TextColour(page.TrN), kRed);
+        CheckResults(page, 1,
+                     {QStringLiteral("0,3061"), QStringLiteral("1092"), QStringLiteral("0,361"),
+                      QStringLiteral("112,5818"), QStringLiteral("0,6524")});
+        CheckResults(page, 2,
+                     {QStringLiteral("0,3061"), QStringLiteral("1092"), QStringLiteral("0,361"),
+                      QStringLiteral("29,5527"), QStringLiteral("1,13")});
+        QCOMPARE(errors.shown, QStringList());
+    }
+
+    // Ring core: the window is the hole; an outer diameter not above the inner one marks Trc red.
+    void ringCore_data() { AddLocales(); }
+    void ringCore()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        ErrorRecorder errors;
+        TTrPage page;
+        page.show();
+        QTest::mouseClick(TypeButton(page, TrToroid), Qt::LeftButton);
+        QVERIFY(!page.Trh->isVisible());
+        TypeCell(page, 1, 1, QStringLiteral("230"));
+        TypeCell(page, 1, 2, QStringLiteral("12"));
+        TypeCell(page, 2, 2, QStringLiteral("5"));
+        QCOMPARE(page.TrNn->text(), QStringLiteral("60"));
+        QCOMPARE(page.Cell(3, 2), QString()); // no sizes yet: no results
+
+        // Outer 60 mm, inner 70 mm first: red mark, nothing computed.
+        TypeInto(page.Tra, QStringLiteral("60"));
+        TypeInto(page.Trb, QStringLiteral("25"));
+        page.Trc->setText(QStringLiteral("70"));
+        QCOMPARE(BaseColour(page.Trc), kRed);
+        QCOMPARE(page.TrN->text(), QStringLiteral("??"));
+        QCOMPARE(page.Cell(3, 2), QString());
+        // Equal diameters are no ring either.
+        TypeInto(page.Trc, QStringLiteral("60"));
+        QCOMPARE(BaseColour(page.Trc), kRed);
+
+        TypeInto(page.Trc, QStringLiteral("30"));
+        QCOMPARE(BaseColour(page.Trc), WindowColor());
+        QCOMPARE(page.TrN->text(), L(QStringLiteral("74,8203")));
+        QCOMPARE(TextColour(page.TrN), kBlack);
+        CheckResults(page, 1,
+                     {QStringLiteral("0,3084"), QStringLiteral("763,0588"), QStringLiteral("0,3137"),
+                      QStringLiteral("39,8118"), QStringLiteral("1,2634")});
+
+        // A shell core has no ring to mark: switching type takes the mark off.
+        TypeInto(page.Trc, QStringLiteral("90"));
+        QCOMPARE(BaseColour(page.Trc), kRed);
+        QTest::mouseClick(TypeButton(page, TrShellLaminated), Qt::LeftButton);
+        QCOMPARE(BaseColour(page.Trc), WindowColor());
+        QCOMPARE(errors.shown, QStringList());
+    }
+
+    // The cell editor opens over the voltages and the secondaries' currents and nowhere else.
+    void cellEditor()
+    {
+        ErrorRecorder errors;
+        TTrPage page;
+        page.show();
+        QTableWidget* grid = page.TrStringGrid1;
+        QApplication::setActiveWindow(&page);
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        ClickCell(page, 1, 1);
+        QVERIFY(page.TrEdit->isVisible());
+        QVERIFY(page.TrEdit->hasFocus());
+        QCOMPARE(page.TrEdit->text(), QStringLiteral("220"));
+        QCOMPARE(grid->currentIndex(), IndexOf(page, 1, 1));
+        // Over the cell: its rectangle and one pixel around it, the column's width plus 2, 19 high.
+        const QRect cell(
+            grid->viewport()->mapTo(page.TrEdit->parentWidget(), grid->visualRect(IndexOf(page, 1, 1)).topLeft()),
+            grid->visualRect(IndexOf(page, 1, 1)).size());
+        QCOMPARE(page.TrEdit->geometry(), QRect(cell.left() - 1, cell.top() - 1, 85 + 2, 19));
+
+        ClickCell(page, 2, 4);
+        QVERIFY(page.TrEdit->isVisible());
+        QCOMPARE(page.TrEdit->text(), QStringLiteral("0"));
+        QCOMPARE(page.TrEdit->width(), 70 + 2);
+        QCOMPARE(grid->currentIndex(), IndexOf(page, 2, 4));
+
+        // Results and the primary's current are refused: the editor hides, the selection stays.
+        for (const QPoint& refused : {QPoint(3, 1), QPoint(4, 1), QPoint(2, 1), QPoint(3, 6), QPoint(4, 3)}) {
+            ClickCell(page, 2, 4);
+            QVERIFY(page.TrEdit->isVisible());
+            ClickCell(page, refused.x(), refused.y());
+            QVERIFY2(page.TrEdit->isHidden(), qPrintable(QStringLiteral("%1, %2").arg(refused.x()).arg(refused.y())));
+            QCOMPARE(grid->currentIndex(), IndexOf(page, 2, 4));
+        }
+        // The winding numbers are fixed: a click there does nothing at all.
+        ClickCell(page, 1, 6);
+        ClickCell(page, 0, 3);
+        QVERIFY(page.TrEdit->isVisible());
+        QCOMPARE(grid->currentIndex(), IndexOf(page, 1, 6));
+
+        // Opening a cell writes the editor without a recalculation: a cell changed behind the
+        // page's back is not read.
+        FillExample(page);
+        QCOMPARE(page.TrNn->text(), QStringLiteral("24"));
+        grid->item(3 - 1, 1)->setText(QStringLiteral("5"));
+        ClickCell(page, 1, 3);
+        QCOMPARE(page.TrEdit->text(), QStringLiteral("5"));
+        QCOMPARE(page.TrNn->text(), QStringLiteral("24"));
+        // Typing there reads the whole grid again.
+        TypeInto(page.TrEdit, QStringLiteral("6"));
+        QCOMPARE(page.TrNn->text(), QStringLiteral("24")); // 6 V without a current adds nothing
+        QCOMPARE(page.Cell(1, 3), QStringLiteral("6"));
+
+        // The arrow keys move between cells on the same terms.
+        grid->setFocus();
+        grid->setCurrentIndex(IndexOf(page, 1, 2));
+        QTest::keyClick(grid, Qt::Key_Right);
+        QCOMPARE(grid->currentIndex(), IndexOf(page, 2, 2));
+        QVERIFY(page.TrEdit->isVisible());
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Right);
+        QCOMPARE(grid->currentIndex(), IndexOf(page, 2, 2));
+        QVERIFY(page.TrEdit->isHidden());
+        QCOMPARE(errors.shown, QStringList());
+    }
+
+    // Text typed into the editor is cleaned like any number field.
+    void editorCleansAndRefusesBadText_data() { AddLocales(); }
+    void editorCleansAndRefusesBadText()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        ErrorRecorder errors;
+        TTrPage page;
+        page.show();
+        FillExample(page);
+        TypeCell(page, 1, 2, QStringLiteral("1a2.0"));
+        QCOMPARE(page.TrEdit->text(), L(QStringLiteral("12,0")));
+        QCOMPARE(page.Cell(1, 2), L(QStringLiteral("12,0")));
+        QCOMPARE(page.TrNn->text(), QStringLiteral("24"));
+        QCOMPARE(errors.shown, QStringList());
+
+        // Emptied: "0", so the winding drops out of the power.
+        page.TrEdit->selectAll();
+        QTest::keyClick(page.TrEdit, Qt::Key_Delete);
+        QCOMPARE(page.TrEdit->text(), QStringLiteral("0"));
+        QCOMPARE(page.Cell(1, 2), QStringLiteral("0"));
+        QCOMPARE(errors.shown, QStringList());
+
+        // A sign inside the number survives cleaning and is refused when read; what was written
+        // before stays (pasted: typed key by key, the dangling sign is cleaned away).
+        TypeInto(page.TrEdit, QStringLiteral("12"));
+        page.TrEdit->setText(QStringLiteral("1-2"));
+        QCOMPARE(errors.shown, QStringList{QStringLiteral("'1-2' is not a valid floating point value.")});
+        QCOMPARE(page.Cell(1, 2), QStringLiteral("1-2"));
+        QCOMPARE(page.TrN->text(), L(QStringLiteral("33,6002")));
+    }
+
+    // Values beyond a double or below zero: the arithmetic's message or no result, never inf.
+    void hugeAndNegativeValues()
+    {
+        ErrorRecorder errors;
+        TTrPage page;
+        page.show();
+        FillExample(page);
+        // Exponents are pasted: typed key by key, a trailing E is cleaned away.
+        ClickCell(page, 1, 3);
+        page.TrEdit->setText(QStringLiteral("1e300"));
+        ClickCell(page, 2, 3);
+        page.TrEdit->setText(QStringLiteral("1e300"));
+        QCOMPARE(errors.shown, QStringList{QStringLiteral("Floating point overflow.")});
+        QCOMPARE(page.TrN->text(), QStringLiteral("33.6002"));
+        TypeInto(page.TrEdit, QStringLiteral("0"));
+        errors.shown.clear();
+
+        page.Tra->setText(QStringLiteral("1e300"));
+        page.Trb->setText(QStringLiteral("1e300"));
+        QCOMPARE(errors.shown, QStringList{QStringLiteral("Floating point overflow.")});
+        errors.shown.clear();
+
+        // A negative size computes nothing and leaves the earlier results.
+        TypeInto(page.Trb, QStringLiteral("32"));
+        TypeInto(page.Tra, QStringLiteral("25"));
+        QCOMPARE(page.Cell(3, 2), QStringLiteral("44.6538"));
+        page.Tra->setText(QStringLiteral("-25"));
+        QCOMPARE(page.Cell(3, 2), QStringLiteral("44.6538"));
+        QCOMPARE(page.TrN->text(), QStringLiteral("33.6002"));
+        QCOMPARE(errors.shown, QStringList());
+    }
+
+    // Negative windings that cancel the power leave no table row to compute with: nothing is
+    // computed, and no error either.
+    void powerCancelledByNegativeWinding()
+    {
+        ErrorRecorder errors;
+        TTrPage page;
+        page.show();
+        TypeSizes(page, QStringLiteral("25"), QStringLiteral("32"), QStringLiteral("12,5"), QStringLiteral("37,5"));
+        TypeCell(page, 1, 2, QStringLiteral("12"));
+        TypeCell(page, 2, 2, QStringLiteral("2"));
+        QCOMPARE(page.TrNn->text(), QStringLiteral("24"));
+        ClickCell(page, 1, 3);
+        page.TrEdit->setText(QStringLiteral("-12"));
+        TypeCell(page, 2, 3, QStringLiteral("2"));
+        QCOMPARE(errors.shown, QStringList());
+        QCOMPARE(page.TrNn->text(), QStringLiteral("24")); // kept, as for any power not above 0
+        for (int c = 2; c <= 4; ++c)
+            QCOMPARE(page.Cell(c, 1), QString());
+        QCOMPARE(page.Cell(3, 3), QString());
+    }
+
+    // A secondary with a voltage but no current is left out, and so is a current without voltage.
+    void windingWithoutCurrent()
+    {
+        TTrPage page;
+        page.show();
+        FillExample(page);
+        TypeCell(page, 1, 4, QStringLiteral("30"));
+        QCOMPARE(page.TrNn->text(), QStringLiteral("24"));
+        QCOMPARE(page.Cell(3, 4), QString());
+        QCOMPARE(page.Cell(4, 4), QString());
+        TypeCell(page, 1, 4, QStringLiteral("0"));
+        TypeCell(page, 2, 4, QStringLiteral("3"));
+        QCOMPARE(page.TrNn->text(), QStringLiteral("24"));
+        QCOMPARE(page.Cell(2, 4), QStringLiteral("3")); // only the stored value is taken as 0
+
+        // The only secondary's current back to 0: the power falls to 0, the label keeps its text,
+        // the primary's and the secondary's results go.
+        TypeCell(page, 2, 2, QStringLiteral("0"));
+        QCOMPARE(page.TrNn->text(), QStringLiteral("24"));
+        for (int c = 2; c <= 4; ++c)
+            QCOMPARE(page.Cell(c, 1), QString());
+        QCOMPARE(page.Cell(3, 2), QString());
+        QCOMPARE(page.Cell(4, 2), QString());
+    }
+
+    // More than 1 kW: the red message, nothing else changes; exactly 1 kW is still computed.
+    void overLimit_data() { AddLocales(); }
+    void overLimit()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        ErrorRecorder errors;
+        TTrPage page;
+        page.show();
+        FillExample(page);
+        TypeCell(page, 1, 3, QStringLiteral("240"));
+        TypeCell(page, 2, 3, QStringLiteral("5"));
+        QCOMPARE(page.TrNn->text(), QStringLiteral("Выход за пределы больше 1кВт"));
+        QCOMPARE(TextColour(page.TrNn), kRed);
+        QCOMPARE(page.TrN->text(), L(QStringLiteral("33,6002")));
+        QCOMPARE(page.Cell(3, 3), QString());
+        CheckResults(page, 1,
+                     {QStringLiteral("0,1713"), QStringLiteral("866,25"), QStringLiteral("0,2846"),
+                      QStringLiteral("44,6538"), QStringLiteral("0,9725")});
+
+        // Another steel while the power is beyond the table: no row to compute with, all stays.
+        PickUnit(page.TrCB1, 0);
+        QCOMPARE(page.TrN->text(), L(QStringLiteral("33,6002")));
+        QCOMPARE(page.TrNn->text(), QStringLiteral("Выход за пределы больше 1кВт"));
+        PickUnit(page.TrCB1, 2);
+
+        // 12 V x 2 A + 244 V x 4 A = 1000 W: the last row of the table.
+        TypeCell(page, 1, 3, QStringLiteral("244"));
+        TypeCell(page, 2, 3, QStringLiteral("4"));
+        QCOMPARE(page.TrNn->text(), QStringLiteral("1000"));
+        QCOMPARE(TextColour(page.TrNn), kBlack);
+        QCOMPARE(TextColour(page.TrN), kRed);
+        QCOMPARE(errors.shown, QStringList());
+    }
+
+    void steelChangeBeforeAnyPower()
+    {
+        ErrorRecorder errors;
+        TTrPage page;
+        page.show();
+        TypeSizes(page, QStringLiteral("25"), QStringLiteral("32"), QStringLiteral("12,5"), QStringLiteral("37,5"));
+        PickUnit(page.TrCB1, 2);
+        QCOMPARE(page.TrN->text(), QStringLiteral("??"));
+        QCOMPARE(page.TrNn->text(), QStringLiteral("??"));
+        // Typing sizes before any cell was opened changes no cell.
+        for (int r = 1; r < TTrPage::GridRows; ++r) {
+            QCOMPARE(page.Cell(1, r), r == 1 ? QStringLiteral("220") : QStringLiteral("0"));
+            QCOMPARE(page.Cell(3, r), QString());
+        }
+        QCOMPARE(errors.shown, QStringList());
+    }
+
+    void clearWindings()
+    {
+        ErrorRecorder errors;
+        TTrPage page;
+        page.show();
+        FillExample(page);
+        TypeCell(page, 1, 1, QStringLiteral("230"));
+        QTest::mouseClick(page.TrButton1, Qt::LeftButton);
+        for (int r = 1; r < TTrPage::GridRows; ++r) {
+            QCOMPARE(page.Cell(0, r), QString::number(r));
+            QCOMPARE(page.Cell(1, r), r == 1 ? QStringLiteral("220") : QStringLiteral("0"));
+            QCOMPARE(page.Cell(2, r), r == 1 ? QString() : QStringLiteral("0"));
+            QCOMPARE(page.Cell(3, r), QString());
+            QCOMPARE(page.Cell(4, r), QString());
+        }
+        QCOMPARE(page.TrNn->text(), QStringLiteral("??"));
+        QCOMPARE(page.TrN->text(), QStringLiteral("33.6002")); // the core's estimate is the core's
+        QVERIFY(page.TrEdit->isHidden());
+        QCOMPARE(page.TrEdit->text(), QStringLiteral("0"));
+        // The editor's cell is forgotten: sizes typed now write no cell.
+        TypeInto(page.Tra, QStringLiteral("30"));
+        QCOMPARE(page.Cell(1, 1), QStringLiteral("220"));
+        QCOMPARE(page.Cell(2, 2), QStringLiteral("0"));
+        // And the grid works as at the start.
+        FillExample(page);
+        QCOMPARE(page.TrNn->text(), QStringLiteral("24"));
+        QCOMPARE(errors.shown, QStringList());
+    }
+
+    void clearCore()
+    {
+        ErrorRecorder errors;
+        TTrPage page;
+        page.show();
+        QTest::mouseClick(TypeButton(page, TrToroid), Qt::LeftButton);
+        PickUnit(page.TrCB1, 3);
+        TypeCell(page, 1, 2, QStringLiteral("12"));
+        TypeCell(page, 2, 2, QStringLiteral("5"));
+        TypeSizes(page, QStringLiteral("60"), QStringLiteral("25"), QStringLiteral("30"), QString());
+        QCOMPARE(page.Cell(3, 2), QStringLiteral("39.8118"));
+        page.Trc->setText(QStringLiteral("70"));
+        QCOMPARE(BaseColour(page.Trc), kRed);
+
+        QTest::mouseClick(page.TrButton2, Qt::LeftButton);
+        QVERIFY(TypeButton(page, TrShellLaminated)->isChecked());
+        QCOMPARE(Items(page.TrCB1),
+                 (QStringList{QStringLiteral("0.1"), QStringLiteral("0.2"), QStringLiteral("0.35")}));
+        QCOMPARE(page.TrCB1->currentIndex(), 0);
+        for (QLineEdit* field : {page.Tra, page.Trb, page.Trc, page.Trh}) {
+            QCOMPARE(field->text(), QStringLiteral("0"));
+            QVERIFY(field->isVisible());
+            QVERIFY(field->isEnabled());
+        }
+        QCOMPARE(BaseColour(page.Trc), WindowColor());
+        QCOMPARE(Buddy(page, page.Tra)->text(), QStringLiteral("Ширена магнитопровода (мм)"));
+        QCOMPARE(Buddy(page, page.Trh)->text(), QStringLiteral("Высота окна (мм)"));
+        QCOMPARE(page.TrN->text(), QStringLiteral("??"));
+        QCOMPARE(TextColour(page.TrN), kBlack);
+        for (int r = 1; r < TTrPage::GridRows; ++r) {
+            QCOMPARE(page.Cell(3, r), QString());
+            QCOMPARE(page.Cell(4, r), QString());
+        }
+        QCOMPARE(page.Cell(2, 1), QString());
+        // The windings stay.
+        QCOMPARE(page.Cell(1, 2), QStringLiteral("12"));
+        QCOMPARE(page.TrNn->text(), QStringLiteral("60"));
+        QCOMPARE(page.TrImage1->property("picture").toString(), QStringLiteral("TrCore0"));
+        QCOMPARE(errors.shown, QStringList());
+    }
+
+    // Opening the page again resets the voltages and currents typed; results stay until the next
+    // calculation.
+    void openingAgainResetsTheWindings()
+    {
+        TTrPage page;
+        page.show();
+        FillExample(page);
+        TypeCell(page, 1, 1, QStringLiteral("230"));
+        const QString turns = page.Cell(3, 1);
+        page.PageOpened();
+        QCOMPARE(page.Cell(1, 1), QStringLiteral("220"));
+        QCOMPARE(page.Cell(1, 2), QStringLiteral("0"));
+        QCOMPARE(page.Cell(2, 2), QStringLiteral("0"));
+        QCOMPARE(page.Cell(3, 1), turns);
+        QCOMPARE(page.TrNn->text(), QStringLiteral("24"));
+    }
+
+    // Each core's picture is drawn, sharp at twice the size too; with SCREENSHOT_DIR set the
+    // renders and the page are saved as PNG files to look at.
+    void pictures()
+    {
+        const QString dir = qEnvironmentVariable("SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            QDir().mkpath(dir);
+        for (int type = 0; type < 3; ++type) {
+            for (qreal ratio : {1.0, 2.0}) {
+                const QString name = QStringLiteral("TrCore%1").arg(type);
+                const QImage image = RenderPicture(name, QSize(280, 170), ratio).toImage();
+                QCOMPARE(image.size(), QSize(280, 170) * ratio);
+                int ink = 0;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        ink += qAlpha(image.pixel(x, y)) > 0 && qGray(image.pixel(x, y)) < 128;
+                QVERIFY2(ink > 500 * ratio, qPrintable(name));
+                if (!dir.isEmpty())
+                    QVERIFY(image.save(QStringLiteral("%1/%2@%3x.png").arg(dir, name).arg(ratio)));
+            }
+        }
+        if (!dir.isEmpty()) {
+            QLocale::setDefault(CommaLocale());
+            TTrPage page;
+            page.resize(726, 490);
+            page.show();
+            FillExample(page);
+            TypeCell(page, 1, 3, QStringLiteral("6"));
+            QVERIFY(page.grab().save(dir + QStringLiteral("/TS12.png")));
+            QTest::mouseClick(TypeButton(page, TrToroid), Qt::LeftButton);
+            QVERIFY(page.grab().save(dir + QStringLiteral("/TS12-ring.png")));
+        }
+    }
+
+    // Opened from the menu with every other page open too (the most rows of tabs, the least
+    // room): the page is set up and nothing of it is cut off.
+    void fitsTheMainFormWithEveryTabOpen()
+    {
+        SetUpApplication(*qApp);
+        TForm1 form;
+        form.show();
+        for (const PageInfo& info : Pages)
+            form.findChild<QAction*>(QString::fromLatin1(info.menuItem))->trigger();
+        form.findChild<QAction*>(QStringLiteral("N27"))->trigger();
+        auto* page = form.findChild<TTrPage*>(QStringLiteral("TS12"));
+        QVERIFY(page);
+        QVERIFY(page->isVisible());
+        // Opening it again sets the grid up again: the voltages and currents typed are reset.
+        TypeCell(*page, 1, 1, QStringLiteral("230"));
+        QCOMPARE(page->Cell(1, 1), QStringLiteral("230"));
+        form.findChild<QAction*>(QStringLiteral("N27"))->trigger();
+        QCOMPARE(page->Cell(1, 1), QStringLiteral("220"));
+        const QRect area(form.PageControl1->mapTo(&form, QPoint(0, 0)), form.PageControl1->size());
+        for (QWidget* child : page->findChildren<QWidget*>()) {
+            if (!child->isVisible() || qobject_cast<QWidget*>(child->parent()) == nullptr || child->window() != &form)
+                continue;
+            const QRect rect(child->mapTo(&form, QPoint(0, 0)), child->size());
+            QVERIFY2(
+                area.contains(rect),
+                qPrintable(
+                    QStringLiteral("%1 (%2) is cut off").arg(child->objectName(), child->metaObject()->className())));
+        }
+    }
+
+    // The table itself: rows meet without gaps, the upper bound belongs to its row.
+    void tableRows_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("power");
+        QTest::addColumn<double>("B");
+        QTest::addColumn<double>("dU1");
+        QTest::newRow("laminated 15 W") << 0 << 15.0 << 1.2 << 16.0;
+        QTest::newRow("laminated just above 15 W") << 0 << 15.000001 << 1.3 << 9.0;
+        QTest::newRow("tape 300 W") << 1 << 300.0 << 1.64 << 3.5;
+        QTest::newRow("tape 1000 W") << 1 << 1000.0 << 1.65 << 2.0;
+        QTest::newRow("ring 25 W") << 2 << 25.0 << 1.7 << 7.0;
+        QTest::newRow("ring 60 W") << 2 << 60.0 << 1.7 << 6.0;
+        QTest::newRow("ring 601 W") << 2 << 601.0 << 1.6 << 2.0;
+    }
+    void tableRows()
+    {
+        QFETCH(int, type);
+        QFETCH(double, power);
+        QFETCH(double, B);
+        QFETCH(double, dU1);
+        TrWorking w;
+        QVERIFY(LookupTrTable(type, 0, power, w));
+        QCOMPARE(w.B, B);
+        QCOMPARE(w.dU1, dU1);
+        if (type == TrToroid)
+            QCOMPARE(w.dU2, dU1);
+        // Outside the table: nothing but Kc changes.
+        TrWorking outside = w;
+        QVERIFY(!LookupTrTable(type, 1, 0, outside));
+        QVERIFY(!LookupTrTable(type, 1, 1000.5, outside));
+        QCOMPARE(outside.B, w.B);
+        QCOMPARE(outside.Kc, TrTable[type].steel[1].kc);
+    }
+};
+
+QTEST_MAIN(TestTransformer)
+#include "tst_transformer.moc"
