@@ -5,10 +5,6 @@
 
 namespace mordak {
 
-namespace {
-const QString kNone = QStringLiteral("#####");
-}
-
 const QString &CTransMains::HelpText()
 {
     static const QString text = QStringLiteral(
@@ -44,10 +40,10 @@ CTransMains::CTransMains(QWidget *parent)
     addLabel(-1, QStringLiteral("КПД 0.85"), QRect(377, 17, 31, 8), centre);
 
     QLineEdit *mains = addEdit(1002, QRect(12, 41, 35, 12), Input::Voltage);
-    addLabel(1043, kNone, QRect(54, 43, 44, 8), centre);
-    addLabel(1044, kNone, QRect(104, 43, 34, 8), centre);
-    addLabel(1033, kNone, QRect(39, 131, 66, 8), centre);
-    addLabel(1067, kNone, QRect(39, 179, 66, 8), centre);
+    addLabel(1043, NoValueText(), QRect(54, 43, 44, 8), centre);
+    addLabel(1044, NoValueText(), QRect(104, 43, 34, 8), centre);
+    addLabel(1033, NoValueText(), QRect(39, 131, 66, 8), centre);
+    addLabel(1067, NoValueText(), QRect(39, 179, 66, 8), centre);
     addLabel(1068, QStringLiteral("Описание работы с программой"), QRect(345, 47, 96, 162),
              Qt::AlignLeft);
     label(1036)->setBuddy(mains);

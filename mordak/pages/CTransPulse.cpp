@@ -7,10 +7,6 @@
 
 namespace mordak {
 
-namespace {
-const QString kNone = QStringLiteral("#####");
-}
-
 const QString &CTransPulse::HelpText()
 {
     static const QString text = QStringLiteral(
@@ -60,17 +56,17 @@ CTransPulse::CTransPulse(QWidget *parent)
     addLabel(1035, QStringLiteral("Количество витков"), QRect(295, 14, 43, 16), centre);
 
     QLineEdit *supply = addEdit(1002, QRect(12, 37, 35, 12), Input::Voltage);
-    addLabel(1043, kNone, QRect(54, 39, 44, 8), centre);
-    addLabel(1044, kNone, QRect(104, 39, 34, 8), centre);
+    addLabel(1043, NoValueText(), QRect(54, 39, 44, 8), centre);
+    addLabel(1044, NoValueText(), QRect(104, 39, 34, 8), centre);
     QLineEdit *frequency = addEdit(1069, QRect(20, 81, 35, 12), Input::Frequency);
     QLineEdit *saturation = addEdit(1076, QRect(89, 81, 35, 12), Input::Real);
     QLineEdit *outer = addEdit(1070, QRect(14, 129, 30, 12), Input::Millimetres);
     QLineEdit *inner = addEdit(1071, QRect(60, 129, 30, 12), Input::Millimetres);
     QLineEdit *height = addEdit(1072, QRect(104, 129, 30, 12), Input::Millimetres);
     QLineEdit *flux = addEdit(1075, QRect(58, 154, 34, 12), Input::Real);
-    addLabel(1073, kNone, QRect(14, 194, 42, 8), centre);
+    addLabel(1073, NoValueText(), QRect(14, 194, 42, 8), centre);
     addLabel(1078, QStringLiteral(">="), QRect(66, 194, 11, 8), centre);
-    addLabel(1067, kNone, QRect(83, 194, 42, 8), centre);
+    addLabel(1067, NoValueText(), QRect(83, 194, 42, 8), centre);
 
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("1079"));

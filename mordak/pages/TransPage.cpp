@@ -129,9 +129,9 @@ void TransPage::addWindingRows()
         WindingRow &row = m_rows[r];
         row.voltage = addEdit(ids.voltage, QRect(154, 41 + 14 * r, 35, 12), Input::Voltage);
         row.current = addEdit(ids.current, QRect(208, 41 + 14 * r, 35, 12), Input::Real);
-        row.wire = addLabel(ids.wire, QString::fromLatin1(kNoValue.data(), kNoValue.size()),
+        row.wire = addLabel(ids.wire, NoValueText(),
                             QRect(248, 43 + 14 * r, 50, 8), Qt::AlignHCenter);
-        row.turns = addLabel(ids.turns, QString::fromLatin1(kNoValue.data(), kNoValue.size()),
+        row.turns = addLabel(ids.turns, NoValueText(),
                              QRect(300, 43 + 14 * r, 34, 8), Qt::AlignHCenter);
         useCommaAsPoint(row.voltage);
         useCommaAsPoint(row.current);

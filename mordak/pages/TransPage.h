@@ -5,6 +5,7 @@
 #pragma once
 
 #include "pages/DialogUnits.h"
+#include "pages/NumberText.h"
 #include "pages/TransformerFormulas.h"
 #include "pages/WindingRow.h"
 
@@ -70,6 +71,12 @@ private:
     std::array<WindingRow, 12> m_rows;
     CommaToPoint *m_commaToPoint;
 };
+
+// kNoValue as a label holds it.
+inline QString NoValueText()
+{
+    return QString::fromLatin1(kNoValue.data(), qsizetype(kNoValue.size()));
+}
 
 // Writes a label's text (kept as UTF-8 by the calculations).
 void SetLabelText(QLabel *label, const std::string &text);

@@ -75,4 +75,7 @@ PulseResult CalculatePulseValues(const std::string &supplyVoltage, const RingInp
 // 64-bit integers, and without overflow for any float primary.
 long double SecondaryTurns(float primaryTurns, int volts, long long workingVoltage);
 
+// a × b when it fits 64 bits, nothing when it would overflow (any compiler).
+std::optional<long long> CheckedProduct(long long a, long long b);
+
 } // namespace mordak

@@ -3,6 +3,8 @@
 // print, help, about and exit commands.
 #pragma once
 
+#include "shell/Report.h"
+
 #include <QDialog>
 #include <QIcon>
 #include <array>
@@ -17,8 +19,6 @@ namespace mordak {
 class CTransMains;
 class CTransPulse;
 class HelpWindow;
-class ReportCanvas;
-enum class ReportFont;
 
 // Command ids of menu 129; each QAction's objectName is its id.
 enum Command : int {
@@ -29,15 +29,6 @@ enum Command : int {
     ID_PULSE_PAGE = 32776,
     ID_HELP = 57670,
     ID_APP_ABOUT = 32779,
-};
-
-// Print position in 0.1 mm: left and right edge, current line, and a fourth
-// value that stays 0.
-struct PrintCursor {
-    int left = 0;
-    int right = 0;
-    int line = 0;
-    int unused = 0;
 };
 
 class CTransDlg : public QDialog
@@ -94,8 +85,8 @@ private:
     FileNameAsker m_askFileName;
 
     bool DrawShownReport(ReportCanvas &canvas);
-    void WindingBlocks(ReportCanvas &canvas, const QWidget *page, int base);
-    ReportFont BeginReport(ReportCanvas &canvas);
+    void WindingBlocks(ReportLines &lines, const QWidget *page);
+    ReportFont BeginReport(ReportLines &lines);
 };
 
 } // namespace mordak

@@ -63,6 +63,40 @@ void PainterCanvas::DrawText(const QString &text, const ReportRect &rect, int fo
     m_painter.restore();
 }
 
+ReportLines::ReportLines(ReportCanvas &canvas, PrintCursor &cursor)
+    : m_canvas(canvas)
+    , m_cursor(cursor)
+{
+}
+
+ReportRect ReportLines::LineRect(int line, int left) const
+{
+    const int top = m_cursor.line - kLineHeight * line;
+    return {left, top, m_cursor.right, top - kLineHeight};
+}
+
+void ReportLines::Next(const QString &text, int format, int indent)
+{
+    NextFrom(m_cursor.left + indent, text, format);
+}
+
+void ReportLines::NextFrom(int left, const QString &text, int format)
+{
+    m_canvas.DrawText(text, LineRect(m_next++, left), format);
+}
+
+void ReportLines::Beside(const QString &text, int indent, int format)
+{
+    m_canvas.DrawText(text, LineRect(m_next - 1, m_cursor.left + indent), format);
+}
+
+void ReportLines::Raised(const QString &text, int rise)
+{
+    ReportRect rect = LineRect(m_next, m_cursor.left);
+    rect.top += rise;
+    m_canvas.DrawText(text, rect, DT_TOP_LEFT);
+}
+
 ReportFont RecordingCanvas::SelectFont(ReportFont font)
 {
     const ReportFont previous = m_font;

@@ -57,6 +57,48 @@ private:
     ReportFont m_font = ReportFont::Default;
 };
 
+// Print position in 0.1 mm: left and right edge, current line, and a fourth
+// value that stays 0.
+struct PrintCursor {
+    int left = 0;
+    int right = 0;
+    int line = 0;
+    int unused = 0;
+};
+
+// The lines of a report, one under the other from the cursor's line position
+// down: line k spans from k line heights below it to k + 1 below. Lowering the
+// cursor moves every later line down by as much. Each text reaches the cursor's
+// right edge.
+class ReportLines
+{
+public:
+    static constexpr int kLineHeight = 45;
+
+    ReportLines(ReportCanvas &canvas, PrintCursor &cursor);
+
+    // Draws on the next line from the cursor's left edge plus indent.
+    void Next(const QString &text, int format = DT_TOP_LEFT, int indent = 0);
+    // Draws on the next line from a left edge of its own.
+    void NextFrom(int left, const QString &text, int format = DT_TOP_LEFT);
+    // Draws another text on the line drawn last, from the left edge plus indent.
+    void Beside(const QString &text, int indent, int format = DT_TOP_LEFT);
+    // Draws over the next line with the top raised by rise, leaving that line
+    // to the next text.
+    void Raised(const QString &text, int rise);
+    void Lower(int units) { m_cursor.line -= units; }
+
+    ReportCanvas &canvas() { return m_canvas; }
+    const PrintCursor &cursor() const { return m_cursor; }
+
+private:
+    ReportRect LineRect(int line, int left) const;
+
+    ReportCanvas &m_canvas;
+    PrintCursor &m_cursor;
+    int m_next = 0;
+};
+
 class RecordingCanvas : public ReportCanvas
 {
 public:

@@ -59,6 +59,8 @@ private slots:
     void pulse_data();
     void pulse();
     void secondaryTurnsWithoutOverflow();
+    void checkedProduct_data();
+    void checkedProduct();
     void pointUnderCommaLocale();
 };
 
@@ -312,6 +314,43 @@ void TestNumbers::secondaryTurnsWithoutOverflow()
     const long double big = SecondaryTurns(FLT_MAX, 999999, 1);
     QVERIFY(big > 3.0e44L);
     QVERIFY(std::isfinite(big));
+}
+
+void TestNumbers::checkedProduct_data()
+{
+    QTest::addColumn<qlonglong>("a");
+    QTest::addColumn<qlonglong>("b");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<qlonglong>("product");
+    QTest::newRow("small") << 266LL << 12LL << true << 3192LL;
+    QTest::newRow("zero times the largest") << 0LL << LLONG_MAX << true << 0LL;
+    QTest::newRow("largest times zero") << LLONG_MIN << 0LL << true << 0LL;
+    QTest::newRow("signs") << -7LL << 6LL << true << -42LL;
+    QTest::newRow("both negative") << -7LL << -6LL << true << 42LL;
+    QTest::newRow("just fits") << 3037000499LL << 3037000499LL << true << 9223372030926249001LL;
+    QTest::newRow("just too big") << 3037000500LL << 3037000500LL << false << 0LL;
+    QTest::newRow("largest negative") << LLONG_MIN / 2 << 2LL << true << LLONG_MIN;
+    QTest::newRow("below the largest negative") << LLONG_MIN / 2 - 1 << 2LL << false << 0LL;
+    QTest::newRow("negative times negative over") << -4611686018427387904LL << -2LL << false << 0LL;
+    QTest::newRow("smallest times minus one") << LLONG_MIN << -1LL << false << 0LL;
+    QTest::newRow("minus one times smallest") << -1LL << LLONG_MIN << false << 0LL;
+    QTest::newRow("float primary times volts") << 9000000000000000000LL << 999999LL << false << 0LL;
+}
+
+void TestNumbers::checkedProduct()
+{
+    QFETCH(qlonglong, a);
+    QFETCH(qlonglong, b);
+    QFETCH(bool, fits);
+    QFETCH(qlonglong, product);
+    const std::optional<long long> ab = CheckedProduct(a, b);
+    const std::optional<long long> ba = CheckedProduct(b, a);
+    QCOMPARE(ab.has_value(), fits);
+    QCOMPARE(ba.has_value(), fits);
+    if (fits) {
+        QCOMPARE(qlonglong(*ab), product);
+        QCOMPARE(qlonglong(*ba), product);
+    }
 }
 
 void TestNumbers::pointUnderCommaLocale()
