@@ -79,6 +79,23 @@ constexpr DropRow kDropsRing[] = {
     {8, 7, 7}, {25, 6, 6}, {60, 5, 5}, {125, 3.5, 3.5}, {250, 2.5, 2.5},
 };
 
+// Figures of the estimate.
+// The core is sized for the load power with a reserve of 30 %: Pi = 1.3 × Pn (W).
+constexpr double kInputPowerFactor = 1.3;
+// π as the ring's window area takes it: So = 3.14 × c × c / 4 (cm²), the circle of diameter c.
+constexpr double kRingPi = 3.14;
+constexpr int kCircleAreaDivisor = 4;
+// The power the core can carry (W) is Ss × So × Bmax × J × Ko × Ks divided by 0.901.
+constexpr double kCorePowerDivisor = 0.901;
+// Wire diameter in mm from its section in mm²: D = √S × 1.13, that is √(4 / π).
+constexpr double kDiameterPerRootSection = 1.13;
+// The voltage drops dU1, dU2 are given in per cent.
+constexpr int kPerCent = 100;
+// Turns per volt times Bmax (T) times Ss (cm²): W = U × (1 − dU/100) / (Bmax × Ss) × 45 + 20.
+constexpr int kTurnsPerVoltTeslaCm2 = 45;
+// Turns added to each winding.
+constexpr int kExtraTurns = 20;
+
 // A press that cannot give results; the message goes into the verdict label.
 struct CalcFailure {
     QString message;
@@ -223,12 +240,12 @@ TransformerResult CalculateTransformer(const std::array<QString, kBoxCount> &box
         checkedInput(q.h, "h");
         checkedInput(q.Tl, "толщина");
 
-        q.Pi = store(wide(1.3) * q.Pn);
+        q.Pi = store(wide(kInputPowerFactor) * q.Pn);
         q.Ss = store(wide(q.a) * q.b);
 
         // Window area: a rectangle for the shell cores, a circle of diameter c for the ring.
         const double soExact = q.N == 1 || q.N == 2 ? store(wide(q.c) * q.h)
-                                                    : store(wide(3.14) * q.c * q.c / 4);
+                                                    : store(wide(kRingPi) * q.c * q.c / kCircleAreaDivisor);
         const RoundedNumber So = RoundedText(soExact, locale);
         q.So = So.value;
 
@@ -258,7 +275,7 @@ TransformerResult CalculateTransformer(const std::array<QString, kBoxCount> &box
         q.Ks = *Ks;
 
         const RoundedNumber Ps =
-            WholeText(store((((((wide(q.Ss) * q.So) * q.Bmax) * q.J) * q.Ko) * q.Ks) / 0.901), locale);
+            WholeText(store((((((wide(q.Ss) * q.So) * q.Bmax) * q.J) * q.Ko) * q.Ks) / kCorePowerDivisor), locale);
         q.Ps = Ps.value;
 
         // Verdict: the whole-number power of the core against the exact input power.
@@ -276,8 +293,8 @@ TransformerResult CalculateTransformer(const std::array<QString, kBoxCount> &box
             throw CalcFailure{QStringLiteral(
                 "Сечение провода получается отрицательным: проверьте знаки напряжений и тока.")};
         }
-        const RoundedNumber D1 = RoundedText(store(std::sqrt(wide(q.S1)) * 1.13), locale);
-        const RoundedNumber D2 = RoundedText(store(std::sqrt(wide(q.S2)) * 1.13), locale);
+        const RoundedNumber D1 = RoundedText(store(std::sqrt(wide(q.S1)) * kDiameterPerRootSection), locale);
+        const RoundedNumber D2 = RoundedText(store(std::sqrt(wide(q.S2)) * kDiameterPerRootSection), locale);
         q.D1 = D1.value;
         q.D2 = D2.value;
 
@@ -289,9 +306,13 @@ TransformerResult CalculateTransformer(const std::array<QString, kBoxCount> &box
                 "Площадь сечения магнитопровода Ss равна 0: число витков не вычислить.")};
         }
         const RoundedNumber W1 =
-            WholeText(store(((wide(q.U1) * (1 - wide(q.dU1) / 100)) / turnsDivisor) * 45 + 20), locale);
+            WholeText(
+            store(((wide(q.U1) * (1 - wide(q.dU1) / kPerCent)) / turnsDivisor) * kTurnsPerVoltTeslaCm2 + kExtraTurns),
+            locale);
         const RoundedNumber W2 =
-            WholeText(store(((wide(q.U2) * (1 - wide(q.dU2) / 100)) / turnsDivisor) * 45 + 20), locale);
+            WholeText(
+            store(((wide(q.U2) * (1 - wide(q.dU2) / kPerCent)) / turnsDivisor) * kTurnsPerVoltTeslaCm2 + kExtraTurns),
+            locale);
         q.W1 = W1.value;
         q.W2 = W2.value;
 
