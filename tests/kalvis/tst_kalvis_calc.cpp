@@ -205,9 +205,11 @@ void TestKalvisCalc::verdictComparesRoundedPs_data()
 
     // Form 3, defaults but a = b = 1: Ps = So * 1.7 * 4.7 * 0.19 * 0.88 / 0.901 against Pi = 23.4.
     // c = 4.4892: So 15.82, Ps 23.456 before rounding, 23 after: the rounded power decides.
+    // clang-format off
     QTest::newRow("Ps 23.46 rounds to 23") << "4.4892" << "15,82" << 23.0 << false;
     // c = 4.51: So 15.97, Ps 23.68 -> 24.
     QTest::newRow("Ps 23.68 rounds to 24") << "4.51" << "15,97" << 24.0 << true;
+    // clang-format on
 }
 
 void TestKalvisCalc::verdictComparesRoundedPs()
@@ -240,6 +242,7 @@ void TestKalvisCalc::failures_data()
     QTest::addColumn<QString>("message");  // a part of the verdict label's text
 
     const Boxes d = defaults();
+    // clang-format off
     QTest::newRow("form 4") << with(d, 1, "4") << "18" << "введите 1, 2 или 3";
     QTest::newRow("form 0") << with(d, 1, "0") << "18" << "введите 1, 2 или 3";
     QTest::newRow("form empty") << with(d, 1, "") << "18" << "введите 1, 2 или 3";
@@ -267,6 +270,7 @@ void TestKalvisCalc::failures_data()
     QTest::newRow("thickness beyond double") << with(d, 9, "1E400") << "18" << "«толщина»";
     QTest::newRow("core power overflows")
         << with(with(d, 5, "1E160"), 6, "1E160") << "18" << "слишком большое число";
+    // clang-format on
 }
 
 void TestKalvisCalc::failures()

@@ -155,6 +155,7 @@ void TestKalvisForm::captions_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
 
+    // clang-format off
     QTest::newRow("Label1") << "Label1"
                             << "Форма магнитопровода: 1-броневой пластинчатый, 2-броневой ленчатый, "
                                "3-кольцевой ленточный.....................";
@@ -167,6 +168,7 @@ void TestKalvisForm::captions_data()
     QTest::newRow("Label18") << "Label18"
                              << "Cos(Fi).......................................................................................";
     QTest::newRow("Label25") << "Label25" << "Число витков во 2-й обмотке трансформатора .................";
+    // clang-format on
 }
 
 void TestKalvisForm::captions()
@@ -252,6 +254,7 @@ void TestKalvisForm::readingRuleThroughBoxes_data()
     QTest::addColumn<QString>("form");
     QTest::addColumn<int>("example");  // index into examples()
 
+    // clang-format off
     QTest::newRow("h typed ' 1 2'") << 8 << " 1 2" << "1" << 1;
     QTest::newRow("U1 typed '220 В'") << 2 << "220 В" << "3" << 0;
     QTest::newRow("I2 typed '15E-1'") << 4 << "15E-1" << "3" << 0;
@@ -259,6 +262,7 @@ void TestKalvisForm::readingRuleThroughBoxes_data()
     QTest::newRow("form typed '2.5' rounds to 2") << 1 << "2.5" << "" << 2;
     QTest::newRow("form typed '0.6' rounds to 1") << 1 << "0.6" << "" << 1;
     QTest::newRow("form typed '3.4' rounds to 3") << 1 << "3.4" << "" << 0;
+    // clang-format on
 }
 
 void TestKalvisForm::readingRuleThroughBoxes()
@@ -309,6 +313,7 @@ void TestKalvisForm::messages_data()
     QTest::addColumn<QString>("pn");
     QTest::addColumn<QString>("message");
 
+    // clang-format off
     QTest::newRow("form 4") << 1 << "4" << "18" << "Неизвестная форма магнитопровода: введите 1, 2 или 3.";
     QTest::newRow("U1 0") << 2 << "0" << "18"
                           << "Напряжение первичной обмотки U1 равно 0: ток первичной обмотки не вычислить.";
@@ -318,6 +323,7 @@ void TestKalvisForm::messages_data()
     QTest::newRow("negative load") << 3 << "-12" << "-18"
                                    << "Сечение провода получается отрицательным: проверьте знаки напряжений и тока.";
     QTest::newRow("U2 too large") << 3 << "1E400" << "" << "Слишком большое число в поле «U2».";
+    // clang-format on
 }
 
 void TestKalvisForm::messages()

@@ -170,6 +170,7 @@ void TestNumbers::filter_data()
     QTest::addColumn<int>("caret"); // index of the character just before the caret
     QTest::addColumn<QString>("once");
     QTest::addColumn<QString>("settled"); // after write-backs with the caret at the end
+    // clang-format off
     QTest::newRow("clean") << "2.5" << 2 << "2.5" << "2.5";
     QTest::newRow("letter") << "1a5" << 1 << "15" << "15";
     QTest::newRow("comma dropped") << "1,5" << 2 << "15" << "15";
@@ -186,6 +187,7 @@ void TestNumbers::filter_data()
     QTest::newRow("pasted mess") << "a1.2.3b" << 6 << "12.3" << "12.3";
     QTest::newRow("minus dropped") << "-3" << 1 << "3" << "3";
     QTest::newRow("empty") << "" << -1 << "" << "";
+    // clang-format on
 }
 
 void TestNumbers::filter()
@@ -211,6 +213,7 @@ void TestNumbers::mains_data()
     QTest::addColumn<QString>("primaryWire");
     QTest::addColumn<QString>("turns");
     QTest::addColumn<QString>("wires");
+    // clang-format off
     QTest::newRow("one winding") << "220" << "12:1" << "14.1" << "4.32" << "2545" << "0.20/0.03"
                                  << "138 #####" << "0.80/0.50 #####";
     QTest::newRow("two windings") << "220" << "12:2.5;24:0.5" << "49.4" << "8.08" << "1360"
@@ -226,6 +229,7 @@ void TestNumbers::mains_data()
     QTest::newRow("largest fields") << "999999" << "999999:9999999999" << "11764693886566400.0"
                                     << "124734952.00" << "0" << "86772.18/5913585664.00"
                                     << "0 #####" << "80000.00/5026548224.00 #####";
+    // clang-format on
 }
 
 void TestNumbers::mains()
@@ -263,6 +267,7 @@ void TestNumbers::pulse_data()
     QTest::addColumn<QString>("turns");
     QTest::addColumn<QString>("wires");
     QTest::addColumn<bool>("warning");
+    // clang-format off
     QTest::newRow("one winding") << "310" << "50000 32 20 9 0.2 1.6" << "12:5" << "113.1" << "78.0"
                                  << "72" << "0.43/0.14" << "5 #####" << "1.34/1.41 #####" << false;
     QTest::newRow("two windings, small ring")
@@ -279,6 +284,7 @@ void TestNumbers::pulse_data()
     QTest::newRow("limit not reached") << "310" << "50000 32 20 9 0.2 1.6" << "24:19" << "113.1"
                                        << "592.8" << "72" << "1.18/1.09" << "11 #####"
                                        << "2.62/5.37 #####" << true;
+    // clang-format on
 }
 
 void TestNumbers::pulse()

@@ -227,6 +227,7 @@ void TestPages::mainsExamples_data()
     QTest::addColumn<QString>("primaryWire");
     QTest::addColumn<QString>("turns");
     QTest::addColumn<QString>("wires");
+    // clang-format off
     QTest::newRow("220 V, 12 V 1 A") << "220" << "12:1" << "14.1" << "4.32" << "2545" << "0.20/0.03"
                                      << "138 #####" << "0.80/0.50 #####";
     QTest::newRow("220 V, 12 V 2.5 A, 24 V 0.5 A")
@@ -237,6 +238,7 @@ void TestPages::mainsExamples_data()
     QTest::newRow("127 V mains, comma typed") << "127" << "12:2,5;24:0,5" << "49.4" << "8.08"
                                               << "785" << "0.50/0.20" << "74 148"
                                               << "1.26/1.26 0.57/0.25";
+    // clang-format on
 }
 
 void TestPages::runMainsExample()
@@ -359,6 +361,7 @@ void TestPages::pulseExamples_data()
     QTest::addColumn<QString>("turns");
     QTest::addColumn<QString>("wires");
     QTest::addColumn<bool>("warning");
+    // clang-format off
     QTest::newRow("32/20/9 ring, 12 V 5 A")
         << "310 50000 32 20 9 0.2" << "12:5" << "113.1" << "78.0" << "72" << "0.43/0.14"
         << "5 #####" << "1.34/1.41 #####" << false;
@@ -372,6 +375,7 @@ void TestPages::pulseExamples_data()
                                   << false;
     QTest::newRow("supply too low") << "2 50000 32 20 9 0.2" << "12:5" << "113.1" << "78.0"
                                     << "#####" << "#####" << "0 #####" << "1.34/1.41 #####" << false;
+    // clang-format on
 }
 
 void TestPages::pulseExamples()
@@ -419,6 +423,7 @@ void TestPages::typedFilter_data()
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("result");
+    // clang-format off
     QTest::newRow("comma becomes point") << 134 << 1025 << "1,5" << "1.5";
     QTest::newRow("letter disappears") << 134 << 1025 << "1a5" << "15";
     QTest::newRow("second point at end") << 134 << 1025 << "1.5." << "15.";
@@ -432,6 +437,7 @@ void TestPages::typedFilter_data()
     QTest::newRow("pulse flux density, comma") << 135 << 1075 << "0,25" << "0.25";
     QTest::newRow("pulse saturation") << 135 << 1076 << "a" << "1.6";
     QTest::newRow("real field length") << 135 << 1075 << "0.123456789012" << "0.12345678";
+    // clang-format on
 }
 
 void TestPages::typedFilter()
@@ -450,6 +456,7 @@ void TestPages::pastedFilter_data()
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("result");
+    // clang-format off
     QTest::newRow("letters and blanks") << 1025 << " 1 2a " << "12";
     QTest::newRow("comma counts as point") << 1025 << "2,5" << "2.5";
     QTest::newRow("several points") << 1025 << "1.2.3" << "12.3";
@@ -457,6 +464,7 @@ void TestPages::pastedFilter_data()
     QTest::newRow("long digits cut at field length") << 1025 << "123456789012345" << "1234567890";
     QTest::newRow("voltage refuses letters") << 1003 << "12V" << "";
     QTest::newRow("voltage cut at six digits") << 1003 << "12345678901234567890" << "123456";
+    // clang-format on
 }
 
 void TestPages::pastedFilter()
@@ -481,6 +489,7 @@ void TestPages::voltageFieldsTakeDigitsOnly_data()
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("result");
+    // clang-format off
     QTest::newRow("row voltage") << 134 << 1003 << "1a2,3.4" << "1234";
     QTest::newRow("mains voltage") << 134 << 1002 << "x5" << "2205";
     QTest::newRow("row voltage, many digits") << 134 << 1014 << "999999999999" << "999999";
@@ -488,6 +497,7 @@ void TestPages::voltageFieldsTakeDigitsOnly_data()
     QTest::newRow("pulse frequency, many digits") << 135 << 1069 << "123456789" << "1234567";
     QTest::newRow("ring size") << 135 << 1070 << "32.5" << "325";
     QTest::newRow("ring size, many digits") << 135 << 1071 << "1234567" << "1234";
+    // clang-format on
 }
 
 void TestPages::voltageFieldsTakeDigitsOnly()

@@ -226,6 +226,7 @@ void TestReport::pulseReport_data()
     QTest::addColumn<QString>("flux");
     QTest::addColumn<QString>("verdict");
     QTest::addColumn<QString>("comparison");
+    // clang-format off
     QTest::newRow("ring will do") << "5" << "0.2" << "КОЛЬЦО ПОДОБРАНО ПРАВИЛЬНО!"
                                   << "Габаритная мощность - 113.1 Вт >  используемой мощности - 78.0 Вт";
     QTest::newRow("ring too small") << "8" << "0.1" << "ВНИМАНИЕ! КОЛЬЦО ПОДОБРАНО НЕПРАВИЛЬНО!"
@@ -233,6 +234,7 @@ void TestReport::pulseReport_data()
     // Equal powers satisfy "overall at least used", as the page's icon does.
     QTest::newRow("equal powers") << "3.6218" << "0.1" << "КОЛЬЦО ПОДОБРАНО ПРАВИЛЬНО!"
                                   << "Габаритная мощность - 56.5 Вт =  используемой мощности - 56.5 Вт";
+    // clang-format on
 }
 
 void TestReport::pulseReport()
