@@ -27,6 +27,8 @@ double ladder(const LadderRow (&rows)[Rows], int N, double Pn)
     return v;
 }
 
+// The tables keep one row a line.
+// clang-format off
 constexpr LadderRow kKpd[] = {
     {2, {0.6, 0.6, 0.88}},
     {15, {0.8, 0.8, kDash}},
@@ -78,6 +80,7 @@ constexpr DropRow kDropsShell[] = {
 constexpr DropRow kDropsRing[] = {
     {8, 7, 7}, {25, 6, 6}, {60, 5, 5}, {125, 3.5, 3.5}, {250, 2.5, 2.5},
 };
+// clang-format on
 
 // Figures of the estimate.
 // The core is sized for the load power with a reserve of 30 %: Pi = 1.3 × Pn (W).
