@@ -9,19 +9,19 @@ namespace kalvis {
 
 namespace {
 
-constexpr double kDash = std::numeric_limits<double>::quiet_NaN();  // no row for this form
+constexpr double kDash = std::numeric_limits<double>::quiet_NaN(); // no row for this form
 
 struct LadderRow {
-    double threshold;    // W; the row applies when Pn is strictly greater
-    double value[3];     // forms 1, 2, 3
+    double threshold; // W; the row applies when Pn is strictly greater
+    double value[3];  // forms 1, 2, 3
 };
 
 template <std::size_t Rows>
 double ladder(const LadderRow (&rows)[Rows], int N, double Pn)
 {
     const int f = N - 1;
-    double v = rows[0].value[f];  // a load at or below the first threshold takes the first row
-    for (const LadderRow &row : rows)
+    double v = rows[0].value[f]; // a load at or below the first threshold takes the first row
+    for (const LadderRow& row : rows)
         if (Pn > row.threshold && !std::isnan(row.value[f]))
             v = row.value[f];
     return v;
@@ -109,10 +109,7 @@ const QString kOverflow = QStringLiteral("Расчет невозможен: п�
 // The working precision: 64-bit mantissas; quantities are kept as doubles.
 using Wide = long double;
 
-Wide wide(double v)
-{
-    return static_cast<Wide>(v);
-}
+Wide wide(double v) { return static_cast<Wide>(v); }
 
 double store(Wide v)
 {
@@ -122,7 +119,7 @@ double store(Wide v)
     return d;
 }
 
-double checkedInput(double v, const char *name)
+double checkedInput(double v, const char* name)
 {
     if (!std::isfinite(v))
         throw CalcFailure{QStringLiteral("Слишком большое число в поле «%1».").arg(QString::fromUtf8(name))};
@@ -131,15 +128,9 @@ double checkedInput(double v, const char *name)
 
 } // namespace
 
-QString SuitableText()
-{
-    return QStringLiteral("Подходит");
-}
+QString SuitableText() { return QStringLiteral("Подходит"); }
 
-QString UnsuitableText()
-{
-    return QStringLiteral("Неподходит");
-}
+QString UnsuitableText() { return QStringLiteral("Неподходит"); }
 
 double KpdFor(int N, double Pn) { return ladder(kKpd, N, Pn); }
 double CosFiFor(double Pn) { return ladder(kCosFi, 1, Pn); }
@@ -150,8 +141,8 @@ double KoFor(int N, double Pn) { return ladder(kKo, N, Pn); }
 std::pair<double, double> VoltageDropsFor(int N, double Pn)
 {
     std::pair<double, double> drops{0.0, 0.0};
-    const auto apply = [&](const auto &rows) {
-        for (const DropRow &row : rows)
+    const auto apply = [&](const auto& rows) {
+        for (const DropRow& row : rows)
             if (Pn > row.threshold)
                 drops = {row.dU1, row.dU2};
     };
@@ -169,24 +160,34 @@ std::optional<double> KsFor(int N, double Tl)
     std::optional<double> Ks;
     switch (N) {
     case 1:
-        if (Tl >= 0.08 && Tl <= 0.1) Ks = 0.73;
-        if (Tl > 0.1 && Tl <= 0.2) Ks = 0.87;
-        if (Tl == 0.35) Ks = 0.93;
+        if (Tl >= 0.08 && Tl <= 0.1)
+            Ks = 0.73;
+        if (Tl > 0.1 && Tl <= 0.2)
+            Ks = 0.87;
+        if (Tl == 0.35)
+            Ks = 0.93;
         break;
     case 2:
-        if (Tl == 0.08) Ks = 0.87;
-        if (Tl == 0.1) Ks = 0.87;
-        if (Tl == 0.15) Ks = 0.9;
-        if (Tl == 0.2) Ks = 0.91;
-        if (Tl == 0.35) Ks = 0.93;
+        if (Tl == 0.08)
+            Ks = 0.87;
+        if (Tl == 0.1)
+            Ks = 0.87;
+        if (Tl == 0.15)
+            Ks = 0.9;
+        if (Tl == 0.2)
+            Ks = 0.91;
+        if (Tl == 0.35)
+            Ks = 0.93;
         break;
     case 3:
-        if (Tl == 0.08) Ks = 0.85;
-        if (Tl == 0.1) Ks = 0.85;
-        if (Tl > 0.1) Ks = 0.88;
+        if (Tl == 0.08)
+            Ks = 0.85;
+        if (Tl == 0.1)
+            Ks = 0.85;
+        if (Tl > 0.1)
+            Ks = 0.88;
         break;
-    default:
-        break;
+    default: break;
     }
     return Ks;
 }
@@ -194,23 +195,18 @@ std::optional<double> KsFor(int N, double Tl)
 QString KnownThicknesses(int N)
 {
     switch (N) {
-    case 1:
-        return QStringLiteral("от 0.08 до 0.2 мм или 0.35 мм");
-    case 2:
-        return QStringLiteral("0.08, 0.1, 0.15, 0.2 или 0.35 мм");
-    case 3:
-        return QStringLiteral("0.08 мм, 0.1 мм или больше 0.1 мм");
-    default:
-        return QString();
+    case 1: return QStringLiteral("от 0.08 до 0.2 мм или 0.35 мм");
+    case 2: return QStringLiteral("0.08, 0.1, 0.15, 0.2 или 0.35 мм");
+    case 3: return QStringLiteral("0.08 мм, 0.1 мм или больше 0.1 мм");
+    default: return QString();
     }
 }
 
-TransformerResult CalculateTransformer(const std::array<QString, kBoxCount> &boxes,
-                                       TransformerQuantities &q,
-                                       const QLocale &locale)
+TransformerResult CalculateTransformer(const std::array<QString, kBoxCount>& boxes, TransformerQuantities& q,
+                                       const QLocale& locale)
 {
     TransformerResult r;
-    auto label = [&r](int number) -> QString & { return r.labels[std::size_t(number - kFirstValueLabel)]; };
+    auto label = [&r](int number) -> QString& { return r.labels[std::size_t(number - kFirstValueLabel)]; };
 
     // Reading the boxes.
     const double formRead = ReadBoxNumber(boxes[0]);
@@ -247,8 +243,8 @@ TransformerResult CalculateTransformer(const std::array<QString, kBoxCount> &box
         q.Ss = store(wide(q.a) * q.b);
 
         // Window area: a rectangle for the shell cores, a circle of diameter c for the ring.
-        const double soExact = q.N == 1 || q.N == 2 ? store(wide(q.c) * q.h)
-                                                    : store(wide(kRingPi) * q.c * q.c / kCircleAreaDivisor);
+        const double soExact =
+            q.N == 1 || q.N == 2 ? store(wide(q.c) * q.h) : store(wide(kRingPi) * q.c * q.c / kCircleAreaDivisor);
         const RoundedNumber So = RoundedText(soExact, locale);
         q.So = So.value;
 
@@ -257,9 +253,9 @@ TransformerResult CalculateTransformer(const std::array<QString, kBoxCount> &box
 
         const Wide i1Divisor = (wide(q.U1) * q.kpd) * q.cosFi;
         if (i1Divisor == 0) {
-            throw CalcFailure{q.U1 == 0
-                ? QStringLiteral("Напряжение первичной обмотки U1 равно 0: ток первичной обмотки не вычислить.")
-                : kOverflow};
+            throw CalcFailure{q.U1 == 0 ? QStringLiteral(
+                                  "Напряжение первичной обмотки U1 равно 0: ток первичной обмотки не вычислить.")
+                                        : kOverflow};
         }
         const RoundedNumber I1 = RoundedText(store(wide(q.Pn) / i1Divisor), locale);
         q.I1 = I1.value;
@@ -293,8 +289,8 @@ TransformerResult CalculateTransformer(const std::array<QString, kBoxCount> &box
         q.S1 = S1.value;
         q.S2 = S2.value;
         if (q.S1 < 0 || q.S2 < 0) {
-            throw CalcFailure{QStringLiteral(
-                "Сечение провода получается отрицательным: проверьте знаки напряжений и тока.")};
+            throw CalcFailure{
+                QStringLiteral("Сечение провода получается отрицательным: проверьте знаки напряжений и тока.")};
         }
         const RoundedNumber D1 = RoundedText(store(std::sqrt(wide(q.S1)) * kDiameterPerRootSection), locale);
         const RoundedNumber D2 = RoundedText(store(std::sqrt(wide(q.S2)) * kDiameterPerRootSection), locale);
@@ -305,15 +301,12 @@ TransformerResult CalculateTransformer(const std::array<QString, kBoxCount> &box
 
         const Wide turnsDivisor = wide(q.Bmax) * q.Ss;
         if (turnsDivisor == 0) {
-            throw CalcFailure{QStringLiteral(
-                "Площадь сечения магнитопровода Ss равна 0: число витков не вычислить.")};
+            throw CalcFailure{QStringLiteral("Площадь сечения магнитопровода Ss равна 0: число витков не вычислить.")};
         }
-        const RoundedNumber W1 =
-            WholeText(
+        const RoundedNumber W1 = WholeText(
             store(((wide(q.U1) * (1 - wide(q.dU1) / kPerCent)) / turnsDivisor) * kTurnsPerVoltTeslaCm2 + kExtraTurns),
             locale);
-        const RoundedNumber W2 =
-            WholeText(
+        const RoundedNumber W2 = WholeText(
             store(((wide(q.U2) * (1 - wide(q.dU2) / kPerCent)) / turnsDivisor) * kTurnsPerVoltTeslaCm2 + kExtraTurns),
             locale);
         q.W1 = W1.value;
@@ -335,7 +328,7 @@ TransformerResult CalculateTransformer(const std::array<QString, kBoxCount> &box
         label(40) = W1.text;
         label(41) = W2.text;
         r.verdict = Verdict::Suitable;
-    } catch (const CalcFailure &failure) {
+    } catch (const CalcFailure& failure) {
         const QString pn = label(26);
         r.labels = {};
         label(26) = pn;

@@ -48,10 +48,7 @@ constexpr double kPulseWireMmPerRootAmp = 0.6;
 // The efficiency shown on the page; the primary carries the load divided by it.
 constexpr double kPulseEfficiency = 0.77;
 
-std::string WireText(float diameter, float section)
-{
-    return FormatFixed(diameter, 2) + "/" + FormatFixed(section, 2);
-}
+std::string WireText(float diameter, float section) { return FormatFixed(diameter, 2) + "/" + FormatFixed(section, 2); }
 
 // A secondary winding as its fields read: whole volts, amperes stored.
 struct Winding {
@@ -97,8 +94,8 @@ std::optional<long long> CheckedProduct(long long a, long long b)
 {
     if (a == 0 || b == 0)
         return 0;
-    const bool fits = a > 0 ? (b > 0 ? a <= LLONG_MAX / b : b >= LLONG_MIN / a)
-                            : (b > 0 ? a >= LLONG_MIN / b : a >= LLONG_MAX / b);
+    const bool fits =
+        a > 0 ? (b > 0 ? a <= LLONG_MAX / b : b >= LLONG_MIN / a) : (b > 0 ? a >= LLONG_MIN / b : a >= LLONG_MAX / b);
     if (!fits)
         return std::nullopt;
     return a * b;

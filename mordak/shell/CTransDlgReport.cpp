@@ -25,28 +25,27 @@ namespace {
 
 const QString kNoData = QStringLiteral("Нет данных!");
 
-QString FieldText(const QWidget *page, int id)
+QString FieldText(const QWidget* page, int id)
 {
-    const auto *e = page->findChild<QLineEdit *>(QString::number(id), Qt::FindDirectChildrenOnly);
+    const auto* e = page->findChild<QLineEdit*>(QString::number(id), Qt::FindDirectChildrenOnly);
     return e ? e->text() : QString();
 }
 
-QString LabelText(const QWidget *page, int id)
+QString LabelText(const QWidget* page, int id)
 {
-    const auto *l = page->findChild<QLabel *>(QString::number(id), Qt::FindDirectChildrenOnly);
+    const auto* l = page->findChild<QLabel*>(QString::number(id), Qt::FindDirectChildrenOnly);
     return l ? l->text() : QString();
 }
 
-QString DefaultPdfName(QWidget *parent)
+QString DefaultPdfName(QWidget* parent)
 {
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить расчет в PDF"),
-                                        QStringLiteral("Transformer.pdf"),
-                                        QStringLiteral("Документ PDF (*.pdf)"));
+                                        QStringLiteral("Transformer.pdf"), QStringLiteral("Документ PDF (*.pdf)"));
 }
 
 } // namespace
 
-bool CTransDlg::DrawShownReport(ReportCanvas &canvas)
+bool CTransDlg::DrawShownReport(ReportCanvas& canvas)
 {
     if (m_mains->isVisible()) {
         PrintMainsReport(canvas);
@@ -103,13 +102,13 @@ void CTransDlg::OnFileSavePdf()
     SaveReportPdf(fileName);
 }
 
-bool CTransDlg::SaveReportPdf(const QString &fileName)
+bool CTransDlg::SaveReportPdf(const QString& fileName)
 {
     if (!m_mains->isVisible() && !m_pulse->isVisible()) {
         ShowWarningMessage(this, kNoData);
         return false;
     }
-    const auto fail = [this, &fileName](const QString &reason) {
+    const auto fail = [this, &fileName](const QString& reason) {
         ShowWarningMessage(this, QStringLiteral("Не удалось сохранить расчет в файл «%1»:\n%2")
                                      .arg(QDir::toNativeSeparators(fileName), reason));
         return false;
@@ -123,8 +122,8 @@ bool CTransDlg::SaveReportPdf(const QString &fileName)
         writer.setCreator(QStringLiteral("Mordak"));
         // The printable area is the sheet's whole width (so the headings are
         // centred on it) below a 5 mm strip at the top, as a printer leaves.
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(0, 5, 0, 5), QPageLayout::Millimeter));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 5, 0, 5),
+                                         QPageLayout::Millimeter));
         writer.setResolution(1200);
         QPainter painter;
         if (!painter.begin(&writer))
@@ -142,10 +141,10 @@ bool CTransDlg::SaveReportPdf(const QString &fileName)
 
 // The "Вторичные обмотки" blocks under the heading: one for every row with
 // turns, numbered in print order, four lines each.
-void CTransDlg::WindingBlocks(ReportLines &lines, const QWidget *page)
+void CTransDlg::WindingBlocks(ReportLines& lines, const QWidget* page)
 {
     int n = 0;
-    for (const WindingRowIds &row : kWindingRowIds) {
+    for (const WindingRowIds& row : kWindingRowIds) {
         const QString turns = LabelText(page, row.turns);
         if (turns == NoValueText())
             continue;
@@ -164,7 +163,7 @@ void CTransDlg::WindingBlocks(ReportLines &lines, const QWidget *page)
 
 // Both reports start alike: the cursor at the top of the sheet, the program line in Arial just
 // above the title's line, then Times New Roman for the rest. Returns the font to put back at the end.
-ReportFont CTransDlg::BeginReport(ReportLines &lines)
+ReportFont CTransDlg::BeginReport(ReportLines& lines)
 {
     m_printCursor = {100, 2090, -50, 0};
     const ReportFont kept = lines.canvas().SelectFont(ReportFont::Arial);
@@ -173,9 +172,9 @@ ReportFont CTransDlg::BeginReport(ReportLines &lines)
     return kept;
 }
 
-void CTransDlg::PrintMainsReport(ReportCanvas &canvas)
+void CTransDlg::PrintMainsReport(ReportCanvas& canvas)
 {
-    const QWidget *page = m_mains;
+    const QWidget* page = m_mains;
     ReportLines lines(canvas, m_printCursor);
     const ReportFont kept = BeginReport(lines);
 
@@ -195,9 +194,9 @@ void CTransDlg::PrintMainsReport(ReportCanvas &canvas)
     canvas.SelectFont(kept);
 }
 
-void CTransDlg::PrintPulseReport(ReportCanvas &canvas)
+void CTransDlg::PrintPulseReport(ReportCanvas& canvas)
 {
-    const QWidget *page = m_pulse;
+    const QWidget* page = m_pulse;
     ReportLines lines(canvas, m_printCursor);
     const ReportFont kept = BeginReport(lines);
 
@@ -210,8 +209,8 @@ void CTransDlg::PrintPulseReport(ReportCanvas &canvas)
     lines.Next(QStringLiteral("Магнитопровод(ферритовое кольцо) максимальное значение индукции - ")
                + FieldText(page, 1075) + QStringLiteral(" T"));
     lines.Next(QStringLiteral("Размеры кольца - внешний диаметр ") + FieldText(page, 1070)
-                   + QStringLiteral(" мм, внутренний диаметр ") + FieldText(page, 1071)
-                   + QStringLiteral(" мм, высота ") + FieldText(page, 1072) + QStringLiteral(" мм"),
+                   + QStringLiteral(" мм, внутренний диаметр ") + FieldText(page, 1071) + QStringLiteral(" мм, высота ")
+                   + FieldText(page, 1072) + QStringLiteral(" мм"),
                DT_TOP_LEFT, 50);
 
     // The ring will do when it can carry at least the used power: the same

@@ -15,11 +15,11 @@ using namespace mordak;
 namespace {
 
 // "v:i;v:i;..." lists the filled rows from row 1 on; rows beyond are empty.
-WindingInputs Rows(const QString &list)
+WindingInputs Rows(const QString& list)
 {
     WindingInputs rows;
     int r = 0;
-    for (const QString &pair : list.split(u';', Qt::SkipEmptyParts)) {
+    for (const QString& pair : list.split(u';', Qt::SkipEmptyParts)) {
         const QStringList vi = pair.split(u':');
         rows[r].voltage = vi.value(0).toStdString();
         rows[r].current = vi.value(1).toStdString();
@@ -28,7 +28,7 @@ WindingInputs Rows(const QString &list)
     return rows;
 }
 
-QString Joined(const WindingOutputs &out, bool wire, int count)
+QString Joined(const WindingOutputs& out, bool wire, int count)
 {
     QStringList parts;
     for (int r = 0; r < count; ++r)
@@ -38,8 +38,7 @@ QString Joined(const WindingOutputs &out, bool wire, int count)
 
 } // namespace
 
-class TestNumbers : public QObject
-{
+class TestNumbers : public QObject {
     Q_OBJECT
 private slots:
     void readWhole_data();
@@ -248,7 +247,7 @@ void TestNumbers::mains()
 void TestNumbers::mainsRowsNotTakingPart()
 {
     WindingInputs rows = Rows(QStringLiteral("12:1"));
-    for (WindingInput &row : rows)
+    for (WindingInput& row : rows)
         row.takesPart = false;
     const MainsResult r = CalculateMainsValues("220", rows);
     QCOMPARE(QString::fromStdString(r.power), QStringLiteral("#####"));
@@ -364,7 +363,7 @@ void TestNumbers::pointUnderCommaLocale()
     // The program's own Qt setup follows the user's locale (setlocale(LC_ALL, "")),
     // so with Russian settings the C library writes a comma. The transformer pages
     // must still write and read ".".
-    const char *previous = std::setlocale(LC_NUMERIC, nullptr);
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = previous ? previous : "C";
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     const bool commaLocale = std::setlocale(LC_NUMERIC, "ru_RU.UTF-8") != nullptr;
