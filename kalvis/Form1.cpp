@@ -11,10 +11,7 @@
 
 #include <algorithm>
 
-inline void initKalvisResources()
-{
-    Q_INIT_RESOURCE(kalvis);
-}
+inline void initKalvisResources() { Q_INIT_RESOURCE(kalvis); }
 
 namespace kalvis {
 
@@ -39,9 +36,9 @@ constexpr int kFieldWidth = 1935;
 constexpr int kRowStep = 360;
 
 struct InputRow {
-    const char *caption;
-    const char *captionName;
-    const char *defaultText;
+    const char* caption;
+    const char* captionName;
+    const char* defaultText;
 };
 
 // Text1..Text9, from y 120 down.
@@ -59,7 +56,7 @@ const InputRow kInputs[kBoxCount] = {
 };
 
 // Captions Label10..Label25 of the value labels Label26..Label41.
-const char *const kOutputCaptions[kValueLabelCount] = {
+const char* const kOutputCaptions[kValueLabelCount] = {
     "Мощность нагрузки Pn, Вт ....................................................",
     "Магнитная индукция Bmax ....................................................",
     "Плотность тока J ...................................................................",
@@ -81,13 +78,12 @@ const char *const kOutputCaptions[kValueLabelCount] = {
 // A caption ending in a dotted leader ("a,см......"). The text stays as given; when
 // drawn, the words are laid out first and the leader dots follow as far as they fit, so a
 // wider font never pushes words out of view or over the next row.
-class CaptionLabel : public QLabel
-{
+class CaptionLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent*) override
     {
         const QString all = text();
         qsizetype stemEnd = all.size();
@@ -133,17 +129,17 @@ protected:
     }
 };
 
-QLabel *makeCaption(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
+QLabel* makeCaption(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
 {
-    auto *label = new CaptionLabel(text, parent);
+    auto* label = new CaptionLabel(text, parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
     return label;
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
 {
-    auto *label = new QLabel(text, parent);
+    auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
     return label;
@@ -162,8 +158,7 @@ QRect verdictRect(bool expanded)
 
 } // namespace
 
-Form1::Form1(QWidget *parent)
-    : QWidget(parent)
+Form1::Form1(QWidget* parent) : QWidget(parent)
 {
     initKalvisResources();
     setObjectName(QStringLiteral("Form1"));
@@ -173,8 +168,8 @@ Form1::Form1(QWidget *parent)
     // A compact sans-serif face, so the captions with their dotted leaders fit the
     // narrow columns of the layout.
     QFont f = font();
-    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica"),
-                   f.family()});
+    f.setFamilies(
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica"), f.family()});
     f.setPixelSize(12);
     setFont(f);
 
@@ -192,15 +187,15 @@ Form1::Form1(QWidget *parent)
 void Form1::buildInputs()
 {
     for (int i = 0; i < kBoxCount; ++i) {
-        const InputRow &row = kInputs[i];
+        const InputRow& row = kInputs[i];
         const int y = 120 + i * kRowStep;
         const bool formRow = i == 0;
-        QLabel *caption = makeCaption(this, QString::fromLatin1(row.captionName), QString::fromUtf8(row.caption),
-                                    twips(kCaptionX, y, kCaptionWidth, formRow ? 495 : 285));
+        QLabel* caption = makeCaption(this, QString::fromLatin1(row.captionName), QString::fromUtf8(row.caption),
+                                      twips(kCaptionX, y, kCaptionWidth, formRow ? 495 : 285));
         caption->setAlignment(formRow ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignLeft | Qt::AlignVCenter);
         caption->setWordWrap(formRow);
 
-        auto *box = new QLineEdit(QString::fromUtf8(row.defaultText), this);
+        auto* box = new QLineEdit(QString::fromUtf8(row.defaultText), this);
         box->setObjectName(QStringLiteral("Text%1").arg(i + 1));
         box->setGeometry(twips(kFieldX, y, kFieldWidth, 285));
         box->setAccessibleName(caption->text());
@@ -213,11 +208,11 @@ void Form1::buildOutputs()
 {
     for (int i = 0; i < kValueLabelCount; ++i) {
         const QString captionText = QString::fromUtf8(kOutputCaptions[i]);
-        QLabel *caption = makeCaption(this, QStringLiteral("Label%1").arg(10 + i), captionText,
-                                    twips(kCaptionX, 3480 + i * kRowStep, kCaptionWidth, 255));
+        QLabel* caption = makeCaption(this, QStringLiteral("Label%1").arg(10 + i), captionText,
+                                      twips(kCaptionX, 3480 + i * kRowStep, kCaptionWidth, 255));
         caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-        QLabel *value = makeLabel(this, QStringLiteral("Label%1").arg(kFirstValueLabel + i), QString(),
+        QLabel* value = makeLabel(this, QStringLiteral("Label%1").arg(kFirstValueLabel + i), QString(),
                                   twips(kFieldX, 3360 + i * kRowStep, kFieldWidth, 255));
         value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         value->setFrameShape(QFrame::Panel);
@@ -233,14 +228,13 @@ void Form1::buildOutputs()
 
 void Form1::buildPictures()
 {
-    auto *title = makeLabel(this, QStringLiteral("Label2"),
-                            QStringLiteral("Выберите необходимый номер формы сердечника"),
-                            twips(7200, 120, 3135, 405));
+    auto* title = makeLabel(this, QStringLiteral("Label2"),
+                            QStringLiteral("Выберите необходимый номер формы сердечника"), twips(7200, 120, 3135, 405));
     title->setWordWrap(true);
     title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     const int ys[3] = {600, 3480, 6360};
-    const char *const descriptions[3] = {
+    const char* const descriptions[3] = {
         "1) броневой пластинчатый магнитопровод",
         "2) броневой ленточный магнитопровод",
         "3) кольцевой ленточный магнитопровод",
@@ -248,7 +242,7 @@ void Form1::buildPictures()
     const qreal dpr = devicePixelRatioF();
     for (int i = 0; i < 3; ++i) {
         const QString name = QStringLiteral("Image%1").arg(i + 1);
-        QLabel *image = makeLabel(this, name, QString(), twips(7200, ys[i], 3300, 2700));
+        QLabel* image = makeLabel(this, name, QString(), twips(7200, ys[i], 3300, 2700));
         image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         image->setAccessibleName(QString::fromUtf8(descriptions[i]));
 

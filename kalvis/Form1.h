@@ -14,17 +14,16 @@ class QPushButton;
 
 namespace kalvis {
 
-class Form1 : public QWidget
-{
+class Form1 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Form1(QWidget *parent = nullptr);
+    explicit Form1(QWidget* parent = nullptr);
 
     // "Вычислить": reads Text1..Text9 and rewrites Label26..Label41.
     void CalcTransformer();
 
-    const TransformerQuantities &quantities() const { return m_quantities; }
+    const TransformerQuantities& quantities() const { return m_quantities; }
 
 private:
     void buildInputs();
@@ -33,11 +32,11 @@ private:
     void buildButtons();
     void showVerdict(Verdict verdict);
 
-    std::array<QLineEdit *, kBoxCount> m_boxes{};                // Text1..Text9
-    std::array<QLabel *, kValueLabelCount> m_valueLabels{};      // Label26..Label41
-    QLabel *m_verdict = nullptr;                                 // Label33
-    QPushButton *Command1 = nullptr;                             // "Выход"
-    QPushButton *Command2 = nullptr;                             // "Вычислить"
+    std::array<QLineEdit*, kBoxCount> m_boxes{};           // Text1..Text9
+    std::array<QLabel*, kValueLabelCount> m_valueLabels{}; // Label26..Label41
+    QLabel* m_verdict = nullptr;                           // Label33
+    QPushButton* Command1 = nullptr;                       // "Выход"
+    QPushButton* Command2 = nullptr;                       // "Вычислить"
     TransformerQuantities m_quantities;
 };
 

@@ -9,22 +9,16 @@ namespace kalvis {
 
 namespace {
 
-bool isBlank(QChar ch)
-{
-    return ch == u' ' || ch == u'\t' || ch == u'\n' || ch == u'\r';
-}
+bool isBlank(QChar ch) { return ch == u' ' || ch == u'\t' || ch == u'\n' || ch == u'\r'; }
 
-bool isDigit(QChar ch)
-{
-    return ch >= u'0' && ch <= u'9';
-}
+bool isDigit(QChar ch) { return ch >= u'0' && ch <= u'9'; }
 
 // Decimal digits of v correctly rounded to 15 significant digits:
 // v = 0.d1d2...d15 * 10^pointPos. Zero gives digits "0" and pointPos 1.
 struct Decimal15 {
     bool negative = false;
-    std::string digits;  // without trailing zeros, at least one digit
-    int pointPos = 1;    // digits before the decimal point (may be <= 0 or > digits.size())
+    std::string digits; // without trailing zeros, at least one digit
+    int pointPos = 1;   // digits before the decimal point (may be <= 0 or > digits.size())
 };
 
 Decimal15 toDecimal15(double v)
@@ -37,7 +31,7 @@ Decimal15 toDecimal15(double v)
     d.negative = std::signbit(v);
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
-    const std::string s(buf, res.ptr);  // "d.dddddddddddddde+XX"
+    const std::string s(buf, res.ptr); // "d.dddddddddddddde+XX"
     const auto ePos = s.find('e');
     std::string digits;
     for (std::size_t i = 0; i < ePos; ++i)
@@ -53,7 +47,7 @@ Decimal15 toDecimal15(double v)
 }
 
 // Integer digits (no leading zeros, at least "0") with the locale's digit grouping.
-QString groupedInteger(const std::string &intDigits, const QLocale &locale)
+QString groupedInteger(const std::string& intDigits, const QLocale& locale)
 {
     if (intDigits.size() <= 18) {
         qulonglong n = 0;
@@ -85,7 +79,7 @@ double ReadBoxNumber(QStringView text)
             ++i;
     };
 
-    std::string mantissa;  // sign, digits and at most one point, ASCII
+    std::string mantissa; // sign, digits and at most one point, ASCII
     skipBlanks();
     if (i < n && (text[i] == u'+' || text[i] == u'-')) {
         if (text[i] == u'-')
@@ -129,7 +123,7 @@ double ReadBoxNumber(QStringView text)
             skipBlanks();
             if (i >= n || !isDigit(text[i]))
                 break;
-            if (exponent < 100000)  // far beyond any double; keeps the sum from overflowing
+            if (exponent < 100000) // far beyond any double; keeps the sum from overflowing
                 exponent = exponent * 10 + (text[i].unicode() - u'0');
             ++i;
         }
@@ -141,7 +135,7 @@ double ReadBoxNumber(QStringView text)
 
     const std::string full = mantissa + 'e' + std::to_string(exponent);
     double value = 0.0;
-    const char *first = full.data();
+    const char* first = full.data();
     const bool negative = *first == '-';
     if (negative)
         ++first;
@@ -164,7 +158,7 @@ double ReadBoxNumber(QStringView text)
     return negative ? -value : value;
 }
 
-QString PlainText(double v, const QLocale &locale)
+QString PlainText(double v, const QLocale& locale)
 {
     if (std::isnan(v))
         return QString();
@@ -195,7 +189,7 @@ QString PlainText(double v, const QLocale &locale)
     return out;
 }
 
-RoundedNumber RoundedText(double v, int decimals, const QLocale &locale)
+RoundedNumber RoundedText(double v, int decimals, const QLocale& locale)
 {
     if (!std::isfinite(v))
         return {PlainText(v, locale), v};

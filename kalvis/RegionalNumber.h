@@ -26,25 +26,22 @@ double ReadBoxNumber(QStringView text);
 // Decimal places of the regional "rounded" format.
 inline constexpr int kRegionalDecimals = 2;
 
-QString PlainText(double v, const QLocale &locale = QLocale());
+QString PlainText(double v, const QLocale& locale = QLocale());
 
 struct RoundedNumber {
-    QString text;  // as shown, regional format with grouping
-    double value;  // the number the text stands for
+    QString text; // as shown, regional format with grouping
+    double value; // the number the text stands for
 };
 
 // Rounds the 15-significant-digit decimal form of v to `decimals` places, an exact
 // half going away from zero, and writes it with the locale's separator and grouping.
-RoundedNumber RoundedText(double v, int decimals, const QLocale &locale = QLocale());
+RoundedNumber RoundedText(double v, int decimals, const QLocale& locale = QLocale());
 
-inline RoundedNumber RoundedText(double v, const QLocale &locale = QLocale())
+inline RoundedNumber RoundedText(double v, const QLocale& locale = QLocale())
 {
     return RoundedText(v, kRegionalDecimals, locale);
 }
 
-inline RoundedNumber WholeText(double v, const QLocale &locale = QLocale())
-{
-    return RoundedText(v, 0, locale);
-}
+inline RoundedNumber WholeText(double v, const QLocale& locale = QLocale()) { return RoundedText(v, 0, locale); }
 
 } // namespace kalvis

@@ -9,24 +9,26 @@ namespace kalvis {
 
 namespace {
 
-constexpr double kDash = std::numeric_limits<double>::quiet_NaN();  // no row for this form
+constexpr double kDash = std::numeric_limits<double>::quiet_NaN(); // no row for this form
 
 struct LadderRow {
-    double threshold;    // W; the row applies when Pn is strictly greater
-    double value[3];     // forms 1, 2, 3
+    double threshold; // W; the row applies when Pn is strictly greater
+    double value[3];  // forms 1, 2, 3
 };
 
 template <std::size_t Rows>
 double ladder(const LadderRow (&rows)[Rows], int N, double Pn)
 {
     const int f = N - 1;
-    double v = rows[0].value[f];  // a load at or below the first threshold takes the first row
-    for (const LadderRow &row : rows)
+    double v = rows[0].value[f]; // a load at or below the first threshold takes the first row
+    for (const LadderRow& row : rows)
         if (Pn > row.threshold && !std::isnan(row.value[f]))
             v = row.value[f];
     return v;
 }
 
+// The tables keep one row a line.
+// clang-format off
 constexpr LadderRow kKpd[] = {
     {2, {0.6, 0.6, 0.88}},
     {15, {0.8, 0.8, kDash}},
@@ -78,6 +80,24 @@ constexpr DropRow kDropsShell[] = {
 constexpr DropRow kDropsRing[] = {
     {8, 7, 7}, {25, 6, 6}, {60, 5, 5}, {125, 3.5, 3.5}, {250, 2.5, 2.5},
 };
+// clang-format on
+
+// Figures of the estimate.
+// The core is sized for the load power with a reserve of 30 %: Pi = 1.3 × Pn (W).
+constexpr double kInputPowerFactor = 1.3;
+// π as the ring's window area takes it: So = 3.14 × c × c / 4 (cm²), the circle of diameter c.
+constexpr double kRingPi = 3.14;
+constexpr int kCircleAreaDivisor = 4;
+// The power the core can carry (W) is Ss × So × Bmax × J × Ko × Ks divided by 0.901.
+constexpr double kCorePowerDivisor = 0.901;
+// Wire diameter in mm from its section in mm²: D = √S × 1.13, that is √(4 / π).
+constexpr double kDiameterPerRootSection = 1.13;
+// The voltage drops dU1, dU2 are given in per cent.
+constexpr int kPerCent = 100;
+// Turns per volt times Bmax (T) times Ss (cm²): W = U × (1 − dU/100) / (Bmax × Ss) × 45 + 20.
+constexpr int kTurnsPerVoltTeslaCm2 = 45;
+// Turns added to each winding.
+constexpr int kExtraTurns = 20;
 
 // A press that cannot give results; the message goes into the verdict label.
 struct CalcFailure {
@@ -89,10 +109,7 @@ const QString kOverflow = QStringLiteral("Расчет невозможен: п�
 // The working precision: 64-bit mantissas; quantities are kept as doubles.
 using Wide = long double;
 
-Wide wide(double v)
-{
-    return static_cast<Wide>(v);
-}
+Wide wide(double v) { return static_cast<Wide>(v); }
 
 double store(Wide v)
 {
@@ -102,7 +119,7 @@ double store(Wide v)
     return d;
 }
 
-double checkedInput(double v, const char *name)
+double checkedInput(double v, const char* name)
 {
     if (!std::isfinite(v))
         throw CalcFailure{QStringLiteral("Слишком большое число в поле «%1».").arg(QString::fromUtf8(name))};
@@ -111,15 +128,9 @@ double checkedInput(double v, const char *name)
 
 } // namespace
 
-QString SuitableText()
-{
-    return QStringLiteral("Подходит");
-}
+QString SuitableText() { return QStringLiteral("Подходит"); }
 
-QString UnsuitableText()
-{
-    return QStringLiteral("Неподходит");
-}
+QString UnsuitableText() { return QStringLiteral("Неподходит"); }
 
 double KpdFor(int N, double Pn) { return ladder(kKpd, N, Pn); }
 double CosFiFor(double Pn) { return ladder(kCosFi, 1, Pn); }
@@ -130,8 +141,8 @@ double KoFor(int N, double Pn) { return ladder(kKo, N, Pn); }
 std::pair<double, double> VoltageDropsFor(int N, double Pn)
 {
     std::pair<double, double> drops{0.0, 0.0};
-    const auto apply = [&](const auto &rows) {
-        for (const DropRow &row : rows)
+    const auto apply = [&](const auto& rows) {
+        for (const DropRow& row : rows)
             if (Pn > row.threshold)
                 drops = {row.dU1, row.dU2};
     };
@@ -149,24 +160,34 @@ std::optional<double> KsFor(int N, double Tl)
     std::optional<double> Ks;
     switch (N) {
     case 1:
-        if (Tl >= 0.08 && Tl <= 0.1) Ks = 0.73;
-        if (Tl > 0.1 && Tl <= 0.2) Ks = 0.87;
-        if (Tl == 0.35) Ks = 0.93;
+        if (Tl >= 0.08 && Tl <= 0.1)
+            Ks = 0.73;
+        if (Tl > 0.1 && Tl <= 0.2)
+            Ks = 0.87;
+        if (Tl == 0.35)
+            Ks = 0.93;
         break;
     case 2:
-        if (Tl == 0.08) Ks = 0.87;
-        if (Tl == 0.1) Ks = 0.87;
-        if (Tl == 0.15) Ks = 0.9;
-        if (Tl == 0.2) Ks = 0.91;
-        if (Tl == 0.35) Ks = 0.93;
+        if (Tl == 0.08)
+            Ks = 0.87;
+        if (Tl == 0.1)
+            Ks = 0.87;
+        if (Tl == 0.15)
+            Ks = 0.9;
+        if (Tl == 0.2)
+            Ks = 0.91;
+        if (Tl == 0.35)
+            Ks = 0.93;
         break;
     case 3:
-        if (Tl == 0.08) Ks = 0.85;
-        if (Tl == 0.1) Ks = 0.85;
-        if (Tl > 0.1) Ks = 0.88;
+        if (Tl == 0.08)
+            Ks = 0.85;
+        if (Tl == 0.1)
+            Ks = 0.85;
+        if (Tl > 0.1)
+            Ks = 0.88;
         break;
-    default:
-        break;
+    default: break;
     }
     return Ks;
 }
@@ -174,23 +195,18 @@ std::optional<double> KsFor(int N, double Tl)
 QString KnownThicknesses(int N)
 {
     switch (N) {
-    case 1:
-        return QStringLiteral("от 0.08 до 0.2 мм или 0.35 мм");
-    case 2:
-        return QStringLiteral("0.08, 0.1, 0.15, 0.2 или 0.35 мм");
-    case 3:
-        return QStringLiteral("0.08 мм, 0.1 мм или больше 0.1 мм");
-    default:
-        return QString();
+    case 1: return QStringLiteral("от 0.08 до 0.2 мм или 0.35 мм");
+    case 2: return QStringLiteral("0.08, 0.1, 0.15, 0.2 или 0.35 мм");
+    case 3: return QStringLiteral("0.08 мм, 0.1 мм или больше 0.1 мм");
+    default: return QString();
     }
 }
 
-TransformerResult CalculateTransformer(const std::array<QString, kBoxCount> &boxes,
-                                       TransformerQuantities &q,
-                                       const QLocale &locale)
+TransformerResult CalculateTransformer(const std::array<QString, kBoxCount>& boxes, TransformerQuantities& q,
+                                       const QLocale& locale)
 {
     TransformerResult r;
-    auto label = [&r](int number) -> QString & { return r.labels[std::size_t(number - kFirstValueLabel)]; };
+    auto label = [&r](int number) -> QString& { return r.labels[std::size_t(number - kFirstValueLabel)]; };
 
     // Reading the boxes.
     const double formRead = ReadBoxNumber(boxes[0]);
@@ -223,12 +239,12 @@ TransformerResult CalculateTransformer(const std::array<QString, kBoxCount> &box
         checkedInput(q.h, "h");
         checkedInput(q.Tl, "толщина");
 
-        q.Pi = store(wide(1.3) * q.Pn);
+        q.Pi = store(wide(kInputPowerFactor) * q.Pn);
         q.Ss = store(wide(q.a) * q.b);
 
         // Window area: a rectangle for the shell cores, a circle of diameter c for the ring.
-        const double soExact = q.N == 1 || q.N == 2 ? store(wide(q.c) * q.h)
-                                                    : store(wide(3.14) * q.c * q.c / 4);
+        const double soExact =
+            q.N == 1 || q.N == 2 ? store(wide(q.c) * q.h) : store(wide(kRingPi) * q.c * q.c / kCircleAreaDivisor);
         const RoundedNumber So = RoundedText(soExact, locale);
         q.So = So.value;
 
@@ -237,9 +253,9 @@ TransformerResult CalculateTransformer(const std::array<QString, kBoxCount> &box
 
         const Wide i1Divisor = (wide(q.U1) * q.kpd) * q.cosFi;
         if (i1Divisor == 0) {
-            throw CalcFailure{q.U1 == 0
-                ? QStringLiteral("Напряжение первичной обмотки U1 равно 0: ток первичной обмотки не вычислить.")
-                : kOverflow};
+            throw CalcFailure{q.U1 == 0 ? QStringLiteral(
+                                  "Напряжение первичной обмотки U1 равно 0: ток первичной обмотки не вычислить.")
+                                        : kOverflow};
         }
         const RoundedNumber I1 = RoundedText(store(wide(q.Pn) / i1Divisor), locale);
         q.I1 = I1.value;
@@ -258,7 +274,7 @@ TransformerResult CalculateTransformer(const std::array<QString, kBoxCount> &box
         q.Ks = *Ks;
 
         const RoundedNumber Ps =
-            WholeText(store((((((wide(q.Ss) * q.So) * q.Bmax) * q.J) * q.Ko) * q.Ks) / 0.901), locale);
+            WholeText(store((((((wide(q.Ss) * q.So) * q.Bmax) * q.J) * q.Ko) * q.Ks) / kCorePowerDivisor), locale);
         q.Ps = Ps.value;
 
         // Verdict: the whole-number power of the core against the exact input power.
@@ -273,11 +289,11 @@ TransformerResult CalculateTransformer(const std::array<QString, kBoxCount> &box
         q.S1 = S1.value;
         q.S2 = S2.value;
         if (q.S1 < 0 || q.S2 < 0) {
-            throw CalcFailure{QStringLiteral(
-                "Сечение провода получается отрицательным: проверьте знаки напряжений и тока.")};
+            throw CalcFailure{
+                QStringLiteral("Сечение провода получается отрицательным: проверьте знаки напряжений и тока.")};
         }
-        const RoundedNumber D1 = RoundedText(store(std::sqrt(wide(q.S1)) * 1.13), locale);
-        const RoundedNumber D2 = RoundedText(store(std::sqrt(wide(q.S2)) * 1.13), locale);
+        const RoundedNumber D1 = RoundedText(store(std::sqrt(wide(q.S1)) * kDiameterPerRootSection), locale);
+        const RoundedNumber D2 = RoundedText(store(std::sqrt(wide(q.S2)) * kDiameterPerRootSection), locale);
         q.D1 = D1.value;
         q.D2 = D2.value;
 
@@ -285,13 +301,14 @@ TransformerResult CalculateTransformer(const std::array<QString, kBoxCount> &box
 
         const Wide turnsDivisor = wide(q.Bmax) * q.Ss;
         if (turnsDivisor == 0) {
-            throw CalcFailure{QStringLiteral(
-                "Площадь сечения магнитопровода Ss равна 0: число витков не вычислить.")};
+            throw CalcFailure{QStringLiteral("Площадь сечения магнитопровода Ss равна 0: число витков не вычислить.")};
         }
-        const RoundedNumber W1 =
-            WholeText(store(((wide(q.U1) * (1 - wide(q.dU1) / 100)) / turnsDivisor) * 45 + 20), locale);
-        const RoundedNumber W2 =
-            WholeText(store(((wide(q.U2) * (1 - wide(q.dU2) / 100)) / turnsDivisor) * 45 + 20), locale);
+        const RoundedNumber W1 = WholeText(
+            store(((wide(q.U1) * (1 - wide(q.dU1) / kPerCent)) / turnsDivisor) * kTurnsPerVoltTeslaCm2 + kExtraTurns),
+            locale);
+        const RoundedNumber W2 = WholeText(
+            store(((wide(q.U2) * (1 - wide(q.dU2) / kPerCent)) / turnsDivisor) * kTurnsPerVoltTeslaCm2 + kExtraTurns),
+            locale);
         q.W1 = W1.value;
         q.W2 = W2.value;
 
@@ -311,7 +328,7 @@ TransformerResult CalculateTransformer(const std::array<QString, kBoxCount> &box
         label(40) = W1.text;
         label(41) = W2.text;
         r.verdict = Verdict::Suitable;
-    } catch (const CalcFailure &failure) {
+    } catch (const CalcFailure& failure) {
         const QString pn = label(26);
         r.labels = {};
         label(26) = pn;

@@ -8,8 +8,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-class BenchKalvis : public QObject
-{
+class BenchKalvis : public QObject {
     Q_OBJECT
 
 private slots:
@@ -34,11 +33,11 @@ void BenchKalvis::pressThroughWindow()
 {
     kalvis::Form1 form;
     form.show();
-    auto *calculate = form.findChild<QPushButton *>(QStringLiteral("Command2"));
+    auto* calculate = form.findChild<QPushButton*>(QStringLiteral("Command2"));
     QBENCHMARK {
         calculate->click();
     }
-    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label33"))->text(), QStringLiteral("Подходит"));
+    QCOMPARE(form.findChild<QLabel*>(QStringLiteral("Label33"))->text(), QStringLiteral("Подходит"));
 }
 
 void BenchKalvis::buildWindow()

@@ -15,8 +15,7 @@
 
 using namespace mordak;
 
-class BenchMordak : public QObject
-{
+class BenchMordak : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -28,7 +27,7 @@ private slots:
     void residentMemory();
 
 private:
-    void fill(QWidget *page, int rows);
+    void fill(QWidget* page, int rows);
     std::unique_ptr<CTransDlg> m_dlg;
 };
 
@@ -40,11 +39,11 @@ void BenchMordak::initTestCase()
     QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
 }
 
-void BenchMordak::fill(QWidget *page, int rows)
+void BenchMordak::fill(QWidget* page, int rows)
 {
     for (int r = 0; r < rows; ++r) {
-        auto *v = page->findChild<QLineEdit *>(QString::number(kWindingRowIds[r].voltage));
-        auto *i = page->findChild<QLineEdit *>(QString::number(kWindingRowIds[r].current));
+        auto* v = page->findChild<QLineEdit*>(QString::number(kWindingRowIds[r].voltage));
+        auto* i = page->findChild<QLineEdit*>(QString::number(kWindingRowIds[r].current));
         v->setText(QString::number(5 + r));
         i->setText(QStringLiteral("0.5"));
     }
@@ -54,7 +53,7 @@ void BenchMordak::mainsKeystroke()
 {
     m_dlg->OnMainsPage();
     fill(m_dlg->mainsPage(), 12);
-    QLineEdit *e = m_dlg->mainsPage()->field(1002);
+    QLineEdit* e = m_dlg->mainsPage()->field(1002);
     e->setFocus();
     QBENCHMARK {
         QTest::keyClick(e, Qt::Key_5);
@@ -66,7 +65,7 @@ void BenchMordak::mainsFilteredKeystroke()
 {
     m_dlg->OnMainsPage();
     fill(m_dlg->mainsPage(), 12);
-    QLineEdit *e = m_dlg->mainsPage()->windingRows()[0].current;
+    QLineEdit* e = m_dlg->mainsPage()->windingRows()[0].current;
     e->setFocus();
     // "0" then "7": the filter writes back "7", which calculates again.
     QBENCHMARK {
@@ -79,7 +78,7 @@ void BenchMordak::mainsFilteredKeystroke()
 void BenchMordak::pulseKeystroke()
 {
     m_dlg->OnPulsePage();
-    CTransPulse *p = m_dlg->pulsePage();
+    CTransPulse* p = m_dlg->pulsePage();
     p->field(1002)->setText(QStringLiteral("310"));
     p->field(1069)->setText(QStringLiteral("50000"));
     p->field(1070)->setText(QStringLiteral("32"));
@@ -87,7 +86,7 @@ void BenchMordak::pulseKeystroke()
     p->field(1072)->setText(QStringLiteral("9"));
     p->field(1075)->setText(QStringLiteral("0.2"));
     fill(p, 6);
-    QLineEdit *e = p->field(1075);
+    QLineEdit* e = p->field(1075);
     e->setFocus();
     QBENCHMARK {
         QTest::keyClick(e, Qt::Key_5);
@@ -122,7 +121,7 @@ void BenchMordak::residentMemory()
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         QSKIP("no /proc here");
-    for (const QByteArray &line : status.readAll().split('\n'))
+    for (const QByteArray& line : status.readAll().split('\n'))
         if (line.startsWith("VmRSS"))
             qInfo("%s", line.simplified().constData());
 }

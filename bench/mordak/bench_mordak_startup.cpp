@@ -15,7 +15,7 @@ static double CpuMilliseconds()
            + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     mordak::CTransDlg dlg;

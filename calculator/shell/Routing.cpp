@@ -6,7 +6,11 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QStringList>
+
+#include <exception>
+#include <utility>
 
 #include "ProFun/Errors.h"
 #include "ProFun/Fields.h"
@@ -34,19 +38,41 @@ protected:
     }
 };
 
+// Each message is shown once, however many nested handlers met it.
+void QueueError(const QString& message)
+{
+    if (!pendingErrors.contains(message))
+        pendingErrors << message;
+}
+
+// An exception that is none of the calculator's errors is a fault of the program: the user
+// still learns that the action failed and what the exception said, in a box of its own.
+QString UnexpectedErrorText(const char* what)
+{
+    const QString detail = what ? QString::fromLocal8Bit(what).trimmed() : QString();
+    return detail.isEmpty() ? QStringLiteral("Непредвиденная ошибка")
+                            : QStringLiteral("Непредвиденная ошибка: %1").arg(detail);
+}
+
 } // namespace
 
 void RunGuarded(const PageRoutine& routine)
 {
-    ++handlerDepth;
-    try {
-        routine();
-    } catch (const ECalcError& error) {
-        const QString message = QString::fromStdString(error.what());
-        if (!pendingErrors.contains(message))
-            pendingErrors << message;
+    {
+        // Lowered again however the routine ends, so a later error never waits for an outer
+        // handler that is no longer running.
+        const QScopedValueRollback depth(handlerDepth, handlerDepth + 1);
+        try {
+            routine();
+        } catch (const ECalcError& error) {
+            QueueError(QString::fromStdString(error.what()));
+        } catch (const std::exception& error) {
+            QueueError(UnexpectedErrorText(error.what()));
+        } catch (...) {
+            QueueError(UnexpectedErrorText(nullptr));
+        }
     }
-    if (--handlerDepth == 0) {
+    if (handlerDepth == 0) {
         const QStringList errors = std::exchange(pendingErrors, {});
         for (const QString& message : errors)
             ShowErrorBox(message);

@@ -12,9 +12,10 @@ class QObject;
 
 using PageRoutine = std::function<void()>;
 
-// Runs a routine; an error it raises ends it and is shown in the error box. Errors raised while
-// an outer handler is still running (the nested change of a cleaned field) are shown once, when
-// the outermost handler ends.
+// Runs a routine; an error it raises ends it and is shown in the error box. Any other exception
+// ends it too and is shown in an error box of its own ("Непредвиденная ошибка: ..."); nothing
+// leaves the handler. Errors raised while an outer handler is still running (the nested change
+// of a cleaned field) are shown once, when the outermost handler ends.
 void RunGuarded(const PageRoutine& routine);
 
 enum class EditKind { Number, Search };

@@ -5,25 +5,20 @@
 
 namespace mordak {
 
-namespace {
-const QString kNone = QStringLiteral("#####");
-}
-
-const QString &CTransMains::HelpText()
+const QString& CTransMains::HelpText()
 {
-    static const QString text = QStringLiteral(
-        "Расчет может начинаться с  вводом   данных   в   любое поле-ввода. При  этом  рас- чет  "
-        "производится   практи- чески мгновенно. Для ввода напряжения   на  первичной обмотке    "
-        "отведенно   одно поле-ввода. Для ввода дан- ных    вторичной    обмотки имеется    12   "
-        "полей-ввода, для    возможного    расчета многообмоточного     транс- форматора. "
-        "Индикаторные поля    имеющие    символы  ##### предназначены для вывода   результатов   "
-        "рас- чета. Диапазон допустимых мощностей  от  1Вт - 10кВт. Расчетные  данные   можно "
-        "распечатать.");
+    static const QString text =
+        QStringLiteral("Расчет может начинаться с  вводом   данных   в   любое поле-ввода. При  этом  рас- чет  "
+                       "производится   практи- чески мгновенно. Для ввода напряжения   на  первичной обмотке    "
+                       "отведенно   одно поле-ввода. Для ввода дан- ных    вторичной    обмотки имеется    12   "
+                       "полей-ввода, для    возможного    расчета многообмоточного     транс- форматора. "
+                       "Индикаторные поля    имеющие    символы  ##### предназначены для вывода   результатов   "
+                       "рас- чета. Диапазон допустимых мощностей  от  1Вт - 10кВт. Расчетные  данные   можно "
+                       "распечатать.");
     return text;
 }
 
-CTransMains::CTransMains(QWidget *parent)
-    : TransPage(134, QColor(0, 80, 0), parent)
+CTransMains::CTransMains(QWidget* parent) : TransPage(134, QColor(0, 80, 0), parent)
 {
     addGroup(1028, QStringLiteral("Первичная обмотка"), QRect(2, 3, 143, 208));
     addGroup(1029, QStringLiteral("Вторичные обмотки"), QRect(148, 3, 194, 208));
@@ -43,13 +38,12 @@ CTransMains::CTransMains(QWidget *parent)
     addLabel(1035, QStringLiteral("Количество витков, шт"), QRect(295, 14, 43, 16), centre);
     addLabel(-1, QStringLiteral("КПД 0.85"), QRect(377, 17, 31, 8), centre);
 
-    QLineEdit *mains = addEdit(1002, QRect(12, 41, 35, 12), Input::Voltage);
-    addLabel(1043, kNone, QRect(54, 43, 44, 8), centre);
-    addLabel(1044, kNone, QRect(104, 43, 34, 8), centre);
-    addLabel(1033, kNone, QRect(39, 131, 66, 8), centre);
-    addLabel(1067, kNone, QRect(39, 179, 66, 8), centre);
-    addLabel(1068, QStringLiteral("Описание работы с программой"), QRect(345, 47, 96, 162),
-             Qt::AlignLeft);
+    QLineEdit* mains = addEdit(1002, QRect(12, 41, 35, 12), Input::Voltage);
+    addLabel(1043, NoValueText(), QRect(54, 43, 44, 8), centre);
+    addLabel(1044, NoValueText(), QRect(104, 43, 34, 8), centre);
+    addLabel(1033, NoValueText(), QRect(39, 131, 66, 8), centre);
+    addLabel(1067, NoValueText(), QRect(39, 179, 66, 8), centre);
+    addLabel(1068, QStringLiteral("Описание работы с программой"), QRect(345, 47, 96, 162), Qt::AlignLeft);
     label(1036)->setBuddy(mains);
     mains->setAccessibleName(label(1036)->text());
     addWindingRows();
@@ -60,10 +54,10 @@ CTransMains::CTransMains(QWidget *parent)
 
 void CTransMains::OnInitDialog()
 {
-    QLineEdit *mains = field(1002);
+    QLineEdit* mains = field(1002);
     const auto calculate = [this] { CalculateMains(); };
     watchField(mains, false, calculate);
-    for (const WindingRow &row : windingRows()) {
+    for (const WindingRow& row : windingRows()) {
         watchField(row.voltage, false, calculate);
         watchField(row.current, true, calculate);
     }

@@ -6,15 +6,14 @@
 
 namespace mordak {
 
-class CTransMains : public TransPage
-{
+class CTransMains : public TransPage {
     Q_OBJECT
 public:
-    explicit CTransMains(QWidget *parent = nullptr);
+    explicit CTransMains(QWidget* parent = nullptr);
 
     void CalculateMains();
 
-    static const QString &HelpText();
+    static const QString& HelpText();
 
 private:
     void OnInitDialog();

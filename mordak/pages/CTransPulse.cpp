@@ -7,25 +7,20 @@
 
 namespace mordak {
 
-namespace {
-const QString kNone = QStringLiteral("#####");
-}
-
-const QString &CTransPulse::HelpText()
+const QString& CTransPulse::HelpText()
 {
-    static const QString text = QStringLiteral(
-        "Расчет может начинаться с  вводом   данных   в   любое поле-ввода. При  этом  рас- чет  "
-        "производится   практи- чески мгновенно. Для ввода напряжения   на  первичной обмотке    "
-        "отведенно   одно поле-ввода. Для ввода дан- ных    вторичной    обмотки имеется    12   "
-        "полей-ввода, для    возможного    расчета многообмоточного     транс- форматора. "
-        "Индикаторные поля    имеющие    символы  ##### предназначены для вывода   результатов   "
-        "рас- чета. Габаритная мощность должна  быть   больше   или равна используемой.Расчет "
-        "осуществляется до  мощно- сти    500   Вт.    Расчетные  данные можно распечатать.");
+    static const QString text =
+        QStringLiteral("Расчет может начинаться с  вводом   данных   в   любое поле-ввода. При  этом  рас- чет  "
+                       "производится   практи- чески мгновенно. Для ввода напряжения   на  первичной обмотке    "
+                       "отведенно   одно поле-ввода. Для ввода дан- ных    вторичной    обмотки имеется    12   "
+                       "полей-ввода, для    возможного    расчета многообмоточного     транс- форматора. "
+                       "Индикаторные поля    имеющие    символы  ##### предназначены для вывода   результатов   "
+                       "рас- чета. Габаритная мощность должна  быть   больше   или равна используемой.Расчет "
+                       "осуществляется до  мощно- сти    500   Вт.    Расчетные  данные можно распечатать.");
     return text;
 }
 
-CTransPulse::CTransPulse(QWidget *parent)
-    : TransPage(135, QColor(100, 0, 0), parent)
+CTransPulse::CTransPulse(QWidget* parent) : TransPage(135, QColor(100, 0, 0), parent)
 {
     addGroup(1028, QStringLiteral("Первичная обмотка"), QRect(2, 3, 143, 50));
     addGroup(1029, QStringLiteral("Вторичные обмотки"), QRect(148, 3, 194, 208));
@@ -36,18 +31,16 @@ CTransPulse::CTransPulse(QWidget *parent)
 
     const auto centre = Qt::AlignHCenter;
     addLabel(-1, QStringLiteral("КПД 0.77"), QRect(379, 11, 31, 8), centre);
-    QLabel *frequencyHeading =
+    QLabel* frequencyHeading =
         addLabel(-1, QStringLiteral("Частота напряжения питания, Гц"), QRect(5, 62, 71, 16), centre);
-    QLabel *saturationHeading =
+    QLabel* saturationHeading =
         addLabel(-1, QStringLiteral("Напряжение насыщения КЭ, В"), QRect(78, 62, 60, 16), centre);
     addLabel(-1, QStringLiteral("Размеры кольца сердечника"), QRect(28, 102, 97, 8), Qt::AlignLeft);
-    QLabel *outerHeading =
-        addLabel(-1, QStringLiteral("Внешний диаметр, мм"), QRect(8, 110, 46, 15), centre);
-    QLabel *innerHeading =
-        addLabel(-1, QStringLiteral("Внутренний диаметр, мм"), QRect(57, 110, 42, 15), centre);
-    QLabel *heightHeading = addLabel(-1, QStringLiteral("Высота, мм"), QRect(107, 110, 29, 16), centre);
-    QLabel *fluxHeading = addLabel(-1, QStringLiteral("Максимальное значение индукции, T"),
-                                   QRect(10, 143, 127, 9), centre);
+    QLabel* outerHeading = addLabel(-1, QStringLiteral("Внешний диаметр, мм"), QRect(8, 110, 46, 15), centre);
+    QLabel* innerHeading = addLabel(-1, QStringLiteral("Внутренний диаметр, мм"), QRect(57, 110, 42, 15), centre);
+    QLabel* heightHeading = addLabel(-1, QStringLiteral("Высота, мм"), QRect(107, 110, 29, 16), centre);
+    QLabel* fluxHeading =
+        addLabel(-1, QStringLiteral("Максимальное значение индукции, T"), QRect(10, 143, 127, 9), centre);
     addLabel(-1, QStringLiteral("------------- Проверка --------------"), QRect(20, 169, 110, 8), centre);
     addLabel(-1, QStringLiteral("Габаритная мощность, Вт"), QRect(12, 176, 50, 16), centre);
     addLabel(-1, QStringLiteral("Используемая мощность, Вт"), QRect(80, 176, 51, 17), centre);
@@ -59,20 +52,20 @@ CTransPulse::CTransPulse(QWidget *parent)
     addLabel(1034, QStringLiteral("Диаметр/ сечение мм/кв.мм"), QRect(253, 14, 40, 25), centre);
     addLabel(1035, QStringLiteral("Количество витков"), QRect(295, 14, 43, 16), centre);
 
-    QLineEdit *supply = addEdit(1002, QRect(12, 37, 35, 12), Input::Voltage);
-    addLabel(1043, kNone, QRect(54, 39, 44, 8), centre);
-    addLabel(1044, kNone, QRect(104, 39, 34, 8), centre);
-    QLineEdit *frequency = addEdit(1069, QRect(20, 81, 35, 12), Input::Frequency);
-    QLineEdit *saturation = addEdit(1076, QRect(89, 81, 35, 12), Input::Real);
-    QLineEdit *outer = addEdit(1070, QRect(14, 129, 30, 12), Input::Millimetres);
-    QLineEdit *inner = addEdit(1071, QRect(60, 129, 30, 12), Input::Millimetres);
-    QLineEdit *height = addEdit(1072, QRect(104, 129, 30, 12), Input::Millimetres);
-    QLineEdit *flux = addEdit(1075, QRect(58, 154, 34, 12), Input::Real);
-    addLabel(1073, kNone, QRect(14, 194, 42, 8), centre);
+    QLineEdit* supply = addEdit(1002, QRect(12, 37, 35, 12), Input::Voltage);
+    addLabel(1043, NoValueText(), QRect(54, 39, 44, 8), centre);
+    addLabel(1044, NoValueText(), QRect(104, 39, 34, 8), centre);
+    QLineEdit* frequency = addEdit(1069, QRect(20, 81, 35, 12), Input::Frequency);
+    QLineEdit* saturation = addEdit(1076, QRect(89, 81, 35, 12), Input::Real);
+    QLineEdit* outer = addEdit(1070, QRect(14, 129, 30, 12), Input::Millimetres);
+    QLineEdit* inner = addEdit(1071, QRect(60, 129, 30, 12), Input::Millimetres);
+    QLineEdit* height = addEdit(1072, QRect(104, 129, 30, 12), Input::Millimetres);
+    QLineEdit* flux = addEdit(1075, QRect(58, 154, 34, 12), Input::Real);
+    addLabel(1073, NoValueText(), QRect(14, 194, 42, 8), centre);
     addLabel(1078, QStringLiteral(">="), QRect(66, 194, 11, 8), centre);
-    addLabel(1067, kNone, QRect(83, 194, 42, 8), centre);
+    addLabel(1067, NoValueText(), QRect(83, 194, 42, 8), centre);
 
-    auto *icon = new QLabel(this);
+    auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("1079"));
     icon->setGeometry(units().rect(59, 176, 20, 20));
     icon->setPixmap(IconPixmap(139, icon->size(), devicePixelRatioF()));
@@ -82,10 +75,11 @@ CTransPulse::CTransPulse(QWidget *parent)
     addLabel(1077, QStringLiteral("Static"), QRect(346, 34, 96, 176), Qt::AlignLeft);
 
     // Headings name the fields beneath them, for screen readers as for people.
-    const std::pair<QLabel *, QLineEdit *> headed[] = {
-        {label(1036), supply}, {frequencyHeading, frequency}, {saturationHeading, saturation}, {outerHeading, outer},
-        {innerHeading, inner}, {heightHeading, height}, {fluxHeading, flux}};
-    for (const auto &[heading, edit] : headed) {
+    const std::pair<QLabel*, QLineEdit*> headed[] = {
+        {label(1036), supply}, {frequencyHeading, frequency}, {saturationHeading, saturation},
+        {outerHeading, outer}, {innerHeading, inner},         {heightHeading, height},
+        {fluxHeading, flux}};
+    for (const auto& [heading, edit] : headed) {
         heading->setBuddy(edit);
         edit->setAccessibleName(heading->text());
     }
@@ -113,7 +107,7 @@ void CTransPulse::OnInitDialog()
     useCommaAsPoint(field(1076));
 
     watchField(field(1002), true, pulse);
-    for (const WindingRow &row : windingRows()) {
+    for (const WindingRow& row : windingRows()) {
         watchField(row.voltage, false, pulse);
         watchField(row.current, true, pulse);
     }
@@ -152,8 +146,8 @@ void CTransPulse::CalculateOverallPower()
 
 void CTransPulse::CalculatePulse()
 {
-    const PulseResult r = CalculatePulseValues(field(1002)->text().toStdString(), ringInput(),
-                                               windingInputs(), label(1073)->text().toStdString());
+    const PulseResult r = CalculatePulseValues(field(1002)->text().toStdString(), ringInput(), windingInputs(),
+                                               label(1073)->text().toStdString());
     SetLabelText(label(1067), r.usedPower);
     SetLabelText(label(1044), r.primaryTurns);
     showWindings(r.rows);

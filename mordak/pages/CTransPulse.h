@@ -6,16 +6,15 @@
 
 namespace mordak {
 
-class CTransPulse : public TransPage
-{
+class CTransPulse : public TransPage {
     Q_OBJECT
 public:
-    explicit CTransPulse(QWidget *parent = nullptr);
+    explicit CTransPulse(QWidget* parent = nullptr);
 
     void CalculateOverallPower();
     void CalculatePulse();
 
-    static const QString &HelpText();
+    static const QString& HelpText();
 
 private:
     void OnInitDialog();

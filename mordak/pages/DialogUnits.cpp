@@ -8,11 +8,11 @@ namespace mordak {
 
 namespace {
 
-QFont FirstInstalled(const QStringList &families, int pixelSize)
+QFont FirstInstalled(const QStringList& families, int pixelSize)
 {
     const QStringList installed = QFontDatabase::families();
     QString family = families.constLast();
-    for (const QString &f : families) {
+    for (const QString& f : families) {
         if (installed.contains(f, Qt::CaseInsensitive)) {
             family = f;
             break;
@@ -42,15 +42,14 @@ QFont DialogFont()
 QFont ShellDialogFont()
 {
     // 8 pt at 96 dpi is 11 pixels.
-    return FirstInstalled({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
-                           QStringLiteral("Liberation Sans")}, 11);
+    return FirstInstalled(
+        {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")}, 11);
 }
 
-DialogUnits::DialogUnits(const QFont &font)
+DialogUnits::DialogUnits(const QFont& font)
 {
     const QFontMetrics fm(font);
-    const int width = fm.horizontalAdvance(
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int width = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     m_baseX = (width / 26 + 1) / 2;
     m_baseY = fm.height();
 }
@@ -63,9 +62,6 @@ QRect DialogUnits::rect(int left, int top, int width, int height) const
     return QRect(x(left), y(top), x(width), y(height));
 }
 
-QSize DialogUnits::size(int width, int height) const
-{
-    return QSize(x(width), y(height));
-}
+QSize DialogUnits::size(int width, int height) const { return QSize(x(width), y(height)); }
 
 } // namespace mordak

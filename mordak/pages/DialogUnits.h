@@ -14,10 +14,9 @@ QFont DialogFont();
 // The small dialog font of the about box ("MS Shell Dlg" 8 pt).
 QFont ShellDialogFont();
 
-class DialogUnits
-{
+class DialogUnits {
 public:
-    explicit DialogUnits(const QFont &font);
+    explicit DialogUnits(const QFont& font);
 
     int x(int units) const;
     int y(int units) const;

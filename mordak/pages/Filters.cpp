@@ -6,7 +6,7 @@
 
 namespace mordak {
 
-QString FilterNumberTextOnce(const QString &text, int caretIndex)
+QString FilterNumberTextOnce(const QString& text, int caretIndex)
 {
     // Digits and points only; the caret index follows the characters it keeps.
     QString t;
@@ -39,7 +39,7 @@ QString FilterNumberTextOnce(const QString &text, int caretIndex)
     return t;
 }
 
-bool FilterNumberText(QLineEdit *field, bool commaIsPoint)
+bool FilterNumberText(QLineEdit* field, bool commaIsPoint)
 {
     const QString original = field->text();
     QString text = original;
@@ -52,10 +52,10 @@ bool FilterNumberText(QLineEdit *field, bool commaIsPoint)
     return true;
 }
 
-bool CommaToPoint::eventFilter(QObject *watched, QEvent *event)
+bool CommaToPoint::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
+        auto* key = static_cast<QKeyEvent*>(event);
         if (key->text() == QStringLiteral(",")) {
             QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, key->modifiers(), QStringLiteral("."),
                             key->isAutoRepeat(), ushort(key->count()));

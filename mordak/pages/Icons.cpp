@@ -3,10 +3,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-static void InitMordakResources()
-{
-    Q_INIT_RESOURCE(mordak);
-}
+static void InitMordakResources() { Q_INIT_RESOURCE(mordak); }
 
 namespace mordak {
 
@@ -16,7 +13,7 @@ void InitResources()
     (void)done;
 }
 
-QPixmap IconPixmap(int id, const QSize &size, qreal devicePixelRatio)
+QPixmap IconPixmap(int id, const QSize& size, qreal devicePixelRatio)
 {
     InitResources();
     QSvgRenderer renderer(QStringLiteral(":/mordak/icons/%1.svg").arg(id));

@@ -7,7 +7,7 @@
 
 namespace mordak {
 
-QPixmap IconPixmap(int id, const QSize &size, qreal devicePixelRatio = 1.0);
+QPixmap IconPixmap(int id, const QSize& size, qreal devicePixelRatio = 1.0);
 QIcon ProgramIcon();
 
 // Makes the program's resources (icons, help pages) available; idempotent.

@@ -5,14 +5,14 @@
 namespace mordak {
 
 namespace {
-MessageObserver &Observer()
+MessageObserver& Observer()
 {
     static MessageObserver observer;
     return observer;
 }
 } // namespace
 
-void ShowWarningMessage(QWidget *parent, const QString &text)
+void ShowWarningMessage(QWidget* parent, const QString& text)
 {
     if (Observer()) {
         Observer()(text);
@@ -22,9 +22,6 @@ void ShowWarningMessage(QWidget *parent, const QString &text)
     box.exec();
 }
 
-void SetMessageObserver(MessageObserver observer)
-{
-    Observer() = std::move(observer);
-}
+void SetMessageObserver(MessageObserver observer) { Observer() = std::move(observer); }
 
 } // namespace mordak

@@ -10,9 +10,9 @@ class QWidget;
 
 namespace mordak {
 
-void ShowWarningMessage(QWidget *parent, const QString &text);
+void ShowWarningMessage(QWidget* parent, const QString& text);
 
-using MessageObserver = std::function<void(const QString &text)>;
+using MessageObserver = std::function<void(const QString& text)>;
 // While an observer is set it receives each message instead of the box.
 void SetMessageObserver(MessageObserver observer);
 

@@ -10,18 +10,12 @@ namespace mordak {
 
 namespace {
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Skips blanks and an optional sign; returns true for a minus sign.
-bool TakeSign(std::string_view text, std::size_t &pos)
+bool TakeSign(std::string_view text, std::size_t& pos)
 {
     while (pos < text.size() && IsBlank(text[pos]))
         ++pos;
@@ -68,8 +62,7 @@ float ReadReal(std::string_view text)
     if (!digits)
         return 0.0f;
     double value = 0.0;
-    const auto [end, ec] = std::from_chars(text.data() + start, text.data() + pos, value,
-                                           std::chars_format::fixed);
+    const auto [end, ec] = std::from_chars(text.data() + start, text.data() + pos, value, std::chars_format::fixed);
     if (ec == std::errc::result_out_of_range) {
         // Either far too large or far too small: decide by the digits before the point.
         bool large = false;
@@ -100,8 +93,7 @@ std::string FormatFixed(double value, int decimals)
     if (!std::isfinite(value))
         return std::string(kNoValue);
     char buffer[512];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                         std::chars_format::fixed, decimals);
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     if (ec != std::errc())
         return std::string(kNoValue);
     return std::string(buffer, end);

@@ -17,13 +17,12 @@ namespace {
 
 // A group frame drawn the classic dialog way: an etched rectangle whose top
 // line runs through the middle of the title.
-class GroupFrame : public QGroupBox
-{
+class GroupFrame : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         const QFontMetrics fm(font());
@@ -46,20 +45,17 @@ protected:
 int MaxLength(int input)
 {
     switch (input) {
-    case 0: return 6;  // volts
-    case 1: return 7;  // hertz
-    case 2: return 4;  // millimetres
+    case 0: return 6; // volts
+    case 1: return 7; // hertz
+    case 2: return 4; // millimetres
     default: return 10;
     }
 }
 
 } // namespace
 
-TransPage::TransPage(int templateId, const QColor &textColour, QWidget *parent)
-    : QWidget(parent)
-    , m_templateId(templateId)
-    , m_units(DialogFont())
-    , m_commaToPoint(new CommaToPoint(this))
+TransPage::TransPage(int templateId, const QColor& textColour, QWidget* parent)
+    : QWidget(parent), m_templateId(templateId), m_units(DialogFont()), m_commaToPoint(new CommaToPoint(this))
 {
     setObjectName(QString::number(templateId));
     setFont(DialogFont());
@@ -76,19 +72,16 @@ TransPage::TransPage(int templateId, const QColor &textColour, QWidget *parent)
     hide();
 }
 
-QLineEdit *TransPage::field(int id) const
+QLineEdit* TransPage::field(int id) const
 {
-    return findChild<QLineEdit *>(QString::number(id), Qt::FindDirectChildrenOnly);
+    return findChild<QLineEdit*>(QString::number(id), Qt::FindDirectChildrenOnly);
 }
 
-QLabel *TransPage::label(int id) const
-{
-    return findChild<QLabel *>(QString::number(id), Qt::FindDirectChildrenOnly);
-}
+QLabel* TransPage::label(int id) const { return findChild<QLabel*>(QString::number(id), Qt::FindDirectChildrenOnly); }
 
-QLabel *TransPage::addLabel(int id, const QString &text, const QRect &dlu, Qt::Alignment align)
+QLabel* TransPage::addLabel(int id, const QString& text, const QRect& dlu, Qt::Alignment align)
 {
-    auto *l = new QLabel(text, this);
+    auto* l = new QLabel(text, this);
     if (id > 0)
         l->setObjectName(QString::number(id));
     l->setGeometry(m_units.rect(dlu.x(), dlu.y(), dlu.width(), dlu.height()));
@@ -98,9 +91,9 @@ QLabel *TransPage::addLabel(int id, const QString &text, const QRect &dlu, Qt::A
     return l;
 }
 
-QLineEdit *TransPage::addEdit(int id, const QRect &dlu, Input input)
+QLineEdit* TransPage::addEdit(int id, const QRect& dlu, Input input)
 {
-    auto *e = new QLineEdit(this);
+    auto* e = new QLineEdit(this);
     e->setObjectName(QString::number(id));
     e->setGeometry(m_units.rect(dlu.x(), dlu.y(), dlu.width(), dlu.height()));
     e->setAlignment(Qt::AlignCenter);
@@ -112,9 +105,9 @@ QLineEdit *TransPage::addEdit(int id, const QRect &dlu, Input input)
     return e;
 }
 
-QGroupBox *TransPage::addGroup(int id, const QString &title, const QRect &dlu)
+QGroupBox* TransPage::addGroup(int id, const QString& title, const QRect& dlu)
 {
-    auto *g = new GroupFrame(title, this);
+    auto* g = new GroupFrame(title, this);
     if (id > 0)
         g->setObjectName(QString::number(id));
     g->setGeometry(m_units.rect(dlu.x(), dlu.y(), dlu.width(), dlu.height()));
@@ -125,14 +118,12 @@ QGroupBox *TransPage::addGroup(int id, const QString &title, const QRect &dlu)
 void TransPage::addWindingRows()
 {
     for (int r = 0; r < 12; ++r) {
-        const WindingRowIds &ids = kWindingRowIds[r];
-        WindingRow &row = m_rows[r];
+        const WindingRowIds& ids = kWindingRowIds[r];
+        WindingRow& row = m_rows[r];
         row.voltage = addEdit(ids.voltage, QRect(154, 41 + 14 * r, 35, 12), Input::Voltage);
         row.current = addEdit(ids.current, QRect(208, 41 + 14 * r, 35, 12), Input::Real);
-        row.wire = addLabel(ids.wire, QString::fromLatin1(kNoValue.data(), kNoValue.size()),
-                            QRect(248, 43 + 14 * r, 50, 8), Qt::AlignHCenter);
-        row.turns = addLabel(ids.turns, QString::fromLatin1(kNoValue.data(), kNoValue.size()),
-                             QRect(300, 43 + 14 * r, 34, 8), Qt::AlignHCenter);
+        row.wire = addLabel(ids.wire, NoValueText(), QRect(248, 43 + 14 * r, 50, 8), Qt::AlignHCenter);
+        row.turns = addLabel(ids.turns, NoValueText(), QRect(300, 43 + 14 * r, 34, 8), Qt::AlignHCenter);
         useCommaAsPoint(row.voltage);
         useCommaAsPoint(row.current);
     }
@@ -144,7 +135,7 @@ void TransPage::addWindingRows()
     }
 }
 
-void TransPage::watchField(QLineEdit *field, bool filtered, std::function<void()> calculate)
+void TransPage::watchField(QLineEdit* field, bool filtered, std::function<void()> calculate)
 {
     const bool commaIsPoint = field->property("commaIsPoint").toBool();
     connect(field, &QLineEdit::textChanged, this, [this, field, filtered, commaIsPoint, calculate] {
@@ -156,7 +147,7 @@ void TransPage::watchField(QLineEdit *field, bool filtered, std::function<void()
     });
 }
 
-void TransPage::useCommaAsPoint(QLineEdit *field)
+void TransPage::useCommaAsPoint(QLineEdit* field)
 {
     field->setProperty("commaIsPoint", true);
     field->installEventFilter(m_commaToPoint);
@@ -175,7 +166,7 @@ WindingInputs TransPage::windingInputs() const
     return in;
 }
 
-void TransPage::showWindings(const WindingOutputs &outputs)
+void TransPage::showWindings(const WindingOutputs& outputs)
 {
     for (int r = 0; r < 12; ++r) {
         if (!outputs[r])
@@ -185,12 +176,12 @@ void TransPage::showWindings(const WindingOutputs &outputs)
     }
 }
 
-void TransPage::EnforcePowerLimit(int limit, const QString &message)
+void TransPage::EnforcePowerLimit(int limit, const QString& message)
 {
     const float power = ReadReal(label(1067)->text().toStdString());
     if (!(power > limit))
         return;
-    auto *focused = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     if (!focused || focused->text().isEmpty())
         return;
     ShowWarningMessage(window(), message);
@@ -203,13 +194,10 @@ void TransPage::EnforcePowerLimit(int limit, const QString &message)
 
 void TransPage::MoveCaretToEnd()
 {
-    if (auto *focused = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+    if (auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
         focused->setCursorPosition(focused->text().size());
 }
 
-void SetLabelText(QLabel *label, const std::string &text)
-{
-    label->setText(QString::fromStdString(text));
-}
+void SetLabelText(QLabel* label, const std::string& text) { label->setText(QString::fromStdString(text)); }
 
 } // namespace mordak

@@ -40,39 +40,42 @@ struct MainsResult {
     WindingOutputs rows;
 };
 
-MainsResult CalculateMainsValues(const std::string &mainsVoltage, const WindingInputs &rows);
+MainsResult CalculateMainsValues(const std::string& mainsVoltage, const WindingInputs& rows);
 
 // ---- Pulse transformer on a ferrite ring ----------------------------------
 
 inline constexpr int kPulsePowerLimit = 600;
 
 struct RingInput {
-    std::string frequency;  // 1069, whole hertz
-    std::string outer;      // 1070, mm
-    std::string inner;      // 1071, mm
-    std::string height;     // 1072, mm
-    std::string fluxDensity;// 1075, T
-    std::string saturation; // 1076, V
+    std::string frequency;   // 1069, whole hertz
+    std::string outer;       // 1070, mm
+    std::string inner;       // 1071, mm
+    std::string height;      // 1072, mm
+    std::string fluxDensity; // 1075, T
+    std::string saturation;  // 1076, V
 };
 
 // Label 1073: the power the ring can carry.
-std::string CalculateOverallPowerValue(const RingInput &ring);
+std::string CalculateOverallPowerValue(const RingInput& ring);
 
 struct PulseResult {
-    std::string usedPower;    // label 1067, W
-    std::string primaryTurns; // label 1044
-    std::string primaryWire;  // label 1043
-    bool ringTooSmall = false;// icon 1079
+    std::string usedPower;     // label 1067, W
+    std::string primaryTurns;  // label 1044
+    std::string primaryWire;   // label 1043
+    bool ringTooSmall = false; // icon 1079
     WindingOutputs rows;
 };
 
 // overallPower is the text label 1073 holds, compared with the used power.
-PulseResult CalculatePulseValues(const std::string &supplyVoltage, const RingInput &ring,
-                                 const WindingInputs &rows, const std::string &overallPower);
+PulseResult CalculatePulseValues(const std::string& supplyVoltage, const RingInput& ring, const WindingInputs& rows,
+                                 const std::string& overallPower);
 
 // Turns of a secondary: trunc(primary) × volts ÷ working voltage, truncated
 // toward zero as whole numbers are; 0 when the working voltage is 0. Exact in
 // 64-bit integers, and without overflow for any float primary.
 long double SecondaryTurns(float primaryTurns, int volts, long long workingVoltage);
+
+// a × b when it fits 64 bits, nothing when it would overflow (any compiler).
+std::optional<long long> CheckedProduct(long long a, long long b);
 
 } // namespace mordak

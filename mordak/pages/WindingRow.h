@@ -33,10 +33,10 @@ inline constexpr std::array<WindingRowIds, 12> kWindingRowIds = {{
 }};
 
 struct WindingRow {
-    QLineEdit *voltage = nullptr;
-    QLineEdit *current = nullptr;
-    QLabel *wire = nullptr;
-    QLabel *turns = nullptr;
+    QLineEdit* voltage = nullptr;
+    QLineEdit* current = nullptr;
+    QLabel* wire = nullptr;
+    QLabel* turns = nullptr;
 };
 
 } // namespace mordak

@@ -8,9 +8,8 @@
 
 namespace mordak {
 
-CAboutDlg::CAboutDlg(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+CAboutDlg::CAboutDlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("100"));
     setProperty("templateId", 100);
@@ -20,22 +19,25 @@ CAboutDlg::CAboutDlg(QWidget *parent)
     const DialogUnits du(dialogFont);
     setFixedSize(du.size(235, 43));
 
-    auto *icon = new QLabel(this);
+    auto* icon = new QLabel(this);
     icon->setGeometry(du.rect(7, 4, 20, 20));
     icon->setPixmap(IconPixmap(140, icon->size(), devicePixelRatioF()));
 
-    const struct { const char16_t *text; QRect dlu; } lines[] = {
+    const struct {
+        const char16_t* text;
+        QRect dlu;
+    } lines[] = {
         {u"Mordak    Версия 1.0 ", QRect(38, 7, 73, 8)},
         {u"Автор: команда Mordak", QRect(38, 18, 101, 8)},
         {u"Программа для расчета трансформаторов", QRect(38, 28, 148, 8)},
     };
-    for (const auto &line : lines) {
-        auto *l = new QLabel(QString::fromUtf16(line.text), this);
+    for (const auto& line : lines) {
+        auto* l = new QLabel(QString::fromUtf16(line.text), this);
         l->setTextFormat(Qt::PlainText);
         l->setGeometry(du.rect(line.dlu.x(), line.dlu.y(), line.dlu.width(), line.dlu.height()));
     }
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("1"));
     ok->setGeometry(du.rect(200, 4, 28, 12));
     ok->setDefault(true);

@@ -6,11 +6,10 @@
 
 namespace mordak {
 
-class CAboutDlg : public QDialog
-{
+class CAboutDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CAboutDlg(QWidget *parent = nullptr);
+    explicit CAboutDlg(QWidget* parent = nullptr);
 };
 
 } // namespace mordak

@@ -4,8 +4,7 @@
 
 namespace mordak {
 
-class CTransApp
-{
+class CTransApp {
 public:
     // Returns the program's exit code.
     int InitInstance();

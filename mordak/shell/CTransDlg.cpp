@@ -16,10 +16,10 @@
 
 namespace mordak {
 
-CTransDlg::CTransDlg(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , m_icon(ProgramIcon())
+CTransDlg::CTransDlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint),
+      m_icon(ProgramIcon())
 {
     setObjectName(QStringLiteral("102"));
     setProperty("templateId", 102);
@@ -31,7 +31,7 @@ CTransDlg::CTransDlg(QWidget *parent)
     m_client->setObjectName(QStringLiteral("client"));
     const DialogUnits du(DialogFont());
     m_client->setFixedSize(du.size(445, 212));
-    auto *layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setMenuBar(m_menuBar);
@@ -50,31 +50,27 @@ CTransDlg::~CTransDlg() = default;
 
 void CTransDlg::buildMenu()
 {
-    const auto add = [this](QWidget *menu, const QString &text, int id, void (CTransDlg::*handler)()) {
-        auto *action = new QAction(text, this);
+    const auto add = [this](QWidget* menu, const QString& text, int id, void (CTransDlg::*handler)()) {
+        auto* action = new QAction(text, this);
         action->setObjectName(QString::number(id));
         connect(action, &QAction::triggered, this, handler);
         menu->addAction(action);
         return action;
     };
-    QMenu *file = m_menuBar->addMenu(QStringLiteral("Файл"));
+    QMenu* file = m_menuBar->addMenu(QStringLiteral("Файл"));
     add(file, QStringLiteral("Печать расчетов"), ID_FILE_PRINT, &CTransDlg::OnFilePrint);
     add(file, QStringLiteral("Сохранить расчет в PDF…"), ID_FILE_SAVE_PDF, &CTransDlg::OnFileSavePdf);
     add(file, QStringLiteral("Выход"), ID_APP_EXIT, &CTransDlg::OnExit);
-    QMenu *types = m_menuBar->addMenu(QStringLiteral("Типы трансформаторов"));
+    QMenu* types = m_menuBar->addMenu(QStringLiteral("Типы трансформаторов"));
     add(types, QStringLiteral("Расчет сетевого трансформатора"), ID_MAINS_PAGE, &CTransDlg::OnMainsPage);
-    add(types, QStringLiteral("Расчет импульсного трансформатора"), ID_PULSE_PAGE,
-        &CTransDlg::OnPulsePage);
-    QMenu *help = m_menuBar->addMenu(QStringLiteral("Помощь"));
+    add(types, QStringLiteral("Расчет импульсного трансформатора"), ID_PULSE_PAGE, &CTransDlg::OnPulsePage);
+    QMenu* help = m_menuBar->addMenu(QStringLiteral("Помощь"));
     // F1 asks for help from wherever the focus is, as the menu item does.
     add(help, QStringLiteral("Теория расчетов"), ID_HELP, &CTransDlg::OnHelp)->setShortcut(Qt::Key_F1);
     add(m_menuBar, QStringLiteral("О программе"), ID_APP_ABOUT, &CTransDlg::OnAbout);
 }
 
-QAction *CTransDlg::command(int id) const
-{
-    return findChild<QAction *>(QString::number(id));
-}
+QAction* CTransDlg::command(int id) const { return findChild<QAction*>(QString::number(id)); }
 
 void CTransDlg::OnInitDialog()
 {
@@ -103,10 +99,7 @@ void CTransDlg::OnPulsePage()
     m_mains->hide();
 }
 
-void CTransDlg::OnExit()
-{
-    done(QDialog::Rejected);
-}
+void CTransDlg::OnExit() { done(QDialog::Rejected); }
 
 void CTransDlg::OnAbout()
 {
@@ -121,18 +114,15 @@ void CTransDlg::OnHelp()
     m_help->showTopic(HelpWindow::TopicFor(QApplication::focusWidget(), 102));
 }
 
-void CTransDlg::keyPressEvent(QKeyEvent *event)
+void CTransDlg::keyPressEvent(QKeyEvent* event)
 {
     // Neither Enter nor Escape closes the program: there is no default
     // button, and an Escape typed into a page must not end the run.
     switch (event->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Enter:
-    case Qt::Key_Return:
-        event->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(event);
+    case Qt::Key_Return: event->accept(); return;
+    default: QDialog::keyPressEvent(event);
     }
 }
 

@@ -3,6 +3,8 @@
 // print, help, about and exit commands.
 #pragma once
 
+#include "shell/Report.h"
+
 #include <QDialog>
 #include <QIcon>
 #include <array>
@@ -17,8 +19,6 @@ namespace mordak {
 class CTransMains;
 class CTransPulse;
 class HelpWindow;
-class ReportCanvas;
-enum class ReportFont;
 
 // Command ids of menu 129; each QAction's objectName is its id.
 enum Command : int {
@@ -31,29 +31,19 @@ enum Command : int {
     ID_APP_ABOUT = 32779,
 };
 
-// Print position in 0.1 mm: left and right edge, current line, and a fourth
-// value that stays 0.
-struct PrintCursor {
-    int left = 0;
-    int right = 0;
-    int line = 0;
-    int unused = 0;
-};
-
-class CTransDlg : public QDialog
-{
+class CTransDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CTransDlg(QWidget *parent = nullptr);
+    explicit CTransDlg(QWidget* parent = nullptr);
     ~CTransDlg() override;
 
-    CTransMains *mainsPage() const { return m_mains; }
-    CTransPulse *pulsePage() const { return m_pulse; }
-    QLabel *prompt() const { return m_prompt; }
-    QMenuBar *menu() const { return m_menuBar; }
-    QAction *command(int id) const;
-    HelpWindow *helpWindow() const { return m_help; }
-    const PrintCursor &printCursor() const { return m_printCursor; }
+    CTransMains* mainsPage() const { return m_mains; }
+    CTransPulse* pulsePage() const { return m_pulse; }
+    QLabel* prompt() const { return m_prompt; }
+    QMenuBar* menu() const { return m_menuBar; }
+    QAction* command(int id) const;
+    HelpWindow* helpWindow() const { return m_help; }
+    const PrintCursor& printCursor() const { return m_printCursor; }
 
     void OnMainsPage();
     void OnPulsePage();
@@ -64,38 +54,38 @@ public:
     void OnHelp();
 
     // Draw the report of the shown page (they read the page controls by id).
-    void PrintMainsReport(ReportCanvas &canvas);
-    void PrintPulseReport(ReportCanvas &canvas);
+    void PrintMainsReport(ReportCanvas& canvas);
+    void PrintPulseReport(ReportCanvas& canvas);
 
     // Writes the shown page's report as a one-page A4 PDF. Says "Нет данных!"
     // with no page shown, and names the file and the reason when it cannot be
     // written. Returns true when the file was written.
-    bool SaveReportPdf(const QString &fileName);
+    bool SaveReportPdf(const QString& fileName);
 
     // Asks the user for the PDF's file name (empty: cancelled). Tests replace it.
-    using FileNameAsker = std::function<QString(QWidget *parent)>;
+    using FileNameAsker = std::function<QString(QWidget* parent)>;
     void setFileNameAsker(FileNameAsker asker) { m_askFileName = std::move(asker); }
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void OnInitDialog();
     void buildMenu();
 
     QIcon m_icon;
-    CTransMains *m_mains = nullptr;
-    CTransPulse *m_pulse = nullptr;
-    QLabel *m_prompt = nullptr;
+    CTransMains* m_mains = nullptr;
+    CTransPulse* m_pulse = nullptr;
+    QLabel* m_prompt = nullptr;
     PrintCursor m_printCursor;
-    QMenuBar *m_menuBar = nullptr;
-    QWidget *m_client = nullptr;
-    HelpWindow *m_help = nullptr;
+    QMenuBar* m_menuBar = nullptr;
+    QWidget* m_client = nullptr;
+    HelpWindow* m_help = nullptr;
     FileNameAsker m_askFileName;
 
-    bool DrawShownReport(ReportCanvas &canvas);
-    void WindingBlocks(ReportCanvas &canvas, const QWidget *page, int base);
-    ReportFont BeginReport(ReportCanvas &canvas);
+    bool DrawShownReport(ReportCanvas& canvas);
+    void WindingBlocks(ReportLines& lines, const QWidget* page);
+    ReportFont BeginReport(ReportLines& lines);
 };
 
 } // namespace mordak

@@ -25,28 +25,27 @@ namespace {
 
 const QString kNoData = QStringLiteral("Нет данных!");
 
-QString FieldText(const QWidget *page, int id)
+QString FieldText(const QWidget* page, int id)
 {
-    const auto *e = page->findChild<QLineEdit *>(QString::number(id), Qt::FindDirectChildrenOnly);
+    const auto* e = page->findChild<QLineEdit*>(QString::number(id), Qt::FindDirectChildrenOnly);
     return e ? e->text() : QString();
 }
 
-QString LabelText(const QWidget *page, int id)
+QString LabelText(const QWidget* page, int id)
 {
-    const auto *l = page->findChild<QLabel *>(QString::number(id), Qt::FindDirectChildrenOnly);
+    const auto* l = page->findChild<QLabel*>(QString::number(id), Qt::FindDirectChildrenOnly);
     return l ? l->text() : QString();
 }
 
-QString DefaultPdfName(QWidget *parent)
+QString DefaultPdfName(QWidget* parent)
 {
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить расчет в PDF"),
-                                        QStringLiteral("Transformer.pdf"),
-                                        QStringLiteral("Документ PDF (*.pdf)"));
+                                        QStringLiteral("Transformer.pdf"), QStringLiteral("Документ PDF (*.pdf)"));
 }
 
 } // namespace
 
-bool CTransDlg::DrawShownReport(ReportCanvas &canvas)
+bool CTransDlg::DrawShownReport(ReportCanvas& canvas)
 {
     if (m_mains->isVisible()) {
         PrintMainsReport(canvas);
@@ -103,13 +102,13 @@ void CTransDlg::OnFileSavePdf()
     SaveReportPdf(fileName);
 }
 
-bool CTransDlg::SaveReportPdf(const QString &fileName)
+bool CTransDlg::SaveReportPdf(const QString& fileName)
 {
     if (!m_mains->isVisible() && !m_pulse->isVisible()) {
         ShowWarningMessage(this, kNoData);
         return false;
     }
-    const auto fail = [this, &fileName](const QString &reason) {
+    const auto fail = [this, &fileName](const QString& reason) {
         ShowWarningMessage(this, QStringLiteral("Не удалось сохранить расчет в файл «%1»:\n%2")
                                      .arg(QDir::toNativeSeparators(fileName), reason));
         return false;
@@ -123,8 +122,8 @@ bool CTransDlg::SaveReportPdf(const QString &fileName)
         writer.setCreator(QStringLiteral("Mordak"));
         // The printable area is the sheet's whole width (so the headings are
         // centred on it) below a 5 mm strip at the top, as a printer leaves.
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(0, 5, 0, 5), QPageLayout::Millimeter));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 5, 0, 5),
+                                         QPageLayout::Millimeter));
         writer.setResolution(1200);
         QPainter painter;
         if (!painter.begin(&writer))
@@ -140,102 +139,79 @@ bool CTransDlg::SaveReportPdf(const QString &fileName)
     return true;
 }
 
-// The "Вторичные обмотки" blocks: one for every row with turns, numbered in
-// print order, each 180 units below the one before.
-void CTransDlg::WindingBlocks(ReportCanvas &canvas, const QWidget *page, int base)
+// The "Вторичные обмотки" blocks under the heading: one for every row with
+// turns, numbered in print order, four lines each.
+void CTransDlg::WindingBlocks(ReportLines& lines, const QWidget* page)
 {
-    const PrintCursor &c = m_printCursor;
-    const int y = c.line;
     int n = 0;
-    for (const WindingRowIds &row : kWindingRowIds) {
+    for (const WindingRowIds& row : kWindingRowIds) {
         const QString turns = LabelText(page, row.turns);
-        if (turns == QLatin1String(kNoValue.data(), qsizetype(kNoValue.size())))
+        if (turns == NoValueText())
             continue;
         ++n;
-        const int o = base + 180 * (n - 1);
-        canvas.DrawText(QStringLiteral("Обмотка №%1").arg(n), {c.left, y - o - 45, c.right, y - o - 90},
-                        DT_TOP_LEFT);
-        canvas.DrawText(QStringLiteral("Напряжение на обмотке - ") + FieldText(page, row.voltage)
-                            + QStringLiteral(" В"),
-                        {c.left + 100, y - o - 90, c.right, y - o - 135}, DT_TOP_LEFT);
-        canvas.DrawText(QStringLiteral("Сила тока в обмотке - ") + FieldText(page, row.current)
-                            + QStringLiteral(" А"),
-                        {c.left + 700, y - o - 90, c.right, y - o - 135}, DT_TOP_LEFT);
-        canvas.DrawText(QStringLiteral("Количество витков - ") + turns,
-                        {c.left + 100, y - o - 135, c.right, y - o - 180}, DT_TOP_LEFT);
-        canvas.DrawText(QStringLiteral("Диаметр/сечение провода - ") + LabelText(page, row.wire)
-                            + QStringLiteral(" мм/кв.мм"),
-                        {c.left + 100, y - o - 180, c.right, y - o - 225}, DT_TOP_LEFT);
+        lines.Next(QStringLiteral("Обмотка №%1").arg(n));
+        lines.Next(QStringLiteral("Напряжение на обмотке - ") + FieldText(page, row.voltage) + QStringLiteral(" В"),
+                   DT_TOP_LEFT, 100);
+        lines.Beside(QStringLiteral("Сила тока в обмотке - ") + FieldText(page, row.current) + QStringLiteral(" А"),
+                     700);
+        lines.Next(QStringLiteral("Количество витков - ") + turns, DT_TOP_LEFT, 100);
+        lines.Next(QStringLiteral("Диаметр/сечение провода - ") + LabelText(page, row.wire)
+                       + QStringLiteral(" мм/кв.мм"),
+                   DT_TOP_LEFT, 100);
     }
 }
 
-// Both reports start alike: the cursor at the top of the sheet, the program line in Arial, then
-// Times New Roman for the rest. Returns the font to put back at the end.
-ReportFont CTransDlg::BeginReport(ReportCanvas &canvas)
+// Both reports start alike: the cursor at the top of the sheet, the program line in Arial just
+// above the title's line, then Times New Roman for the rest. Returns the font to put back at the end.
+ReportFont CTransDlg::BeginReport(ReportLines& lines)
 {
-    PrintCursor &c = m_printCursor;
-    c = {100, 2090, -50, 0};
-    const ReportFont kept = canvas.SelectFont(ReportFont::Arial);
-    canvas.DrawText(QStringLiteral("Программа для расчета трансформаторов Mordak"),
-                    {c.left, c.line + 30, c.right, c.line - 45}, DT_TOP_LEFT);
-    canvas.SelectFont(ReportFont::TimesNewRoman);
+    m_printCursor = {100, 2090, -50, 0};
+    const ReportFont kept = lines.canvas().SelectFont(ReportFont::Arial);
+    lines.Raised(QStringLiteral("Программа для расчета трансформаторов Mordak"), 30);
+    lines.canvas().SelectFont(ReportFont::TimesNewRoman);
     return kept;
 }
 
-void CTransDlg::PrintMainsReport(ReportCanvas &canvas)
+void CTransDlg::PrintMainsReport(ReportCanvas& canvas)
 {
-    const QWidget *page = m_mains;
-    PrintCursor &c = m_printCursor;
-    const ReportFont kept = BeginReport(canvas);
+    const QWidget* page = m_mains;
+    ReportLines lines(canvas, m_printCursor);
+    const ReportFont kept = BeginReport(lines);
 
-    canvas.DrawText(QStringLiteral("Расчет трансформатора питания сети ~50Гц"),
-                    {c.left, c.line, c.right, c.line - 45}, DT_CENTER);
-    c.line -= 60;
-    canvas.DrawText(QStringLiteral("Потребляемая мощность - ") + LabelText(page, 1067) + QStringLiteral(" Вт"),
-                    {c.left, c.line - 45, c.right, c.line - 90}, DT_TOP_LEFT);
-    canvas.DrawText(QStringLiteral("Сечение сердечника не менее - ") + LabelText(page, 1033)
-                        + QStringLiteral(" кв.см"),
-                    {c.left, c.line - 90, c.right, c.line - 135}, DT_TOP_LEFT);
-    c.line -= 60;
+    lines.Next(QStringLiteral("Расчет трансформатора питания сети ~50Гц"), DT_CENTER);
+    lines.Lower(60);
+    lines.Next(QStringLiteral("Потребляемая мощность - ") + LabelText(page, 1067) + QStringLiteral(" Вт"));
+    lines.Next(QStringLiteral("Сечение сердечника не менее - ") + LabelText(page, 1033) + QStringLiteral(" кв.см"));
+    lines.Lower(60);
     // This heading is centred across the whole sheet width, from 10.
-    canvas.DrawText(QStringLiteral("Первичная обмотка"), {10, c.line - 135, c.right, c.line - 180},
-                    DT_CENTER);
-    canvas.DrawText(QStringLiteral("Напряжение сети - ") + FieldText(page, 1002) + QStringLiteral("В"),
-                    {c.left, c.line - 180, c.right, c.line - 225}, DT_TOP_LEFT);
-    canvas.DrawText(QStringLiteral("Количество витков - ") + LabelText(page, 1044) + QStringLiteral(" витков"),
-                    {c.left, c.line - 225, c.right, c.line - 270}, DT_TOP_LEFT);
-    canvas.DrawText(QStringLiteral("Диаметр провода/сечение - ") + LabelText(page, 1043)
-                        + QStringLiteral(" мм/кв.мм"),
-                    {c.left, c.line - 270, c.right, c.line - 315}, DT_TOP_LEFT);
-    c.line -= 60;
-    canvas.DrawText(QStringLiteral("Вторичные обмотки"), {c.left, c.line - 315, c.right, c.line - 360},
-                    DT_CENTER);
-    WindingBlocks(canvas, page, 315);
+    lines.NextFrom(10, QStringLiteral("Первичная обмотка"), DT_CENTER);
+    lines.Next(QStringLiteral("Напряжение сети - ") + FieldText(page, 1002) + QStringLiteral("В"));
+    lines.Next(QStringLiteral("Количество витков - ") + LabelText(page, 1044) + QStringLiteral(" витков"));
+    lines.Next(QStringLiteral("Диаметр провода/сечение - ") + LabelText(page, 1043) + QStringLiteral(" мм/кв.мм"));
+    lines.Lower(60);
+    lines.Next(QStringLiteral("Вторичные обмотки"), DT_CENTER);
+    WindingBlocks(lines, page);
     canvas.SelectFont(kept);
 }
 
-void CTransDlg::PrintPulseReport(ReportCanvas &canvas)
+void CTransDlg::PrintPulseReport(ReportCanvas& canvas)
 {
-    const QWidget *page = m_pulse;
-    PrintCursor &c = m_printCursor;
-    const ReportFont kept = BeginReport(canvas);
+    const QWidget* page = m_pulse;
+    ReportLines lines(canvas, m_printCursor);
+    const ReportFont kept = BeginReport(lines);
 
-    canvas.DrawText(QStringLiteral("РАСЧЕТ ИМПУЛЬСНОГО ТРАНСФОРМАТОРА ПИТАНИЯ"),
-                    {c.left, c.line, c.right, c.line - 45}, DT_CENTER);
-    c.line -= 40;
-    canvas.DrawText(QStringLiteral("Общие данные"), {c.left, c.line - 45, c.right, c.line - 90}, DT_CENTER);
-    canvas.DrawText(QStringLiteral("Частота напряжения питания - ") + FieldText(page, 1069) + QStringLiteral(" Гц"),
-                    {c.left, c.line - 90, c.right, c.line - 135}, DT_TOP_LEFT);
-    canvas.DrawText(QStringLiteral("Напряжение насыщения коллектор-эмиттер транзисторов - ")
-                        + FieldText(page, 1076) + QStringLiteral(" В"),
-                    {c.left, c.line - 135, c.right, c.line - 180}, DT_TOP_LEFT);
-    canvas.DrawText(QStringLiteral("Магнитопровод(ферритовое кольцо) максимальное значение индукции - ")
-                        + FieldText(page, 1075) + QStringLiteral(" T"),
-                    {c.left, c.line - 180, c.right, c.line - 225}, DT_TOP_LEFT);
-    canvas.DrawText(QStringLiteral("Размеры кольца - внешний диаметр ") + FieldText(page, 1070)
-                        + QStringLiteral(" мм, внутренний диаметр ") + FieldText(page, 1071)
-                        + QStringLiteral(" мм, высота ") + FieldText(page, 1072) + QStringLiteral(" мм"),
-                    {c.left + 50, c.line - 225, c.right, c.line - 270}, DT_TOP_LEFT);
+    lines.Next(QStringLiteral("РАСЧЕТ ИМПУЛЬСНОГО ТРАНСФОРМАТОРА ПИТАНИЯ"), DT_CENTER);
+    lines.Lower(40);
+    lines.Next(QStringLiteral("Общие данные"), DT_CENTER);
+    lines.Next(QStringLiteral("Частота напряжения питания - ") + FieldText(page, 1069) + QStringLiteral(" Гц"));
+    lines.Next(QStringLiteral("Напряжение насыщения коллектор-эмиттер транзисторов - ") + FieldText(page, 1076)
+               + QStringLiteral(" В"));
+    lines.Next(QStringLiteral("Магнитопровод(ферритовое кольцо) максимальное значение индукции - ")
+               + FieldText(page, 1075) + QStringLiteral(" T"));
+    lines.Next(QStringLiteral("Размеры кольца - внешний диаметр ") + FieldText(page, 1070)
+                   + QStringLiteral(" мм, внутренний диаметр ") + FieldText(page, 1071) + QStringLiteral(" мм, высота ")
+                   + FieldText(page, 1072) + QStringLiteral(" мм"),
+               DT_TOP_LEFT, 50);
 
     // The ring will do when it can carry at least the used power: the same
     // rule as the page's warning icon, so equal powers are no warning here.
@@ -244,19 +220,18 @@ void CTransDlg::PrintPulseReport(ReportCanvas &canvas)
     const float overall = ReadReal(overallText.toStdString());
     const float used = ReadReal(usedText.toStdString());
     const bool fits = overall >= used;
-    const QString sign = overall > used ? QStringLiteral(" > ")
+    const QString sign = overall > used    ? QStringLiteral(" > ")
                          : overall == used ? QStringLiteral(" = ")
                                            : QStringLiteral(" < ");
-    canvas.DrawText(fits ? QStringLiteral("КОЛЬЦО ПОДОБРАНО ПРАВИЛЬНО!")
-                         : QStringLiteral("ВНИМАНИЕ! КОЛЬЦО ПОДОБРАНО НЕПРАВИЛЬНО!"),
-                    {c.left + 50, c.line - 270, c.right, c.line - 315}, DT_CENTER);
-    canvas.DrawText(QStringLiteral("Габаритная мощность - ") + overallText + QStringLiteral(" Вт") + sign
-                        + QStringLiteral(" используемой мощности - ") + usedText + QStringLiteral(" Вт"),
-                    {c.left + 50, c.line - 315, c.right, c.line - 360}, DT_TOP_LEFT);
-    c.line -= 40;
-    canvas.DrawText(QStringLiteral("Вторичные обмотки"), {c.left, c.line - 360, c.right, c.line - 405},
-                    DT_CENTER);
-    WindingBlocks(canvas, page, 360);
+    lines.Next(fits ? QStringLiteral("КОЛЬЦО ПОДОБРАНО ПРАВИЛЬНО!")
+                    : QStringLiteral("ВНИМАНИЕ! КОЛЬЦО ПОДОБРАНО НЕПРАВИЛЬНО!"),
+               DT_CENTER, 50);
+    lines.Next(QStringLiteral("Габаритная мощность - ") + overallText + QStringLiteral(" Вт") + sign
+                   + QStringLiteral(" используемой мощности - ") + usedText + QStringLiteral(" Вт"),
+               DT_TOP_LEFT, 50);
+    lines.Lower(40);
+    lines.Next(QStringLiteral("Вторичные обмотки"), DT_CENTER);
+    WindingBlocks(lines, page);
     canvas.SelectFont(kept);
 }
 

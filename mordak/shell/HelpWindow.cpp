@@ -13,9 +13,7 @@ constexpr int kTopicBase = 0x20000;
 constexpr int kContentsTopic = kTopicBase + 102;
 } // namespace
 
-HelpWindow::HelpWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window)
-    , m_browser(new QTextBrowser(this))
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this))
 {
     InitResources();
     setObjectName(QStringLiteral("helpWindow"));
@@ -24,7 +22,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
     m_browser->setOpenLinks(true);
     m_browser->setSearchPaths({QStringLiteral(":/mordak/help")});
-    auto *layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
     resize(640, 560);
@@ -44,11 +42,11 @@ void HelpWindow::showTopic(int topic)
     activateWindow();
 }
 
-int HelpWindow::TopicFor(const QWidget *focus, int fallbackTemplate)
+int HelpWindow::TopicFor(const QWidget* focus, int fallbackTemplate)
 {
     // The first dialog on the way from the focused control up to the window
     // answers with its own topic.
-    for (const QWidget *w = focus; w; w = w->parentWidget()) {
+    for (const QWidget* w = focus; w; w = w->parentWidget()) {
         const QVariant id = w->property("templateId");
         if (id.isValid())
             return kTopicBase + id.toInt();

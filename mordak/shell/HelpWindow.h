@@ -10,21 +10,20 @@ class QTextBrowser;
 
 namespace mordak {
 
-class HelpWindow : public QWidget
-{
+class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit HelpWindow(QWidget *parent = nullptr);
+    explicit HelpWindow(QWidget* parent = nullptr);
 
     // Shows the page of that topic (the contents page for an unknown one).
     void showTopic(int topic);
     int topic() const { return m_topic; }
-    QTextBrowser *browser() const { return m_browser; }
+    QTextBrowser* browser() const { return m_browser; }
 
-    static int TopicFor(const QWidget *focus, int fallbackTemplate);
+    static int TopicFor(const QWidget* focus, int fallbackTemplate);
 
 private:
-    QTextBrowser *m_browser;
+    QTextBrowser* m_browser;
     int m_topic = 0;
 };
 

@@ -8,10 +8,10 @@ namespace mordak {
 
 namespace {
 
-QString Installed(const QStringList &families)
+QString Installed(const QStringList& families)
 {
     const QStringList installed = QFontDatabase::families();
-    for (const QString &f : families)
+    for (const QString& f : families)
         if (installed.contains(f, Qt::CaseInsensitive))
             return f;
     return families.constLast();
@@ -34,8 +34,7 @@ QFont MakeFont(ReportFont font)
 
 } // namespace
 
-PainterCanvas::PainterCanvas(QPainter &painter, int dotsPerInch)
-    : m_painter(painter)
+PainterCanvas::PainterCanvas(QPainter& painter, int dotsPerInch) : m_painter(painter)
 {
     // One user unit is 0.1 mm. The y axis of the report grows upward, the
     // painter's downward: the rectangles are turned over in DrawText, so the
@@ -53,7 +52,7 @@ ReportFont PainterCanvas::SelectFont(ReportFont font)
     return previous;
 }
 
-void PainterCanvas::DrawText(const QString &text, const ReportRect &rect, int format)
+void PainterCanvas::DrawText(const QString& text, const ReportRect& rect, int format)
 {
     const QRectF box(rect.left, -rect.top, rect.right - rect.left, rect.top - rect.bottom);
     const int align = Qt::AlignTop | (format & DT_CENTER ? Qt::AlignHCenter : Qt::AlignLeft);
@@ -63,6 +62,33 @@ void PainterCanvas::DrawText(const QString &text, const ReportRect &rect, int fo
     m_painter.restore();
 }
 
+ReportLines::ReportLines(ReportCanvas& canvas, PrintCursor& cursor) : m_canvas(canvas), m_cursor(cursor) {}
+
+ReportRect ReportLines::LineRect(int line, int left) const
+{
+    const int top = m_cursor.line - kLineHeight * line;
+    return {left, top, m_cursor.right, top - kLineHeight};
+}
+
+void ReportLines::Next(const QString& text, int format, int indent) { NextFrom(m_cursor.left + indent, text, format); }
+
+void ReportLines::NextFrom(int left, const QString& text, int format)
+{
+    m_canvas.DrawText(text, LineRect(m_next++, left), format);
+}
+
+void ReportLines::Beside(const QString& text, int indent, int format)
+{
+    m_canvas.DrawText(text, LineRect(m_next - 1, m_cursor.left + indent), format);
+}
+
+void ReportLines::Raised(const QString& text, int rise)
+{
+    ReportRect rect = LineRect(m_next, m_cursor.left);
+    rect.top += rise;
+    m_canvas.DrawText(text, rect, DT_TOP_LEFT);
+}
+
 ReportFont RecordingCanvas::SelectFont(ReportFont font)
 {
     const ReportFont previous = m_font;
@@ -70,7 +96,7 @@ ReportFont RecordingCanvas::SelectFont(ReportFont font)
     return previous;
 }
 
-void RecordingCanvas::DrawText(const QString &text, const ReportRect &rect, int format)
+void RecordingCanvas::DrawText(const QString& text, const ReportRect& rect, int format)
 {
     m_items.append({text, rect, format, m_font});
 }

@@ -17,7 +17,7 @@ struct ReportRect {
     int top = 0;
     int right = 0;
     int bottom = 0;
-    friend bool operator==(const ReportRect &, const ReportRect &) = default;
+    friend bool operator==(const ReportRect&, const ReportRect&) = default;
 };
 
 // Text formats: left-aligned at the top of the rectangle, or centred
@@ -34,31 +34,69 @@ enum class ReportFont {
 inline constexpr int kArialHeight = 24;
 inline constexpr int kTimesHeight = 40;
 
-class ReportCanvas
-{
+class ReportCanvas {
 public:
     virtual ~ReportCanvas() = default;
     // Selects a font and returns the one selected before.
     virtual ReportFont SelectFont(ReportFont font) = 0;
-    virtual void DrawText(const QString &text, const ReportRect &rect, int format) = 0;
+    virtual void DrawText(const QString& text, const ReportRect& rect, int format) = 0;
 };
 
 // Draws on a painter whose device has the given resolution (dots per inch);
 // the painter's origin is the top-left corner of the printable area.
-class PainterCanvas : public ReportCanvas
-{
+class PainterCanvas : public ReportCanvas {
 public:
-    PainterCanvas(QPainter &painter, int dotsPerInch);
+    PainterCanvas(QPainter& painter, int dotsPerInch);
     ReportFont SelectFont(ReportFont font) override;
-    void DrawText(const QString &text, const ReportRect &rect, int format) override;
+    void DrawText(const QString& text, const ReportRect& rect, int format) override;
 
 private:
-    QPainter &m_painter;
+    QPainter& m_painter;
     ReportFont m_font = ReportFont::Default;
 };
 
-class RecordingCanvas : public ReportCanvas
-{
+// Print position in 0.1 mm: left and right edge, current line, and a fourth
+// value that stays 0.
+struct PrintCursor {
+    int left = 0;
+    int right = 0;
+    int line = 0;
+    int unused = 0;
+};
+
+// The lines of a report, one under the other from the cursor's line position
+// down: line k spans from k line heights below it to k + 1 below. Lowering the
+// cursor moves every later line down by as much. Each text reaches the cursor's
+// right edge.
+class ReportLines {
+public:
+    static constexpr int kLineHeight = 45;
+
+    ReportLines(ReportCanvas& canvas, PrintCursor& cursor);
+
+    // Draws on the next line from the cursor's left edge plus indent.
+    void Next(const QString& text, int format = DT_TOP_LEFT, int indent = 0);
+    // Draws on the next line from a left edge of its own.
+    void NextFrom(int left, const QString& text, int format = DT_TOP_LEFT);
+    // Draws another text on the line drawn last, from the left edge plus indent.
+    void Beside(const QString& text, int indent, int format = DT_TOP_LEFT);
+    // Draws over the next line with the top raised by rise, leaving that line
+    // to the next text.
+    void Raised(const QString& text, int rise);
+    void Lower(int units) { m_cursor.line -= units; }
+
+    ReportCanvas& canvas() { return m_canvas; }
+    const PrintCursor& cursor() const { return m_cursor; }
+
+private:
+    ReportRect LineRect(int line, int left) const;
+
+    ReportCanvas& m_canvas;
+    PrintCursor& m_cursor;
+    int m_next = 0;
+};
+
+class RecordingCanvas : public ReportCanvas {
 public:
     struct Item {
         QString text;
@@ -67,9 +105,9 @@ public:
         ReportFont font = ReportFont::Default;
     };
     ReportFont SelectFont(ReportFont font) override;
-    void DrawText(const QString &text, const ReportRect &rect, int format) override;
+    void DrawText(const QString& text, const ReportRect& rect, int format) override;
 
-    const QList<Item> &items() const { return m_items; }
+    const QList<Item>& items() const { return m_items; }
     ReportFont font() const { return m_font; }
 
 private:

@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <new>
+#include <stdexcept>
+
 #include "TestSupport.h"
 #include "ProFun/Errors.h"
 #include "ProFun/Fields.h"
@@ -128,6 +131,102 @@ private slots:
         QTest::mouseClick(&button, Qt::LeftButton);
         QTest::mouseClick(&button, Qt::LeftButton);
         QCOMPARE(errors.shown, (QStringList{"Floating point division by zero.", "Floating point division by zero."}));
+    }
+
+    // Exceptions that are none of the calculator's errors: each gets a box of its own, nothing
+    // leaves the handler, and the handler is ready at once for the next error.
+    void foreignExceptionsAreShown_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("runtime_error") << 0 << QStringLiteral("Непредвиденная ошибка: table row 7 missing.");
+        QTest::newRow("bad_alloc") << 1
+                                   << QStringLiteral("Непредвиденная ошибка: %1.").arg(std::bad_alloc().what());
+        QTest::newRow("empty what") << 2 << QStringLiteral("Непредвиденная ошибка.");
+        QTest::newRow("not an exception class") << 3 << QStringLiteral("Непредвиденная ошибка.");
+    }
+    void foreignExceptionsAreShown()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, shown);
+        const auto raise = [kind] {
+            switch (kind) {
+            case 0: throw std::runtime_error("table row 7 missing");
+            case 1: throw std::bad_alloc();
+            case 2: throw std::logic_error("");
+            default: throw 42;
+            }
+        };
+        ErrorRecorder errors;
+        bool after = false;
+        RunGuarded([&] {
+            raise();
+            after = true;
+        });
+        QVERIFY(!after);
+        QCOMPARE(errors.shown, QStringList{shown});
+
+        // The next calculator error is shown when its handler ends, not kept back for an outer
+        // handler that no longer runs.
+        RunGuarded([] { throw EZeroDivide(); });
+        QCOMPARE(errors.shown, (QStringList{shown, "Floating point division by zero."}));
+
+        // The same through a real control, and a nested error still waits for its outer handler.
+        errors.shown.clear();
+        QPushButton button;
+        ConnectClick(&button, raise);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QCOMPARE(errors.shown, QStringList{shown});
+        RunGuarded([&] {
+            RunGuarded([] { throw EOverflow(); });
+            QVERIFY(errors.shown.size() == 1);   // not yet: the outer handler still runs
+        });
+        QCOMPARE(errors.shown, (QStringList{shown, "Floating point overflow."}));
+    }
+
+    void nestedForeignExceptionsShowOnceWhenTheOuterHandlerEnds()
+    {
+        ErrorRecorder errors;
+        QStringList order;
+        RunGuarded([&] {
+            RunGuarded([] { throw std::runtime_error("inner"); });
+            RunGuarded([] { throw std::runtime_error("inner"); });   // the same message: one box
+            RunGuarded([] { throw EInvalidOp(); });
+            order << "outer goes on";
+            QVERIFY(errors.shown.isEmpty());
+            throw std::out_of_range("outer");
+        });
+        QCOMPARE(order, QStringList{"outer goes on"});
+        QCOMPARE(errors.shown, (QStringList{QStringLiteral("Непредвиденная ошибка: inner."),
+                                            QStringLiteral("Invalid floating point operation."),
+                                            QStringLiteral("Непредвиденная ошибка: outer.")}));
+
+        // A cleaned edit whose routine fails with a foreign exception in the nested and the outer
+        // change: one box, the field cleaned, and the next error shows at once.
+        errors.shown.clear();
+        QLineEdit edit;
+        ConnectEdit(&edit, EditKind::Number, [] { throw std::runtime_error("no table"); });
+        edit.setText(QStringLiteral("1.5"));
+        QCOMPARE(edit.text(), QStringLiteral("1,5"));
+        QCOMPARE(errors.shown, QStringList{QStringLiteral("Непредвиденная ошибка: no table.")});
+        RunGuarded([] { throw EZeroDivide(); });
+        QCOMPARE(errors.shown.size(), 2);
+        QCOMPARE(errors.shown.last(), QStringLiteral("Floating point division by zero."));
+    }
+
+    // An error box whose showing itself fails leaves the handler ready for the next one.
+    void depthSurvivesAFailingErrorBox()
+    {
+        QStringList shown;
+        SetErrorBoxObserver([&](const QString& text) {
+            shown << text;
+            if (shown.size() == 1)
+                throw std::runtime_error("box failed");
+        });
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, RunGuarded([] { throw EOverflow(); }));
+        RunGuarded([] { throw EZeroDivide(); });
+        SetErrorBoxObserver({});
+        QCOMPARE(shown, (QStringList{"Floating point overflow.", "Floating point division by zero."}));
     }
 
     void fullStopRule_data()

@@ -14,14 +14,11 @@ namespace kalvis_test {
 
 using Boxes = std::array<QString, 9>;
 
-inline QLocale russian()
-{
-    return QLocale(QLocale::Russian, QLocale::Russia);
-}
+inline QLocale russian() { return QLocale(QLocale::Russian, QLocale::Russia); }
 
 // Region by short name: "ru" Russian, "c" the point format without grouping,
 // "en" US English (point, comma grouping).
-inline QLocale region(const QString &name)
+inline QLocale region(const QString& name)
 {
     if (name == QLatin1String("ru"))
         return russian();
@@ -30,12 +27,9 @@ inline QLocale region(const QString &name)
     return QLocale::c();
 }
 
-inline Boxes defaults()
-{
-    return {"3", "220", "12", "1.5", "2", "5", "7", "12", "0.2"};
-}
+inline Boxes defaults() { return {"3", "220", "12", "1.5", "2", "5", "7", "12", "0.2"}; }
 
-inline Boxes with(Boxes b, int textNumber, const QString &text)
+inline Boxes with(Boxes b, int textNumber, const QString& text)
 {
     b[std::size_t(textNumber - 1)] = text;
     return b;
@@ -43,18 +37,18 @@ inline Boxes with(Boxes b, int textNumber, const QString &text)
 
 // "," stands for the regional decimal separator, "_" for the group separator;
 // written for the Russian format and converted for the others.
-inline QString regional(QString text, const QLocale &locale)
+inline QString regional(QString text, const QLocale& locale)
 {
-    text.replace(u',', QChar(0xE000));  // placeholder, the separator may itself be ","
+    text.replace(u',', QChar(0xE000)); // placeholder, the separator may itself be ","
     text.replace(u'_', (locale.numberOptions() & QLocale::OmitGroupSeparator) ? QString() : locale.groupSeparator());
     text.replace(QChar(0xE000), locale.decimalPoint());
     return text;
 }
 
-inline QStringList regional(const QStringList &texts, const QLocale &locale)
+inline QStringList regional(const QStringList& texts, const QLocale& locale)
 {
     QStringList out;
-    for (const QString &t : texts)
+    for (const QString& t : texts)
         out << regional(t, locale);
     return out;
 }
@@ -65,7 +59,7 @@ inline QStringList suitable(QStringList values)
     return values;
 }
 
-inline QStringList unsuitable(const QString &pn)
+inline QStringList unsuitable(const QString& pn)
 {
     QStringList out(16);
     out[0] = pn;
@@ -74,9 +68,9 @@ inline QStringList unsuitable(const QString &pn)
 }
 
 struct Example {
-    const char *name;
+    const char* name;
     Boxes boxes;
-    QStringList labels;  // Label26..Label41, Russian notation
+    QStringList labels; // Label26..Label41, Russian notation
 };
 
 inline QList<Example> examples()

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTextStream>
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
@@ -19,15 +19,15 @@ int main(int argc, char *argv[])
     }
     kalvis::Form1 window;
     window.show();
-    for (const QString &arg : args.mid(2)) {
+    for (const QString& arg : args.mid(2)) {
         const qsizetype eq = arg.indexOf(u'=');
         if (eq > 0) {
-            if (auto *box = window.findChild<QLineEdit *>(QStringLiteral("Text") + arg.left(eq)))
+            if (auto* box = window.findChild<QLineEdit*>(QStringLiteral("Text") + arg.left(eq)))
                 box->setText(arg.mid(eq + 1));
         }
     }
     if (args.contains(QStringLiteral("--calculate")))
-        window.findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        window.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
     app.processEvents();
     return window.grab().save(args.at(1)) ? 0 : 1;
 }

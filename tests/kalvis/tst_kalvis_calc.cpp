@@ -13,20 +13,13 @@ using namespace kalvis_test;
 
 namespace {
 
-QStringList labelsOf(const TransformerResult &r)
-{
-    return QStringList(r.labels.begin(), r.labels.end());
-}
+QStringList labelsOf(const TransformerResult& r) { return QStringList(r.labels.begin(), r.labels.end()); }
 
-QString exact(double v)
-{
-    return QString::number(v, 'g', 17);
-}
+QString exact(double v) { return QString::number(v, 'g', 17); }
 
 } // namespace
 
-class TestKalvisCalc : public QObject
-{
+class TestKalvisCalc : public QObject {
     Q_OBJECT
 
 private slots:
@@ -50,8 +43,8 @@ void TestKalvisCalc::examples_data()
     QTest::addColumn<QString>("region");
     QTest::addColumn<Boxes>("boxes");
     QTest::addColumn<QStringList>("labels");
-    for (const char *name : {"ru", "c", "en"})
-        for (const Example &e : kalvis_test::examples())
+    for (const char* name : {"ru", "c", "en"})
+        for (const Example& e : kalvis_test::examples())
             QTest::addRow("%s: %s", name, e.name) << QString::fromLatin1(name) << e.boxes << e.labels;
 }
 
@@ -158,8 +151,8 @@ void TestKalvisCalc::ladders()
 void TestKalvisCalc::stackingFactor_data()
 {
     QTest::addColumn<int>("N");
-    QTest::addColumn<QString>("thickness");  // as typed
-    QTest::addColumn<double>("Ks");          // 0: no value
+    QTest::addColumn<QString>("thickness"); // as typed
+    QTest::addColumn<double>("Ks");         // 0: no value
 
     QTest::newRow("form 1, 0.08") << 1 << "0.08" << 0.73;
     QTest::newRow("form 1, 0.09") << 1 << "0.09" << 0.73;
@@ -205,9 +198,11 @@ void TestKalvisCalc::verdictComparesRoundedPs_data()
 
     // Form 3, defaults but a = b = 1: Ps = So * 1.7 * 4.7 * 0.19 * 0.88 / 0.901 against Pi = 23.4.
     // c = 4.4892: So 15.82, Ps 23.456 before rounding, 23 after: the rounded power decides.
+    // clang-format off
     QTest::newRow("Ps 23.46 rounds to 23") << "4.4892" << "15,82" << 23.0 << false;
     // c = 4.51: So 15.97, Ps 23.68 -> 24.
     QTest::newRow("Ps 23.68 rounds to 24") << "4.51" << "15,97" << 24.0 << true;
+    // clang-format on
 }
 
 void TestKalvisCalc::verdictComparesRoundedPs()
@@ -222,7 +217,7 @@ void TestKalvisCalc::verdictComparesRoundedPs()
     const TransformerResult r = CalculateTransformer(boxes, q, russian());
     QCOMPARE(exact(q.Ps), exact(Ps));
     QCOMPARE(RoundedText(q.So, russian()).text, So);
-    QVERIFY(q.Ss * q.So * q.Bmax * q.J * q.Ko * q.Ks / 0.901 > q.Pi);  // unrounded, the core would do
+    QVERIFY(q.Ss * q.So * q.Bmax * q.J * q.Ko * q.Ks / 0.901 > q.Pi); // unrounded, the core would do
     if (suitable) {
         QCOMPARE(r.verdict, Verdict::Suitable);
         QCOMPARE(r.label(31), So);
@@ -236,10 +231,11 @@ void TestKalvisCalc::verdictComparesRoundedPs()
 void TestKalvisCalc::failures_data()
 {
     QTest::addColumn<Boxes>("boxes");
-    QTest::addColumn<QString>("pn");       // Label26, empty when the load power has no value
-    QTest::addColumn<QString>("message");  // a part of the verdict label's text
+    QTest::addColumn<QString>("pn");      // Label26, empty when the load power has no value
+    QTest::addColumn<QString>("message"); // a part of the verdict label's text
 
     const Boxes d = defaults();
+    // clang-format off
     QTest::newRow("form 4") << with(d, 1, "4") << "18" << "введите 1, 2 или 3";
     QTest::newRow("form 0") << with(d, 1, "0") << "18" << "введите 1, 2 или 3";
     QTest::newRow("form empty") << with(d, 1, "") << "18" << "введите 1, 2 или 3";
@@ -267,6 +263,7 @@ void TestKalvisCalc::failures_data()
     QTest::newRow("thickness beyond double") << with(d, 9, "1E400") << "18" << "«толщина»";
     QTest::newRow("core power overflows")
         << with(with(d, 5, "1E160"), 6, "1E160") << "18" << "слишком большое число";
+    // clang-format on
 }
 
 void TestKalvisCalc::failures()
@@ -274,7 +271,7 @@ void TestKalvisCalc::failures()
     QFETCH(Boxes, boxes);
     QFETCH(QString, pn);
     QFETCH(QString, message);
-    for (const QLocale &locale : {russian(), QLocale::c()}) {
+    for (const QLocale& locale : {russian(), QLocale::c()}) {
         TransformerQuantities q;
         const TransformerResult r = CalculateTransformer(boxes, q, locale);
         QCOMPARE(r.verdict, Verdict::Failed);
@@ -284,7 +281,7 @@ void TestKalvisCalc::failures()
             if (n != 33)
                 QVERIFY2(r.label(n).isEmpty(), qPrintable(QStringLiteral("Label%1: %2").arg(n).arg(r.label(n))));
         }
-        for (const QString &text : r.labels) {
+        for (const QString& text : r.labels) {
             QVERIFY2(!text.contains(QLatin1String("inf"), Qt::CaseInsensitive)
                          && !text.contains(QLatin1String("nan"), Qt::CaseInsensitive) && !text.contains(u'∞'),
                      qPrintable(text));

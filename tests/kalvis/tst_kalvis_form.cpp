@@ -13,8 +13,7 @@
 
 using namespace kalvis_test;
 
-class TestKalvisForm : public QObject
-{
+class TestKalvisForm : public QObject {
     Q_OBJECT
 
 private slots:
@@ -41,11 +40,11 @@ private slots:
     void exitCloses();
 
 private:
-    QLineEdit *box(int n) const { return m_form->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(n)); }
-    QLabel *label(int n) const { return m_form->findChild<QLabel *>(QStringLiteral("Label%1").arg(n)); }
-    QPushButton *button(int n) const { return m_form->findChild<QPushButton *>(QStringLiteral("Command%1").arg(n)); }
-    void type(int n, const QString &text);
-    void typeAll(const Boxes &boxes);
+    QLineEdit* box(int n) const { return m_form->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
+    QLabel* label(int n) const { return m_form->findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); }
+    QPushButton* button(int n) const { return m_form->findChild<QPushButton*>(QStringLiteral("Command%1").arg(n)); }
+    void type(int n, const QString& text);
+    void typeAll(const Boxes& boxes);
     void press() { QTest::mouseClick(button(2), Qt::LeftButton); }
     QStringList valueTexts() const;
 
@@ -66,14 +65,14 @@ void TestKalvisForm::cleanup()
     QLocale::setDefault(QLocale::c());
 }
 
-void TestKalvisForm::type(int n, const QString &text)
+void TestKalvisForm::type(int n, const QString& text)
 {
-    QLineEdit *edit = box(n);
+    QLineEdit* edit = box(n);
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     for (const QChar ch : text) {
-        if (ch.unicode() < 0x80)  // keyClick knows the keys of ASCII characters only
+        if (ch.unicode() < 0x80) // keyClick knows the keys of ASCII characters only
             QTest::keyClick(edit, char(ch.unicode()));
         else
             QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
@@ -81,7 +80,7 @@ void TestKalvisForm::type(int n, const QString &text)
     QCOMPARE(edit->text(), text);
 }
 
-void TestKalvisForm::typeAll(const Boxes &boxes)
+void TestKalvisForm::typeAll(const Boxes& boxes)
 {
     for (int n = 1; n <= 9; ++n) {
         if (box(n)->text() != boxes[std::size_t(n - 1)])
@@ -113,9 +112,9 @@ void TestKalvisForm::controlNames()
     for (int n = 1; n <= 41; ++n)
         QVERIFY2(label(n), qPrintable(QStringLiteral("Label%1").arg(n)));
     // Two captions share the name Label3.
-    QCOMPARE(m_form->findChildren<QLabel *>(QStringLiteral("Label3")).size(), 2);
+    QCOMPARE(m_form->findChildren<QLabel*>(QStringLiteral("Label3")).size(), 2);
     for (int n = 1; n <= 3; ++n)
-        QVERIFY(m_form->findChild<QLabel *>(QStringLiteral("Image%1").arg(n)));
+        QVERIFY(m_form->findChild<QLabel*>(QStringLiteral("Image%1").arg(n)));
     QCOMPARE(button(1)->text(), QStringLiteral("Выход"));
     QCOMPARE(button(2)->text(), QStringLiteral("Вычислить"));
 }
@@ -145,7 +144,7 @@ void TestKalvisForm::geometry()
 {
     QFETCH(QString, name);
     QFETCH(QRect, twips);
-    QWidget *w = m_form->findChild<QWidget *>(name);
+    QWidget* w = m_form->findChild<QWidget*>(name);
     QVERIFY(w);
     QCOMPARE(w->geometry(), QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
 }
@@ -155,6 +154,7 @@ void TestKalvisForm::captions_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
 
+    // clang-format off
     QTest::newRow("Label1") << "Label1"
                             << "Форма магнитопровода: 1-броневой пластинчатый, 2-броневой ленчатый, "
                                "3-кольцевой ленточный.....................";
@@ -167,6 +167,7 @@ void TestKalvisForm::captions_data()
     QTest::newRow("Label18") << "Label18"
                              << "Cos(Fi).......................................................................................";
     QTest::newRow("Label25") << "Label25" << "Число витков во 2-й обмотке трансформатора .................";
+    // clang-format on
 }
 
 void TestKalvisForm::captions()
@@ -178,15 +179,17 @@ void TestKalvisForm::captions()
 
 void TestKalvisForm::captionsLabelTheirBoxes()
 {
-    const QList<QLabel *> voltageCaptions = m_form->findChildren<QLabel *>(QStringLiteral("Label3"));
-    QCOMPARE(voltageCaptions.at(0)->text(), QStringLiteral("Напряжение первичной обмотки U1, В................................. "));
-    QCOMPARE(voltageCaptions.at(1)->text(), QStringLiteral("Напряжение вторичной обмотки U2, В................................."));
+    const QList<QLabel*> voltageCaptions = m_form->findChildren<QLabel*>(QStringLiteral("Label3"));
+    QCOMPARE(voltageCaptions.at(0)->text(),
+             QStringLiteral("Напряжение первичной обмотки U1, В................................. "));
+    QCOMPARE(voltageCaptions.at(1)->text(),
+             QStringLiteral("Напряжение вторичной обмотки U2, В................................."));
     QCOMPARE(voltageCaptions.at(0)->buddy(), box(2));
     QCOMPARE(voltageCaptions.at(1)->buddy(), box(3));
     const int captionOf[10] = {0, 1, 3, 3, 4, 5, 6, 7, 8, 9};
     for (int n = 1; n <= 9; ++n) {
-        QLabel *caption = nullptr;
-        for (QLabel *l : m_form->findChildren<QLabel *>(QStringLiteral("Label%1").arg(captionOf[n])))
+        QLabel* caption = nullptr;
+        for (QLabel* l : m_form->findChildren<QLabel*>(QStringLiteral("Label%1").arg(captionOf[n])))
             if (l->buddy() == box(n))
                 caption = l;
         QVERIFY2(caption, qPrintable(QStringLiteral("caption of Text%1").arg(n)));
@@ -207,7 +210,7 @@ void TestKalvisForm::startState()
 void TestKalvisForm::pictures()
 {
     for (int n = 1; n <= 3; ++n) {
-        QLabel *image = m_form->findChild<QLabel *>(QStringLiteral("Image%1").arg(n));
+        QLabel* image = m_form->findChild<QLabel*>(QStringLiteral("Image%1").arg(n));
         QCOMPARE(image->property("picture").toString(), QStringLiteral("Image%1").arg(n));
         const QPixmap pixmap = image->pixmap();
         QVERIFY(!pixmap.isNull());
@@ -227,8 +230,8 @@ void TestKalvisForm::examples_data()
     QTest::addColumn<QString>("region");
     QTest::addColumn<Boxes>("boxes");
     QTest::addColumn<QStringList>("labels");
-    for (const char *name : {"ru", "c"})
-        for (const Example &e : kalvis_test::examples())
+    for (const char* name : {"ru", "c"})
+        for (const Example& e : kalvis_test::examples())
             QTest::addRow("%s: %s", name, e.name) << QString::fromLatin1(name) << e.boxes << e.labels;
 }
 
@@ -250,8 +253,9 @@ void TestKalvisForm::readingRuleThroughBoxes_data()
     QTest::addColumn<int>("textNumber");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("form");
-    QTest::addColumn<int>("example");  // index into examples()
+    QTest::addColumn<int>("example"); // index into examples()
 
+    // clang-format off
     QTest::newRow("h typed ' 1 2'") << 8 << " 1 2" << "1" << 1;
     QTest::newRow("U1 typed '220 В'") << 2 << "220 В" << "3" << 0;
     QTest::newRow("I2 typed '15E-1'") << 4 << "15E-1" << "3" << 0;
@@ -259,6 +263,7 @@ void TestKalvisForm::readingRuleThroughBoxes_data()
     QTest::newRow("form typed '2.5' rounds to 2") << 1 << "2.5" << "" << 2;
     QTest::newRow("form typed '0.6' rounds to 1") << 1 << "0.6" << "" << 1;
     QTest::newRow("form typed '3.4' rounds to 3") << 1 << "3.4" << "" << 0;
+    // clang-format on
 }
 
 void TestKalvisForm::readingRuleThroughBoxes()
@@ -309,6 +314,7 @@ void TestKalvisForm::messages_data()
     QTest::addColumn<QString>("pn");
     QTest::addColumn<QString>("message");
 
+    // clang-format off
     QTest::newRow("form 4") << 1 << "4" << "18" << "Неизвестная форма магнитопровода: введите 1, 2 или 3.";
     QTest::newRow("U1 0") << 2 << "0" << "18"
                           << "Напряжение первичной обмотки U1 равно 0: ток первичной обмотки не вычислить.";
@@ -318,6 +324,7 @@ void TestKalvisForm::messages_data()
     QTest::newRow("negative load") << 3 << "-12" << "-18"
                                    << "Сечение провода получается отрицательным: проверьте знаки напряжений и тока.";
     QTest::newRow("U2 too large") << 3 << "1E400" << "" << "Слишком большое число в поле «U2».";
+    // clang-format on
 }
 
 void TestKalvisForm::messages()
@@ -327,7 +334,7 @@ void TestKalvisForm::messages()
     QFETCH(QString, pn);
     QFETCH(QString, message);
     QLocale::setDefault(russian());
-    press();  // a full set of results first: none of them may stay
+    press(); // a full set of results first: none of them may stay
     QCOMPARE(label(33)->text(), QStringLiteral("Подходит"));
     const QRect verdictRect = label(33)->geometry();
 
@@ -339,7 +346,7 @@ void TestKalvisForm::messages()
     QCOMPARE(valueTexts(), expected);
 
     // The message is red, wraps, and is given the rows below, which are empty now.
-    QLabel *verdict = label(33);
+    QLabel* verdict = label(33);
     QCOMPARE(verdict->palette().color(QPalette::WindowText), QColor(0xff, 0x00, 0x00));
     QVERIFY(verdict->wordWrap());
     QCOMPARE(verdict->geometry().top(), verdictRect.top());

@@ -14,14 +14,10 @@ using kalvis_test::regional;
 
 namespace {
 // Exact comparison (QCOMPARE on doubles is fuzzy): all 17 significant digits.
-QString exact(double v)
-{
-    return QString::number(v, 'g', 17);
-}
+QString exact(double v) { return QString::number(v, 'g', 17); }
 } // namespace
 
-class TestKalvisNumber : public QObject
-{
+class TestKalvisNumber : public QObject {
     Q_OBJECT
 
 private slots:
@@ -105,12 +101,12 @@ void TestKalvisNumber::plainText_data()
 {
     QTest::addColumn<QString>("region");
     QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("expected");  // "," = regional separator
+    QTest::addColumn<QString>("expected"); // "," = regional separator
 
     struct Row {
-        const char *name;
+        const char* name;
         double value;
-        const char *expected;
+        const char* expected;
     };
     const Row rows[] = {
         {"whole", 18, "18"},
@@ -132,10 +128,10 @@ void TestKalvisNumber::plainText_data()
         {"small exponent with fraction", -2.5e-7, "-2,5E-07"},
         {"three-digit exponent", 1e-300, "1E-300"},
     };
-    for (const char *name : {"ru", "c"}) {
-        for (const Row &row : rows) {
-            QTest::addRow("%s: %s", name, row.name) << QString::fromLatin1(name) << row.value
-                                                    << QString::fromLatin1(row.expected);
+    for (const char* name : {"ru", "c"}) {
+        for (const Row& row : rows) {
+            QTest::addRow("%s: %s", name, row.name)
+                << QString::fromLatin1(name) << row.value << QString::fromLatin1(row.expected);
         }
     }
 }
@@ -154,14 +150,14 @@ void TestKalvisNumber::roundedText_data()
     QTest::addColumn<QString>("region");
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("decimals");
-    QTest::addColumn<QString>("expected");   // "," = regional separator, "_" = group separator
+    QTest::addColumn<QString>("expected"); // "," = regional separator, "_" = group separator
     QTest::addColumn<double>("readsBack");
 
     struct Row {
-        const char *name;
+        const char* name;
         double value;
         int decimals;
-        const char *expected;
+        const char* expected;
         double readsBack;
     };
     const Row rows[] = {
@@ -186,8 +182,8 @@ void TestKalvisNumber::roundedText_data()
         {"15 digits before rounding", 123456789012.3456, 2, "123_456_789_012,35", 123456789012.35},
         {"small with exponent", 1e-5, 2, "0,00", 0},
     };
-    for (const char *name : {"ru", "c", "en"}) {
-        for (const Row &row : rows) {
+    for (const char* name : {"ru", "c", "en"}) {
+        for (const Row& row : rows) {
             QTest::addRow("%s: %s", name, row.name) << QString::fromLatin1(name) << row.value << row.decimals
                                                     << QString::fromLatin1(row.expected) << row.readsBack;
         }

@@ -9,8 +9,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-class TestKalvisSystemLocale : public QObject
-{
+class TestKalvisSystemLocale : public QObject {
     Q_OBJECT
 
 private slots:
@@ -25,10 +24,10 @@ void TestKalvisSystemLocale::defaultsInUserFormat()
 
     kalvis::Form1 form;
     form.show();
-    QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
     QStringList texts;
     for (int n = 26; n <= 41; ++n)
-        texts << form.findChild<QLabel *>(QStringLiteral("Label%1").arg(n))->text();
+        texts << form.findChild<QLabel*>(QStringLiteral("Label%1").arg(n))->text();
     QCOMPARE(texts, kalvis_test::regional(kalvis_test::examples().at(0).labels, QLocale()));
     QCOMPARE(texts.at(5), QStringLiteral("38") + expectedDecimal + QStringLiteral("47"));
 }

@@ -14,14 +14,14 @@
 
 using namespace mordak;
 
-static void type(QWidget *page, int id, const char *text)
+static void type(QWidget* page, int id, const char* text)
 {
-    auto *e = page->findChild<QLineEdit *>(QString::number(id));
+    auto* e = page->findChild<QLineEdit*>(QString::number(id));
     e->setFocus();
     QTest::keyClicks(e, QString::fromUtf8(text));
 }
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
@@ -42,7 +42,7 @@ int main(int argc, char **argv)
     dlg.SaveReportPdf(dir.filePath(QStringLiteral("mordak-mains.pdf")));
 
     dlg.OnPulsePage();
-    QWidget *p = dlg.pulsePage();
+    QWidget* p = dlg.pulsePage();
     type(p, 1002, "310");
     type(p, 1069, "30000");
     type(p, 1070, "20");

@@ -15,11 +15,11 @@ using namespace mordak;
 namespace {
 
 // "v:i;v:i;..." lists the filled rows from row 1 on; rows beyond are empty.
-WindingInputs Rows(const QString &list)
+WindingInputs Rows(const QString& list)
 {
     WindingInputs rows;
     int r = 0;
-    for (const QString &pair : list.split(u';', Qt::SkipEmptyParts)) {
+    for (const QString& pair : list.split(u';', Qt::SkipEmptyParts)) {
         const QStringList vi = pair.split(u':');
         rows[r].voltage = vi.value(0).toStdString();
         rows[r].current = vi.value(1).toStdString();
@@ -28,7 +28,7 @@ WindingInputs Rows(const QString &list)
     return rows;
 }
 
-QString Joined(const WindingOutputs &out, bool wire, int count)
+QString Joined(const WindingOutputs& out, bool wire, int count)
 {
     QStringList parts;
     for (int r = 0; r < count; ++r)
@@ -38,8 +38,7 @@ QString Joined(const WindingOutputs &out, bool wire, int count)
 
 } // namespace
 
-class TestNumbers : public QObject
-{
+class TestNumbers : public QObject {
     Q_OBJECT
 private slots:
     void readWhole_data();
@@ -59,6 +58,8 @@ private slots:
     void pulse_data();
     void pulse();
     void secondaryTurnsWithoutOverflow();
+    void checkedProduct_data();
+    void checkedProduct();
     void pointUnderCommaLocale();
 };
 
@@ -168,6 +169,7 @@ void TestNumbers::filter_data()
     QTest::addColumn<int>("caret"); // index of the character just before the caret
     QTest::addColumn<QString>("once");
     QTest::addColumn<QString>("settled"); // after write-backs with the caret at the end
+    // clang-format off
     QTest::newRow("clean") << "2.5" << 2 << "2.5" << "2.5";
     QTest::newRow("letter") << "1a5" << 1 << "15" << "15";
     QTest::newRow("comma dropped") << "1,5" << 2 << "15" << "15";
@@ -184,6 +186,7 @@ void TestNumbers::filter_data()
     QTest::newRow("pasted mess") << "a1.2.3b" << 6 << "12.3" << "12.3";
     QTest::newRow("minus dropped") << "-3" << 1 << "3" << "3";
     QTest::newRow("empty") << "" << -1 << "" << "";
+    // clang-format on
 }
 
 void TestNumbers::filter()
@@ -209,6 +212,7 @@ void TestNumbers::mains_data()
     QTest::addColumn<QString>("primaryWire");
     QTest::addColumn<QString>("turns");
     QTest::addColumn<QString>("wires");
+    // clang-format off
     QTest::newRow("one winding") << "220" << "12:1" << "14.1" << "4.32" << "2545" << "0.20/0.03"
                                  << "138 #####" << "0.80/0.50 #####";
     QTest::newRow("two windings") << "220" << "12:2.5;24:0.5" << "49.4" << "8.08" << "1360"
@@ -224,6 +228,7 @@ void TestNumbers::mains_data()
     QTest::newRow("largest fields") << "999999" << "999999:9999999999" << "11764693886566400.0"
                                     << "124734952.00" << "0" << "86772.18/5913585664.00"
                                     << "0 #####" << "80000.00/5026548224.00 #####";
+    // clang-format on
 }
 
 void TestNumbers::mains()
@@ -242,7 +247,7 @@ void TestNumbers::mains()
 void TestNumbers::mainsRowsNotTakingPart()
 {
     WindingInputs rows = Rows(QStringLiteral("12:1"));
-    for (WindingInput &row : rows)
+    for (WindingInput& row : rows)
         row.takesPart = false;
     const MainsResult r = CalculateMainsValues("220", rows);
     QCOMPARE(QString::fromStdString(r.power), QStringLiteral("#####"));
@@ -261,6 +266,7 @@ void TestNumbers::pulse_data()
     QTest::addColumn<QString>("turns");
     QTest::addColumn<QString>("wires");
     QTest::addColumn<bool>("warning");
+    // clang-format off
     QTest::newRow("one winding") << "310" << "50000 32 20 9 0.2 1.6" << "12:5" << "113.1" << "78.0"
                                  << "72" << "0.43/0.14" << "5 #####" << "1.34/1.41 #####" << false;
     QTest::newRow("two windings, small ring")
@@ -277,6 +283,7 @@ void TestNumbers::pulse_data()
     QTest::newRow("limit not reached") << "310" << "50000 32 20 9 0.2 1.6" << "24:19" << "113.1"
                                        << "592.8" << "72" << "1.18/1.09" << "11 #####"
                                        << "2.62/5.37 #####" << true;
+    // clang-format on
 }
 
 void TestNumbers::pulse()
@@ -314,12 +321,49 @@ void TestNumbers::secondaryTurnsWithoutOverflow()
     QVERIFY(std::isfinite(big));
 }
 
+void TestNumbers::checkedProduct_data()
+{
+    QTest::addColumn<qlonglong>("a");
+    QTest::addColumn<qlonglong>("b");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<qlonglong>("product");
+    QTest::newRow("small") << 266LL << 12LL << true << 3192LL;
+    QTest::newRow("zero times the largest") << 0LL << LLONG_MAX << true << 0LL;
+    QTest::newRow("largest times zero") << LLONG_MIN << 0LL << true << 0LL;
+    QTest::newRow("signs") << -7LL << 6LL << true << -42LL;
+    QTest::newRow("both negative") << -7LL << -6LL << true << 42LL;
+    QTest::newRow("just fits") << 3037000499LL << 3037000499LL << true << 9223372030926249001LL;
+    QTest::newRow("just too big") << 3037000500LL << 3037000500LL << false << 0LL;
+    QTest::newRow("largest negative") << LLONG_MIN / 2 << 2LL << true << LLONG_MIN;
+    QTest::newRow("below the largest negative") << LLONG_MIN / 2 - 1 << 2LL << false << 0LL;
+    QTest::newRow("negative times negative over") << -4611686018427387904LL << -2LL << false << 0LL;
+    QTest::newRow("smallest times minus one") << LLONG_MIN << -1LL << false << 0LL;
+    QTest::newRow("minus one times smallest") << -1LL << LLONG_MIN << false << 0LL;
+    QTest::newRow("float primary times volts") << 9000000000000000000LL << 999999LL << false << 0LL;
+}
+
+void TestNumbers::checkedProduct()
+{
+    QFETCH(qlonglong, a);
+    QFETCH(qlonglong, b);
+    QFETCH(bool, fits);
+    QFETCH(qlonglong, product);
+    const std::optional<long long> ab = CheckedProduct(a, b);
+    const std::optional<long long> ba = CheckedProduct(b, a);
+    QCOMPARE(ab.has_value(), fits);
+    QCOMPARE(ba.has_value(), fits);
+    if (fits) {
+        QCOMPARE(qlonglong(*ab), product);
+        QCOMPARE(qlonglong(*ba), product);
+    }
+}
+
 void TestNumbers::pointUnderCommaLocale()
 {
     // The program's own Qt setup follows the user's locale (setlocale(LC_ALL, "")),
     // so with Russian settings the C library writes a comma. The transformer pages
     // must still write and read ".".
-    const char *previous = std::setlocale(LC_NUMERIC, nullptr);
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = previous ? previous : "C";
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     const bool commaLocale = std::setlocale(LC_NUMERIC, "ru_RU.UTF-8") != nullptr;

@@ -25,8 +25,7 @@
 
 using namespace mordak;
 
-class TestPages : public QObject
-{
+class TestPages : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -65,36 +64,36 @@ private slots:
     void escapeDoesNotClose();
 
 private:
-    QLineEdit *edit(QWidget *page, int id) const
+    QLineEdit* edit(QWidget* page, int id) const
     {
-        auto *e = page->findChild<QLineEdit *>(QString::number(id));
+        auto* e = page->findChild<QLineEdit*>(QString::number(id));
         Q_ASSERT(e);
         return e;
     }
-    QString text(QWidget *page, int id) const
+    QString text(QWidget* page, int id) const
     {
-        auto *l = page->findChild<QLabel *>(QString::number(id), Qt::FindDirectChildrenOnly);
+        auto* l = page->findChild<QLabel*>(QString::number(id), Qt::FindDirectChildrenOnly);
         Q_ASSERT(l);
         return l->text();
     }
     // Focus into the field and type, key by key.
-    void type(QWidget *page, int id, const QString &keys)
+    void type(QWidget* page, int id, const QString& keys)
     {
-        QLineEdit *e = edit(page, id);
+        QLineEdit* e = edit(page, id);
         e->setFocus();
         QTest::keyClicks(e, keys);
     }
-    void fillRows(QWidget *page, const QString &rows)
+    void fillRows(QWidget* page, const QString& rows)
     {
         int r = 0;
-        for (const QString &pair : rows.split(u';', Qt::SkipEmptyParts)) {
+        for (const QString& pair : rows.split(u';', Qt::SkipEmptyParts)) {
             const QStringList vi = pair.split(u':');
             type(page, kWindingRowIds[r].voltage, vi.value(0));
             type(page, kWindingRowIds[r].current, vi.value(1));
             ++r;
         }
     }
-    QString rowTexts(QWidget *page, bool wire, int count) const
+    QString rowTexts(QWidget* page, bool wire, int count) const
     {
         QStringList parts;
         for (int r = 0; r < count; ++r)
@@ -110,7 +109,7 @@ private:
 void TestPages::init()
 {
     m_messages.clear();
-    SetMessageObserver([this](const QString &message) { m_messages << message; });
+    SetMessageObserver([this](const QString& message) { m_messages << message; });
     m_dlg = std::make_unique<CTransDlg>();
     m_dlg->show();
     m_dlg->activateWindow();
@@ -133,7 +132,7 @@ void TestPages::startState()
     QVERIFY(!m_dlg->mainsPage()->isVisible());
     QVERIFY(!m_dlg->pulsePage()->isVisible());
 
-    CTransMains *mains = m_dlg->mainsPage();
+    CTransMains* mains = m_dlg->mainsPage();
     QCOMPARE(mains->objectName(), QStringLiteral("134"));
     QCOMPARE(edit(mains, 1002)->text(), QStringLiteral("220"));
     for (int id : {1067, 1033, 1044, 1043})
@@ -143,7 +142,7 @@ void TestPages::startState()
     QCOMPARE(text(mains, 1068), CTransMains::HelpText());
     QVERIFY(CTransMains::HelpText().contains(QStringLiteral("от  1Вт - 10кВт.")));
 
-    CTransPulse *pulse = m_dlg->pulsePage();
+    CTransPulse* pulse = m_dlg->pulsePage();
     QCOMPARE(pulse->objectName(), QStringLiteral("135"));
     QCOMPARE(edit(pulse, 1076)->text(), QStringLiteral("1.6"));
     QCOMPARE(text(pulse, 1073), QStringLiteral("0.0"));
@@ -167,18 +166,18 @@ void TestPages::startState()
 
 void TestPages::menuCommands()
 {
-    const QList<QAction *> top = m_dlg->menu()->actions();
+    const QList<QAction*> top = m_dlg->menu()->actions();
     QStringList titles;
-    for (QAction *a : top)
+    for (QAction* a : top)
         titles << a->text();
     QCOMPARE(titles, (QStringList{QStringLiteral("Файл"), QStringLiteral("Типы трансформаторов"),
                                   QStringLiteral("Помощь"), QStringLiteral("О программе")}));
     QCOMPARE(top.at(3)->objectName(), QStringLiteral("32779"));
     QVERIFY(!top.at(3)->menu());
 
-    const auto items = [](QAction *popup) {
+    const auto items = [](QAction* popup) {
         QStringList out;
-        for (QAction *a : popup->menu()->actions())
+        for (QAction* a : popup->menu()->actions())
             out << a->objectName() + u'=' + a->text();
         return out;
     };
@@ -196,19 +195,18 @@ void TestPages::dialogUnitLayout()
     QCOMPARE(DialogFont().pixelSize(), 13);
     QVERIFY(QStringList({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow")})
                 .contains(DialogFont().family()));
-    CTransMains *mains = m_dlg->mainsPage();
+    CTransMains* mains = m_dlg->mainsPage();
     QCOMPARE(mains->size(), du.size(448, 215));
-    QCOMPARE(m_dlg->findChild<QWidget *>(QStringLiteral("client"))->size(), du.size(445, 212));
+    QCOMPARE(m_dlg->findChild<QWidget*>(QStringLiteral("client"))->size(), du.size(445, 212));
     QCOMPARE(m_dlg->prompt()->geometry(), du.rect(169, 80, 108, 8));
     QCOMPARE(edit(mains, 1002)->geometry(), du.rect(12, 41, 35, 12));
     for (int r = 0; r < 12; ++r) {
-        const WindingRowIds &ids = kWindingRowIds[r];
-        for (QWidget *page : {static_cast<QWidget *>(mains), static_cast<QWidget *>(m_dlg->pulsePage())}) {
+        const WindingRowIds& ids = kWindingRowIds[r];
+        for (QWidget* page : {static_cast<QWidget*>(mains), static_cast<QWidget*>(m_dlg->pulsePage())}) {
             QCOMPARE(edit(page, ids.voltage)->geometry(), du.rect(154, 41 + 14 * r, 35, 12));
             QCOMPARE(edit(page, ids.current)->geometry(), du.rect(208, 41 + 14 * r, 35, 12));
-            QCOMPARE(page->findChild<QLabel *>(QString::number(ids.wire))->geometry(),
-                     du.rect(248, 43 + 14 * r, 50, 8));
-            QCOMPARE(page->findChild<QLabel *>(QString::number(ids.turns))->geometry(),
+            QCOMPARE(page->findChild<QLabel*>(QString::number(ids.wire))->geometry(), du.rect(248, 43 + 14 * r, 50, 8));
+            QCOMPARE(page->findChild<QLabel*>(QString::number(ids.turns))->geometry(),
                      du.rect(300, 43 + 14 * r, 34, 8));
             QCOMPARE(edit(page, ids.voltage)->alignment(), Qt::AlignCenter);
         }
@@ -227,6 +225,7 @@ void TestPages::mainsExamples_data()
     QTest::addColumn<QString>("primaryWire");
     QTest::addColumn<QString>("turns");
     QTest::addColumn<QString>("wires");
+    // clang-format off
     QTest::newRow("220 V, 12 V 1 A") << "220" << "12:1" << "14.1" << "4.32" << "2545" << "0.20/0.03"
                                      << "138 #####" << "0.80/0.50 #####";
     QTest::newRow("220 V, 12 V 2.5 A, 24 V 0.5 A")
@@ -237,6 +236,7 @@ void TestPages::mainsExamples_data()
     QTest::newRow("127 V mains, comma typed") << "127" << "12:2,5;24:0,5" << "49.4" << "8.08"
                                               << "785" << "0.50/0.20" << "74 148"
                                               << "1.26/1.26 0.57/0.25";
+    // clang-format on
 }
 
 void TestPages::runMainsExample()
@@ -244,7 +244,7 @@ void TestPages::runMainsExample()
     QFETCH(QString, mains);
     QFETCH(QString, rows);
     m_dlg->command(ID_MAINS_PAGE)->trigger();
-    CTransMains *page = m_dlg->mainsPage();
+    CTransMains* page = m_dlg->mainsPage();
     QVERIFY(page->isVisible());
     if (edit(page, 1002)->text() != mains) {
         edit(page, 1002)->clear();
@@ -262,10 +262,7 @@ void TestPages::runMainsExample()
     QVERIFY(m_messages.isEmpty());
 }
 
-void TestPages::mainsExamples()
-{
-    runMainsExample();
-}
+void TestPages::mainsExamples() { runMainsExample(); }
 
 void TestPages::mainsExamplesUnderRussianLocale()
 {
@@ -281,7 +278,7 @@ void TestPages::mainsExamplesUnderRussianLocale()
     QCOMPARE(QLocale().toString(1.5), QStringLiteral("1,5"));
 
     m_dlg->command(ID_MAINS_PAGE)->trigger();
-    CTransMains *mains = m_dlg->mainsPage();
+    CTransMains* mains = m_dlg->mainsPage();
     fillRows(mains, QStringLiteral("12:2.5;24:0.5"));
     QCOMPARE(text(mains, 1067), QStringLiteral("49.4"));
     QCOMPARE(text(mains, 1033), QStringLiteral("8.08"));
@@ -289,9 +286,9 @@ void TestPages::mainsExamplesUnderRussianLocale()
     QCOMPARE(rowTexts(mains, true, 2), QStringLiteral("1.26/1.26 0.57/0.25"));
 
     m_dlg->command(ID_PULSE_PAGE)->trigger();
-    CTransPulse *pulse = m_dlg->pulsePage();
-    for (const auto &[id, keys] : {std::pair{1002, "310"}, {1069, "50000"}, {1070, "32"},
-                                   {1071, "20"}, {1072, "9"}, {1075, "0,2"}})
+    CTransPulse* pulse = m_dlg->pulsePage();
+    for (const auto& [id, keys] :
+         {std::pair{1002, "310"}, {1069, "50000"}, {1070, "32"}, {1071, "20"}, {1072, "9"}, {1075, "0,2"}})
         type(pulse, id, QString::fromLatin1(keys));
     fillRows(pulse, QStringLiteral("12:5"));
     QCOMPARE(edit(pulse, 1075)->text(), QStringLiteral("0.2"));
@@ -306,10 +303,10 @@ void TestPages::mainsExamplesUnderRussianLocale()
 void TestPages::mainsFieldEmptied()
 {
     m_dlg->command(ID_MAINS_PAGE)->trigger();
-    CTransMains *page = m_dlg->mainsPage();
+    CTransMains* page = m_dlg->mainsPage();
     fillRows(page, QStringLiteral("12:1"));
     QCOMPARE(text(page, 1044), QStringLiteral("2545"));
-    QLineEdit *mains = edit(page, 1002);
+    QLineEdit* mains = edit(page, 1002);
     mains->setFocus();
     mains->end(false);
     for (int i = 0; i < 3; ++i)
@@ -326,7 +323,7 @@ void TestPages::mainsFieldEmptied()
 void TestPages::mainsPowerLimit()
 {
     m_dlg->command(ID_MAINS_PAGE)->trigger();
-    CTransMains *page = m_dlg->mainsPage();
+    CTransMains* page = m_dlg->mainsPage();
     type(page, 1003, QStringLiteral("1000"));
     QVERIFY(m_messages.isEmpty());
     type(page, 1025, QStringLiteral("9"));
@@ -359,6 +356,7 @@ void TestPages::pulseExamples_data()
     QTest::addColumn<QString>("turns");
     QTest::addColumn<QString>("wires");
     QTest::addColumn<bool>("warning");
+    // clang-format off
     QTest::newRow("32/20/9 ring, 12 V 5 A")
         << "310 50000 32 20 9 0.2" << "12:5" << "113.1" << "78.0" << "72" << "0.43/0.14"
         << "5 #####" << "1.34/1.41 #####" << false;
@@ -372,6 +370,7 @@ void TestPages::pulseExamples_data()
                                   << false;
     QTest::newRow("supply too low") << "2 50000 32 20 9 0.2" << "12:5" << "113.1" << "78.0"
                                     << "#####" << "#####" << "0 #####" << "1.34/1.41 #####" << false;
+    // clang-format on
 }
 
 void TestPages::pulseExamples()
@@ -379,7 +378,7 @@ void TestPages::pulseExamples()
     QFETCH(QString, inputs);
     QFETCH(QString, rows);
     m_dlg->command(ID_PULSE_PAGE)->trigger();
-    CTransPulse *page = m_dlg->pulsePage();
+    CTransPulse* page = m_dlg->pulsePage();
     QVERIFY(page->isVisible());
     const QStringList values = inputs.split(u' ');
     const int ids[] = {1002, 1069, 1070, 1071, 1072, 1075};
@@ -400,7 +399,7 @@ void TestPages::pulseExamples()
 void TestPages::pulsePowerLimit()
 {
     m_dlg->command(ID_PULSE_PAGE)->trigger();
-    CTransPulse *page = m_dlg->pulsePage();
+    CTransPulse* page = m_dlg->pulsePage();
     type(page, 1003, QStringLiteral("24"));
     type(page, 1025, QStringLiteral("19"));
     QCOMPARE(text(page, 1067), QStringLiteral("592.8"));
@@ -419,6 +418,7 @@ void TestPages::typedFilter_data()
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("result");
+    // clang-format off
     QTest::newRow("comma becomes point") << 134 << 1025 << "1,5" << "1.5";
     QTest::newRow("letter disappears") << 134 << 1025 << "1a5" << "15";
     QTest::newRow("second point at end") << 134 << 1025 << "1.5." << "15.";
@@ -432,6 +432,7 @@ void TestPages::typedFilter_data()
     QTest::newRow("pulse flux density, comma") << 135 << 1075 << "0,25" << "0.25";
     QTest::newRow("pulse saturation") << 135 << 1076 << "a" << "1.6";
     QTest::newRow("real field length") << 135 << 1075 << "0.123456789012" << "0.12345678";
+    // clang-format on
 }
 
 void TestPages::typedFilter()
@@ -440,7 +441,7 @@ void TestPages::typedFilter()
     QFETCH(int, field);
     QFETCH(QString, keys);
     m_dlg->command(page == 134 ? ID_MAINS_PAGE : ID_PULSE_PAGE)->trigger();
-    QWidget *p = page == 134 ? static_cast<QWidget *>(m_dlg->mainsPage()) : m_dlg->pulsePage();
+    QWidget* p = page == 134 ? static_cast<QWidget*>(m_dlg->mainsPage()) : m_dlg->pulsePage();
     type(p, field, keys);
     QTEST(edit(p, field)->text(), "result");
 }
@@ -450,6 +451,7 @@ void TestPages::pastedFilter_data()
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("result");
+    // clang-format off
     QTest::newRow("letters and blanks") << 1025 << " 1 2a " << "12";
     QTest::newRow("comma counts as point") << 1025 << "2,5" << "2.5";
     QTest::newRow("several points") << 1025 << "1.2.3" << "12.3";
@@ -457,6 +459,7 @@ void TestPages::pastedFilter_data()
     QTest::newRow("long digits cut at field length") << 1025 << "123456789012345" << "1234567890";
     QTest::newRow("voltage refuses letters") << 1003 << "12V" << "";
     QTest::newRow("voltage cut at six digits") << 1003 << "12345678901234567890" << "123456";
+    // clang-format on
 }
 
 void TestPages::pastedFilter()
@@ -464,12 +467,12 @@ void TestPages::pastedFilter()
     QFETCH(int, field);
     QFETCH(QString, pasted);
     m_dlg->command(ID_MAINS_PAGE)->trigger();
-    QLineEdit *e = edit(m_dlg->mainsPage(), field);
+    QLineEdit* e = edit(m_dlg->mainsPage(), field);
     e->setFocus();
     e->insert(pasted); // what pasting does, through validator and length limit
     QTEST(e->text(), "result");
     // Whatever arrived, nothing shows inf or nan.
-    for (QLabel *l : m_dlg->mainsPage()->findChildren<QLabel *>()) {
+    for (QLabel* l : m_dlg->mainsPage()->findChildren<QLabel*>()) {
         QVERIFY2(!l->text().contains(QStringLiteral("inf")), qPrintable(l->text()));
         QVERIFY2(!l->text().contains(QStringLiteral("nan")), qPrintable(l->text()));
     }
@@ -481,6 +484,7 @@ void TestPages::voltageFieldsTakeDigitsOnly_data()
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("result");
+    // clang-format off
     QTest::newRow("row voltage") << 134 << 1003 << "1a2,3.4" << "1234";
     QTest::newRow("mains voltage") << 134 << 1002 << "x5" << "2205";
     QTest::newRow("row voltage, many digits") << 134 << 1014 << "999999999999" << "999999";
@@ -488,6 +492,7 @@ void TestPages::voltageFieldsTakeDigitsOnly_data()
     QTest::newRow("pulse frequency, many digits") << 135 << 1069 << "123456789" << "1234567";
     QTest::newRow("ring size") << 135 << 1070 << "32.5" << "325";
     QTest::newRow("ring size, many digits") << 135 << 1071 << "1234567" << "1234";
+    // clang-format on
 }
 
 void TestPages::voltageFieldsTakeDigitsOnly()
@@ -496,7 +501,7 @@ void TestPages::voltageFieldsTakeDigitsOnly()
     QFETCH(int, field);
     QFETCH(QString, keys);
     m_dlg->command(page == 134 ? ID_MAINS_PAGE : ID_PULSE_PAGE)->trigger();
-    QWidget *p = page == 134 ? static_cast<QWidget *>(m_dlg->mainsPage()) : m_dlg->pulsePage();
+    QWidget* p = page == 134 ? static_cast<QWidget*>(m_dlg->mainsPage()) : m_dlg->pulsePage();
     type(p, field, keys);
     QTEST(edit(p, field)->text(), "result");
 }
@@ -504,7 +509,7 @@ void TestPages::voltageFieldsTakeDigitsOnly()
 void TestPages::pulseFilterOnSupplyField()
 {
     m_dlg->command(ID_PULSE_PAGE)->trigger();
-    CTransPulse *page = m_dlg->pulsePage();
+    CTransPulse* page = m_dlg->pulsePage();
     type(page, 1002, QStringLiteral("0310"));
     QCOMPARE(edit(page, 1002)->text(), QStringLiteral("310"));
     // The mains page has no filter there: a leading zero stays.
@@ -529,8 +534,8 @@ void TestPages::randomTypingNeverShowsInfOrNan()
     QFETCH(int, page);
     QFETCH(quint32, seed);
     m_dlg->command(page == 134 ? ID_MAINS_PAGE : ID_PULSE_PAGE)->trigger();
-    QWidget *p = page == 134 ? static_cast<QWidget *>(m_dlg->mainsPage()) : m_dlg->pulsePage();
-    const QList<QLineEdit *> fields = p->findChildren<QLineEdit *>();
+    QWidget* p = page == 134 ? static_cast<QWidget*>(m_dlg->mainsPage()) : m_dlg->pulsePage();
+    const QList<QLineEdit*> fields = p->findChildren<QLineEdit*>();
     QRandomGenerator random(seed);
     const QString keys = QStringLiteral("0123456789999.,-e x");
     static const QRegularExpression shown(QStringLiteral(R"re(^(#####|-?\d+(\.\d+)?(/\d+\.\d\d)?)$)re"));
@@ -539,7 +544,7 @@ void TestPages::randomTypingNeverShowsInfOrNan()
     QVERIFY(!shown.match(QStringLiteral("nan/nan")).hasMatch());
     int valuesSeen = 0;
     for (int step = 0; step < 400; ++step) {
-        QLineEdit *e = fields.at(int(random.bounded(fields.size())));
+        QLineEdit* e = fields.at(int(random.bounded(fields.size())));
         e->setFocus();
         if (random.bounded(8) == 0)
             e->clear();
@@ -547,7 +552,7 @@ void TestPages::randomTypingNeverShowsInfOrNan()
             QTest::keyClick(e, keys.at(int(random.bounded(keys.size()))).toLatin1());
         for (int id : labelIds)
             QVERIFY2(shown.match(text(p, id)).hasMatch(), qPrintable(text(p, id)));
-        for (const WindingRowIds &row : kWindingRowIds) {
+        for (const WindingRowIds& row : kWindingRowIds) {
             QVERIFY2(shown.match(text(p, row.turns)).hasMatch(), qPrintable(text(p, row.turns)));
             QVERIFY2(shown.match(text(p, row.wire)).hasMatch(), qPrintable(text(p, row.wire)));
         }
@@ -562,7 +567,7 @@ void TestPages::randomTypingNeverShowsInfOrNan()
 void TestPages::caretMovesToEnd()
 {
     m_dlg->command(ID_MAINS_PAGE)->trigger();
-    QLineEdit *mains = edit(m_dlg->mainsPage(), 1002);
+    QLineEdit* mains = edit(m_dlg->mainsPage(), 1002);
     mains->setFocus();
     mains->setCursorPosition(1);
     QTest::keyClicks(mains, QStringLiteral("3"));
@@ -570,7 +575,7 @@ void TestPages::caretMovesToEnd()
     QCOMPARE(mains->cursorPosition(), 4);
 
     // A point typed before the existing one survives; the old one goes.
-    QLineEdit *current = edit(m_dlg->mainsPage(), 1025);
+    QLineEdit* current = edit(m_dlg->mainsPage(), 1025);
     type(m_dlg->mainsPage(), 1025, QStringLiteral("12.5"));
     current->setCursorPosition(1);
     QTest::keyClicks(current, QStringLiteral("."));
@@ -615,13 +620,12 @@ void TestPages::switchingKeepsEverything()
 
 void TestPages::helpOpensAtTopicOfFocus_data()
 {
-    QTest::addColumn<int>("page"); // 0: no page
+    QTest::addColumn<int>("page");  // 0: no page
     QTest::addColumn<int>("focus"); // field id, 0: nothing focused
     QTest::addColumn<int>("topic");
     QTest::addColumn<QString>("heading");
     QTest::newRow("main dialog") << 0 << 0 << 131174 << "Mordak — расчет трансформаторов питания";
-    QTest::newRow("mains page") << 134 << 1025 << 131206
-                                << "Расчет сетевого трансформатора (~50 Гц однофазного)";
+    QTest::newRow("mains page") << 134 << 1025 << 131206 << "Расчет сетевого трансформатора (~50 Гц однофазного)";
     QTest::newRow("pulse page") << 135 << 1075 << 131207 << "Расчет импульсного трансформатора";
 }
 
@@ -633,19 +637,18 @@ void TestPages::helpOpensAtTopicOfFocus()
     if (page)
         m_dlg->command(page == 134 ? ID_MAINS_PAGE : ID_PULSE_PAGE)->trigger();
     if (focus) {
-        QWidget *p = page == 134 ? static_cast<QWidget *>(m_dlg->mainsPage()) : m_dlg->pulsePage();
+        QWidget* p = page == 134 ? static_cast<QWidget*>(m_dlg->mainsPage()) : m_dlg->pulsePage();
         edit(p, focus)->setFocus();
         QCOMPARE(QApplication::focusWidget(), edit(p, focus));
     }
     m_dlg->command(ID_HELP)->trigger();
-    HelpWindow *help = m_dlg->helpWindow();
+    HelpWindow* help = m_dlg->helpWindow();
     QVERIFY(help);
     QVERIFY(help->isVisible());
     QTEST(help->topic(), "topic");
     QFETCH(int, topic);
     QCOMPARE(help->browser()->source().fileName(), QStringLiteral("%1.html").arg(topic));
-    QVERIFY2(help->browser()->toPlainText().contains(heading),
-             qPrintable(help->browser()->toPlainText().left(200)));
+    QVERIFY2(help->browser()->toPlainText().contains(heading), qPrintable(help->browser()->toPlainText().left(200)));
 }
 
 void TestPages::f1OpensHelpAtFocus()
@@ -662,15 +665,15 @@ void TestPages::aboutBox()
 {
     QString title, name, line, okText;
     QTimer::singleShot(0, this, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
+        QWidget* modal = QApplication::activeModalWidget();
         QVERIFY(modal);
         title = modal->windowTitle();
         name = modal->objectName();
         QStringList texts;
-        for (QLabel *l : modal->findChildren<QLabel *>())
+        for (QLabel* l : modal->findChildren<QLabel*>())
             texts << l->text();
         line = texts.join(u'|');
-        auto *ok = modal->findChild<QPushButton *>(QStringLiteral("1"));
+        auto* ok = modal->findChild<QPushButton*>(QStringLiteral("1"));
         QVERIFY(ok);
         okText = ok->text();
         QTest::mouseClick(ok, Qt::LeftButton);
@@ -706,7 +709,7 @@ void TestPages::realMessageBoxIsShownAndClosed()
     QString title, textShown;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QTimer::singleShot(0, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
         title = box->windowTitle();
         textShown = box->text();
@@ -722,18 +725,18 @@ void TestPages::realMessageBoxIsShownAndClosed()
 void TestPages::textColours()
 {
     const QColor green(0, 80, 0), brown(100, 0, 0);
-    CTransMains *mains = m_dlg->mainsPage();
-    CTransPulse *pulse = m_dlg->pulsePage();
-    QCOMPARE(mains->findChild<QLabel *>(QStringLiteral("1067"))->palette().color(QPalette::WindowText), green);
+    CTransMains* mains = m_dlg->mainsPage();
+    CTransPulse* pulse = m_dlg->pulsePage();
+    QCOMPARE(mains->findChild<QLabel*>(QStringLiteral("1067"))->palette().color(QPalette::WindowText), green);
     QCOMPARE(edit(mains, 1025)->palette().color(QPalette::Text), green);
-    QCOMPARE(pulse->findChild<QLabel *>(QStringLiteral("1073"))->palette().color(QPalette::WindowText), brown);
+    QCOMPARE(pulse->findChild<QLabel*>(QStringLiteral("1073"))->palette().color(QPalette::WindowText), brown);
     QCOMPARE(edit(pulse, 1075)->palette().color(QPalette::Text), brown);
 }
 
 void TestPages::escapeDoesNotClose()
 {
     m_dlg->command(ID_MAINS_PAGE)->trigger();
-    QLineEdit *e = edit(m_dlg->mainsPage(), 1003);
+    QLineEdit* e = edit(m_dlg->mainsPage(), 1003);
     e->setFocus();
     QTest::keyClick(e, Qt::Key_Escape);
     QTest::keyClick(e, Qt::Key_Return);

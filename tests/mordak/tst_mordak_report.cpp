@@ -33,20 +33,26 @@ struct Line {
     ReportFont font;
 };
 
-QString Describe(const RecordingCanvas::Item &i)
+QString Describe(const RecordingCanvas::Item& i)
 {
     return QStringLiteral("%1 | %2 %3 %4 %5 | %6 | %7")
         .arg(i.text)
-        .arg(i.rect.left).arg(i.rect.top).arg(i.rect.right).arg(i.rect.bottom)
+        .arg(i.rect.left)
+        .arg(i.rect.top)
+        .arg(i.rect.right)
+        .arg(i.rect.bottom)
         .arg(i.format)
         .arg(int(i.font));
 }
 
-QString Describe(const Line &l)
+QString Describe(const Line& l)
 {
     return QStringLiteral("%1 | %2 %3 %4 %5 | %6 | %7")
         .arg(l.text)
-        .arg(l.left).arg(l.top).arg(l.right).arg(l.bottom)
+        .arg(l.left)
+        .arg(l.top)
+        .arg(l.right)
+        .arg(l.bottom)
         .arg(l.centred ? 1 : 0)
         .arg(int(l.font));
 }
@@ -54,16 +60,14 @@ QString Describe(const Line &l)
 constexpr auto T = ReportFont::TimesNewRoman;
 
 // Block n of the windings, from its absolute top.
-QList<Line> Block(int n, int top, const QString &v, const QString &i, const QString &turns,
-                  const QString &wire)
+QList<Line> Block(int n, int top, const QString& v, const QString& i, const QString& turns, const QString& wire)
 {
     return {
         {QStringLiteral("Обмотка №%1").arg(n), 100, top, 2090, top - 45, false, T},
         {QStringLiteral("Напряжение на обмотке - %1 В").arg(v), 200, top - 45, 2090, top - 90, false, T},
         {QStringLiteral("Сила тока в обмотке - %1 А").arg(i), 800, top - 45, 2090, top - 90, false, T},
         {QStringLiteral("Количество витков - %1").arg(turns), 200, top - 90, 2090, top - 135, false, T},
-        {QStringLiteral("Диаметр/сечение провода - %1 мм/кв.мм").arg(wire), 200, top - 135, 2090,
-         top - 180, false, T},
+        {QStringLiteral("Диаметр/сечение провода - %1 мм/кв.мм").arg(wire), 200, top - 135, 2090, top - 180, false, T},
     };
 }
 
@@ -74,8 +78,7 @@ struct Word {
 
 } // namespace
 
-class TestReport : public QObject
-{
+class TestReport : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -96,14 +99,14 @@ private slots:
     void printCommand();
 
 private:
-    void type(QWidget *page, int id, const QString &keys)
+    void type(QWidget* page, int id, const QString& keys)
     {
-        auto *e = page->findChild<QLineEdit *>(QString::number(id));
+        auto* e = page->findChild<QLineEdit*>(QString::number(id));
         QVERIFY(e);
         e->setFocus();
         QTest::keyClicks(e, keys);
     }
-    void fillRow(QWidget *page, int row, const QString &v, const QString &i)
+    void fillRow(QWidget* page, int row, const QString& v, const QString& i)
     {
         type(page, kWindingRowIds[row - 1].voltage, v);
         type(page, kWindingRowIds[row - 1].current, i);
@@ -111,22 +114,22 @@ private:
     void fillPulseExample()
     {
         m_dlg->OnPulsePage();
-        QWidget *p = m_dlg->pulsePage();
-        const std::pair<int, const char *> inputs[] = {
-            {1002, "310"}, {1069, "50000"}, {1070, "32"}, {1071, "20"}, {1072, "9"}, {1075, "0.2"}};
-        for (const auto &[id, keys] : inputs)
+        QWidget* p = m_dlg->pulsePage();
+        const std::pair<int, const char*> inputs[] = {{1002, "310"}, {1069, "50000"}, {1070, "32"},
+                                                      {1071, "20"},  {1072, "9"},     {1075, "0.2"}};
+        for (const auto& [id, keys] : inputs)
             type(p, id, QString::fromLatin1(keys));
     }
-    void compare(const QList<RecordingCanvas::Item> &items, const QList<Line> &expected)
+    void compare(const QList<RecordingCanvas::Item>& items, const QList<Line>& expected)
     {
         QStringList got, want;
-        for (const auto &i : items)
+        for (const auto& i : items)
             got << Describe(i);
-        for (const auto &l : expected)
+        for (const auto& l : expected)
             want << Describe(l);
         QCOMPARE(got, want);
     }
-    QList<Word> pdfWords(const QString &pdf, int *pages);
+    QList<Word> pdfWords(const QString& pdf, int* pages);
 
     std::unique_ptr<CTransDlg> m_dlg;
     QStringList m_messages;
@@ -135,7 +138,7 @@ private:
 void TestReport::init()
 {
     m_messages.clear();
-    SetMessageObserver([this](const QString &m) { m_messages << m; });
+    SetMessageObserver([this](const QString& m) { m_messages << m; });
     m_dlg = std::make_unique<CTransDlg>();
     m_dlg->show();
     m_dlg->activateWindow();
@@ -157,8 +160,7 @@ void TestReport::mainsReport()
     m_dlg->PrintMainsReport(canvas);
 
     QList<Line> expected = {
-        {QStringLiteral("Программа для расчета трансформаторов Mordak"), 100, -20, 2090, -95, false,
-         ReportFont::Arial},
+        {QStringLiteral("Программа для расчета трансформаторов Mordak"), 100, -20, 2090, -95, false, ReportFont::Arial},
         {QStringLiteral("Расчет трансформатора питания сети ~50Гц"), 100, -50, 2090, -95, true, T},
         {QStringLiteral("Потребляемая мощность - 49.4 Вт"), 100, -155, 2090, -200, false, T},
         {QStringLiteral("Сечение сердечника не менее - 8.08 кв.см"), 100, -200, 2090, -245, false, T},
@@ -168,13 +170,13 @@ void TestReport::mainsReport()
         {QStringLiteral("Диаметр провода/сечение - 0.38/0.11 мм/кв.мм"), 100, -440, 2090, -485, false, T},
         {QStringLiteral("Вторичные обмотки"), 100, -545, 2090, -590, true, T},
     };
-    expected += Block(1, -590, QStringLiteral("12"), QStringLiteral("2.5"), QStringLiteral("74"),
-                      QStringLiteral("1.26/1.26"));
-    expected += Block(2, -770, QStringLiteral("24"), QStringLiteral("0.5"), QStringLiteral("148"),
-                      QStringLiteral("0.57/0.25"));
+    expected +=
+        Block(1, -590, QStringLiteral("12"), QStringLiteral("2.5"), QStringLiteral("74"), QStringLiteral("1.26/1.26"));
+    expected +=
+        Block(2, -770, QStringLiteral("24"), QStringLiteral("0.5"), QStringLiteral("148"), QStringLiteral("0.57/0.25"));
     compare(canvas.items(), expected);
     QCOMPARE(canvas.font(), ReportFont::Default); // the font kept at the start is back
-    const PrintCursor &c = m_dlg->printCursor();
+    const PrintCursor& c = m_dlg->printCursor();
     QCOMPARE(c.left, 100);
     QCOMPARE(c.right, 2090);
     QCOMPARE(c.line, -230);
@@ -189,14 +191,12 @@ void TestReport::mainsReportRowsTwoAndFive()
     fillRow(m_dlg->mainsPage(), 5, QStringLiteral("6"), QStringLiteral("0.3"));
     RecordingCanvas canvas;
     m_dlg->PrintMainsReport(canvas);
-    const QList<RecordingCanvas::Item> &items = canvas.items();
+    const QList<RecordingCanvas::Item>& items = canvas.items();
     QCOMPARE(items.size(), 9 + 2 * 5);
     compare(items.mid(9, 5), Block(1, -590, QStringLiteral("12"), QStringLiteral("1"),
-                                   m_dlg->mainsPage()->label(1056)->text(),
-                                   m_dlg->mainsPage()->label(1045)->text()));
+                                   m_dlg->mainsPage()->label(1056)->text(), m_dlg->mainsPage()->label(1045)->text()));
     compare(items.mid(14, 5), Block(2, -770, QStringLiteral("6"), QStringLiteral("0.3"),
-                                    m_dlg->mainsPage()->label(1059)->text(),
-                                    m_dlg->mainsPage()->label(1048)->text()));
+                                    m_dlg->mainsPage()->label(1059)->text(), m_dlg->mainsPage()->label(1048)->text()));
     QVERIFY(m_dlg->mainsPage()->label(1056)->text() != QStringLiteral("#####"));
 }
 
@@ -206,18 +206,16 @@ void TestReport::mainsReportWithoutWindings()
     RecordingCanvas canvas;
     m_dlg->PrintMainsReport(canvas);
     QStringList texts;
-    for (const auto &i : canvas.items())
+    for (const auto& i : canvas.items())
         texts << i.text;
-    QCOMPARE(texts, (QStringList{
-                        QStringLiteral("Программа для расчета трансформаторов Mordak"),
-                        QStringLiteral("Расчет трансформатора питания сети ~50Гц"),
-                        QStringLiteral("Потребляемая мощность - ##### Вт"),
-                        QStringLiteral("Сечение сердечника не менее - ##### кв.см"),
-                        QStringLiteral("Первичная обмотка"),
-                        QStringLiteral("Напряжение сети - 220В"),
-                        QStringLiteral("Количество витков - ##### витков"),
-                        QStringLiteral("Диаметр провода/сечение - ##### мм/кв.мм"),
-                        QStringLiteral("Вторичные обмотки")}));
+    QCOMPARE(
+        texts,
+        (QStringList{QStringLiteral("Программа для расчета трансформаторов Mordak"),
+                     QStringLiteral("Расчет трансформатора питания сети ~50Гц"),
+                     QStringLiteral("Потребляемая мощность - ##### Вт"),
+                     QStringLiteral("Сечение сердечника не менее - ##### кв.см"), QStringLiteral("Первичная обмотка"),
+                     QStringLiteral("Напряжение сети - 220В"), QStringLiteral("Количество витков - ##### витков"),
+                     QStringLiteral("Диаметр провода/сечение - ##### мм/кв.мм"), QStringLiteral("Вторичные обмотки")}));
 }
 
 void TestReport::pulseReport_data()
@@ -226,6 +224,7 @@ void TestReport::pulseReport_data()
     QTest::addColumn<QString>("flux");
     QTest::addColumn<QString>("verdict");
     QTest::addColumn<QString>("comparison");
+    // clang-format off
     QTest::newRow("ring will do") << "5" << "0.2" << "КОЛЬЦО ПОДОБРАНО ПРАВИЛЬНО!"
                                   << "Габаритная мощность - 113.1 Вт >  используемой мощности - 78.0 Вт";
     QTest::newRow("ring too small") << "8" << "0.1" << "ВНИМАНИЕ! КОЛЬЦО ПОДОБРАНО НЕПРАВИЛЬНО!"
@@ -233,6 +232,7 @@ void TestReport::pulseReport_data()
     // Equal powers satisfy "overall at least used", as the page's icon does.
     QTest::newRow("equal powers") << "3.6218" << "0.1" << "КОЛЬЦО ПОДОБРАНО ПРАВИЛЬНО!"
                                   << "Габаритная мощность - 56.5 Вт =  используемой мощности - 56.5 Вт";
+    // clang-format on
 }
 
 void TestReport::pulseReport()
@@ -242,38 +242,36 @@ void TestReport::pulseReport()
     QFETCH(QString, verdict);
     QFETCH(QString, comparison);
     m_dlg->OnPulsePage();
-    QWidget *p = m_dlg->pulsePage();
+    QWidget* p = m_dlg->pulsePage();
     const std::pair<int, QString> inputs[] = {{1002, QStringLiteral("310")}, {1069, QStringLiteral("50000")},
-                                              {1070, QStringLiteral("32")}, {1071, QStringLiteral("20")},
-                                              {1072, QStringLiteral("9")}, {1075, flux}};
-    for (const auto &[id, keys] : inputs)
+                                              {1070, QStringLiteral("32")},  {1071, QStringLiteral("20")},
+                                              {1072, QStringLiteral("9")},   {1075, flux}};
+    for (const auto& [id, keys] : inputs)
         type(p, id, keys);
     fillRow(p, 1, QStringLiteral("12"), current);
 
     RecordingCanvas canvas;
     m_dlg->PrintPulseReport(canvas);
-    auto *page = m_dlg->pulsePage();
+    auto* page = m_dlg->pulsePage();
     QList<Line> expected = {
-        {QStringLiteral("Программа для расчета трансформаторов Mordak"), 100, -20, 2090, -95, false,
-         ReportFont::Arial},
+        {QStringLiteral("Программа для расчета трансформаторов Mordak"), 100, -20, 2090, -95, false, ReportFont::Arial},
         {QStringLiteral("РАСЧЕТ ИМПУЛЬСНОГО ТРАНСФОРМАТОРА ПИТАНИЯ"), 100, -50, 2090, -95, true, T},
         {QStringLiteral("Общие данные"), 100, -135, 2090, -180, true, T},
         {QStringLiteral("Частота напряжения питания - 50000 Гц"), 100, -180, 2090, -225, false, T},
-        {QStringLiteral("Напряжение насыщения коллектор-эмиттер транзисторов - 1.6 В"), 100, -225, 2090,
-         -270, false, T},
-        {QStringLiteral("Магнитопровод(ферритовое кольцо) максимальное значение индукции - %1 T").arg(flux),
-         100, -270, 2090, -315, false, T},
-        {QStringLiteral("Размеры кольца - внешний диаметр 32 мм, внутренний диаметр 20 мм, высота 9 мм"),
-         150, -315, 2090, -360, false, T},
+        {QStringLiteral("Напряжение насыщения коллектор-эмиттер транзисторов - 1.6 В"), 100, -225, 2090, -270, false,
+         T},
+        {QStringLiteral("Магнитопровод(ферритовое кольцо) максимальное значение индукции - %1 T").arg(flux), 100, -270,
+         2090, -315, false, T},
+        {QStringLiteral("Размеры кольца - внешний диаметр 32 мм, внутренний диаметр 20 мм, высота 9 мм"), 150, -315,
+         2090, -360, false, T},
         {verdict, 150, -360, 2090, -405, true, T},
         {comparison, 150, -405, 2090, -450, false, T},
         {QStringLiteral("Вторичные обмотки"), 100, -490, 2090, -535, true, T},
     };
-    expected += Block(1, -535, QStringLiteral("12"), current, page->label(1040)->text(),
-                      page->label(1039)->text());
+    expected += Block(1, -535, QStringLiteral("12"), current, page->label(1040)->text(), page->label(1039)->text());
     compare(canvas.items(), expected);
     // The primary is not in the pulse report.
-    for (const auto &i : canvas.items())
+    for (const auto& i : canvas.items())
         QVERIFY(!i.text.contains(QStringLiteral("Первичная")));
     QCOMPARE(canvas.font(), ReportFont::Default);
 }
@@ -293,7 +291,7 @@ void TestReport::twelveRowsFitOnePage()
         fillPulseExample();
     else
         m_dlg->OnMainsPage();
-    QWidget *page = pulse ? static_cast<QWidget *>(m_dlg->pulsePage()) : m_dlg->mainsPage();
+    QWidget* page = pulse ? static_cast<QWidget*>(m_dlg->pulsePage()) : m_dlg->mainsPage();
     for (int r = 1; r <= 12; ++r)
         fillRow(page, r, QString::number(r), QStringLiteral("0.1"));
     RecordingCanvas canvas;
@@ -301,11 +299,11 @@ void TestReport::twelveRowsFitOnePage()
         m_dlg->PrintPulseReport(canvas);
     else
         m_dlg->PrintMainsReport(canvas);
-    const RecordingCanvas::Item &last = canvas.items().constLast();
+    const RecordingCanvas::Item& last = canvas.items().constLast();
     QTEST(last.rect.bottom, "lastBottom");
     QCOMPARE(last.text.left(15), QStringLiteral("Диаметр/сечение"));
     int blocks = 0;
-    for (const auto &i : canvas.items())
+    for (const auto& i : canvas.items())
         blocks += i.text.startsWith(QStringLiteral("Обмотка №"));
     QCOMPARE(blocks, 12);
     QCOMPARE(canvas.items().at(canvas.items().size() - 5).text, QStringLiteral("Обмотка №12"));
@@ -314,7 +312,7 @@ void TestReport::twelveRowsFitOnePage()
 
 void TestReport::pdfMenuCommand()
 {
-    QList<QAction *> file = m_dlg->menu()->actions().at(0)->menu()->actions();
+    QList<QAction*> file = m_dlg->menu()->actions().at(0)->menu()->actions();
     QCOMPARE(file.size(), 3);
     QCOMPARE(file.at(0)->objectName(), QStringLiteral("57607"));
     QCOMPARE(file.at(1)->objectName(), QStringLiteral("32780"));
@@ -325,7 +323,10 @@ void TestReport::pdfMenuCommand()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
     int asked = 0;
-    m_dlg->setFileNameAsker([&](QWidget *) { ++asked; return path; });
+    m_dlg->setFileNameAsker([&](QWidget*) {
+        ++asked;
+        return path;
+    });
     m_dlg->OnMainsPage();
     m_dlg->command(ID_FILE_SAVE_PDF)->trigger();
     QCOMPARE(asked, 1);
@@ -335,7 +336,7 @@ void TestReport::pdfMenuCommand()
     QVERIFY(f.read(5) == "%PDF-");
 
     // Cancelled: nothing written, nothing said.
-    m_dlg->setFileNameAsker([](QWidget *) { return QString(); });
+    m_dlg->setFileNameAsker([](QWidget*) { return QString(); });
     m_dlg->command(ID_FILE_SAVE_PDF)->trigger();
     QVERIFY(m_messages.isEmpty());
 }
@@ -343,7 +344,10 @@ void TestReport::pdfMenuCommand()
 void TestReport::pdfWithoutPageSaysNoData()
 {
     int asked = 0;
-    m_dlg->setFileNameAsker([&](QWidget *) { ++asked; return QStringLiteral("/tmp/unused.pdf"); });
+    m_dlg->setFileNameAsker([&](QWidget*) {
+        ++asked;
+        return QStringLiteral("/tmp/unused.pdf");
+    });
     m_dlg->command(ID_FILE_SAVE_PDF)->trigger();
     QCOMPARE(m_messages, QStringList{QStringLiteral("Нет данных!")});
     QCOMPARE(asked, 0);
@@ -369,7 +373,7 @@ void TestReport::pdfUnwritableFileIsReported()
     QVERIFY(m_messages.first().contains(QDir::toNativeSeparators(path)));
 }
 
-QList<Word> TestReport::pdfWords(const QString &pdf, int *pages)
+QList<Word> TestReport::pdfWords(const QString& pdf, int* pages)
 {
     QList<Word> words;
     QProcess p;
@@ -378,12 +382,12 @@ QList<Word> TestReport::pdfWords(const QString &pdf, int *pages)
         return words;
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
     *pages = int(html.count(QStringLiteral("<page ")));
-    static const QRegularExpression word(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
-        words.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
-                      m.captured(3).toDouble(), m.captured(4).toDouble()});
+        words.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                      m.captured(4).toDouble()});
     }
     return words;
 }
@@ -404,14 +408,14 @@ void TestReport::pdfTextAndPositions()
     const QList<Word> words = pdfWords(path, &pages);
     QVERIFY(!words.isEmpty());
     QCOMPARE(pages, 1);
-    const auto find = [&](const QString &text, int nth = 0) -> Word {
-        for (const Word &w : words)
+    const auto find = [&](const QString& text, int nth = 0) -> Word {
+        for (const Word& w : words)
             if (w.text == text && nth-- == 0)
                 return w;
         return {};
     };
     constexpr double ptPerUnit = 72.0 / 254.0; // 0.1 mm in points
-    constexpr int top = 50; // the printable area starts 5 mm below the sheet's edge
+    constexpr int top = 50;                    // the printable area starts 5 mm below the sheet's edge
 
     // "Первичная обмотка": top at -305, centred between 10 and 2090.
     const Word primary = find(QStringLiteral("Первичная"));
@@ -463,7 +467,7 @@ void TestReport::printCommand()
         // A printer is set up here: the print dialog opens; cancelled, it prints nothing.
         QString title;
         QTimer::singleShot(0, this, [&] {
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
                 title = dialog->windowTitle();
                 dialog->reject();
             }
