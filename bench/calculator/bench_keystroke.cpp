@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "ProFun/Fields.h"
 #include "TestSupport.h"
 #include "pagecheck/PageCheck.h"
 #include "pages/circuits/TLCFPage.h"
@@ -78,7 +79,8 @@ private slots:
             typed = fields.edit(j);
         }
         QVERIFY(typed);
-        QVERIFY(fields.edit(empty.first())->isReadOnly());
+        QCOMPARE(fields.edit(empty.first())->isReadOnly(), !r.editableResults);
+        QCOMPARE(fields.edit(empty.first())->palette().color(QPalette::Base), ResultColor);
         const QString before = fields.edit(empty.first())->text();
         typed->setFocus();
         typed->end(false);

@@ -17,9 +17,9 @@
 
 namespace {
 
-bool IsResult(QLineEdit* e)
+bool IsResult(QLineEdit* e, const PageCheckRow& row)
 {
-    return e->isReadOnly() && e->palette().color(QPalette::Base) == ResultColor;
+    return e->isReadOnly() != row.editableResults && e->palette().color(QPalette::Base) == ResultColor;
 }
 bool IsInput(QLineEdit* e)
 {
@@ -191,7 +191,7 @@ private slots:
             for (int j = 0; j < fields.size(); ++j) {
                 QLineEdit* e = fields.edit(j);
                 if (empty.contains(j)) {
-                    QVERIFY2(IsResult(e), qPrintable(e->objectName()));
+                    QVERIFY2(IsResult(e, r), qPrintable(e->objectName()));
                     QVERIFY2(Near(Number(e), f.Value(j), r.tolerance),
                              qPrintable(QStringLiteral("%1 = %2, expected %3").arg(e->objectName(), e->text(), r.values[j])));
                 } else {
