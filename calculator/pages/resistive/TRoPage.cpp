@@ -57,8 +57,8 @@ TRoPage::TRoPage(QWidget* parent)
     head->setSpacing(12);
     head->addWidget(RoImage1, 0, Qt::AlignTop);
     head->addLayout(head_.Column(nullptr, 130));
-    new QVBoxLayout(RoGB2);
-    RoGB2->layout()->addItem(extension_.Column(nullptr, 130));
+    auto* solved = new QVBoxLayout(RoGB2);
+    solved->addLayout(extension_.Column(nullptr, 130));
     auto* figures = new QGridLayout(RoGB3);
     figures->setHorizontalSpacing(12);
     figures->addWidget(new QLabel(QStringLiteral("Мощность рассеивания Ro (Ват)"), RoGB3), 0, 0);

@@ -67,8 +67,8 @@ TRshPage::TRshPage(QWidget* parent)
     head->setSpacing(12);
     head->addWidget(RshImage1, 0, Qt::AlignTop);
     head->addLayout(head_.Column(nullptr, 130));
-    new QVBoxLayout(RshGB2);
-    RshGB2->layout()->addItem(shunt_.Column(nullptr, 130));
+    auto* solved = new QVBoxLayout(RshGB2);
+    solved->addLayout(shunt_.Column(nullptr, 130));
     auto* extras = new QVBoxLayout(RshGB3);
     extras->addLayout(load_.Column(nullptr, 130));
     auto* figures = new QGridLayout;
