@@ -112,12 +112,19 @@ TRshPage::TRshPage(QWidget* parent)
 
 void TRshPage::WriteResult(const FieldGroup& group, int i, double base)
 {
-    QLineEdit* field = group.edit(i);
-    const double shown = ToDouble(XFloat(base) / XFloat(group.Factor(i)));
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, ResultColor);
-    field->setPalette(palette);
-    field->setText(FloatToText(shown));
+    WriteText(group.edit(i), FloatToText(ToDouble(XFloat(base) / XFloat(group.Factor(i)))));
+}
+
+void TRshPage::WriteText(QLineEdit* field, const QString& text)
+{
+    if (field->palette().color(QPalette::Base) != ResultColor) {
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Base, ResultColor);
+        field->setPalette(palette);
+    }
+    // The same text again changes nothing and raises no change event: spare the field's relayout.
+    if (field->text() != text)
+        field->setText(text);
 }
 
 void TRshPage::CalcRshHead()
@@ -170,10 +177,7 @@ void TRshPage::CalcRshShunt()
                                     // No shunt extends the head to a current it already carries: "0", and the
                                     // shunt is not taken as the field being solved for.
                                     s.shuntTarget = before;
-                                    QPalette palette = RshR->palette();
-                                    palette.setColor(QPalette::Base, ResultColor);
-                                    RshR->setPalette(palette);
-                                    RshR->setText(QStringLiteral("0"));
+                                    WriteText(RshR, QStringLiteral("0"));
                                     CalcRshLoad();
                                     ended = true;
                                     return;
