@@ -177,65 +177,52 @@ void TR1R2EUIPage::CalcR1R2EUI()
         return load == DividerLoad::Current ? s.I > 0 : load == DividerLoad::Resistance ? s.Rn > 0 : true;
     };
 
-    const bool completed =
-        RunOrderedSteps(s.target, {
-                                      {[&] { return s.E == 0; },
-                                       [&] {
-                                           return AllPositive({s.R1, s.R2, s.U}) && loadGiven();
-                                       },
-                                       [&] {
-                                           const double value = ToDouble(DividerE(load, s.R1, s.R2, s.U, s.I, s.Rn));
-                                           showSideValue();
-                                           s.E = value;
-                                           fields_.Show(E, s.E);
-                                       }},
-                                      {[&] { return s.R1 == 0; },
-                                       [&] {
-                                           return AllPositive({s.R2, s.E, s.U}) && loadGiven() && s.E > s.U;
-                                       },
-                                       [&] {
-                                           const double value = ToDouble(DividerR1(load, s.E, s.R2, s.U, s.I, s.Rn));
-                                           showSideValue();
-                                           s.R1 = value;
-                                           fields_.Show(R1, s.R1);
-                                       }},
-                                      {[&] { return s.R2 == 0; },
-                                       [&] {
-                                           return AllPositive({s.R1, s.E, s.U}) && loadGiven() && s.E > s.U;
-                                       },
-                                       [&] {
-                                           const double value = ToDouble(DividerR2(load, s.E, s.R1, s.U, s.I, s.Rn));
-                                           showSideValue();
-                                           s.R2 = value;
-                                           fields_.Show(R2, s.R2);
-                                       }},
-                                      {[&] { return s.U == 0; },
-                                       [&] {
-                                           return AllPositive({s.R1, s.E, s.R2}) && loadGiven();
-                                       },
-                                       [&] {
-                                           s.U = ToDouble(DividerU(load, s.E, s.R1, s.R2, s.I, s.Rn));
-                                           showSideValue();
-                                           fields_.Show(U, s.U);
-                                       }},
-                                      // The load from the other four; never without a load.
-                                      {[&] { return load != DividerLoad::None && (s.I == 0 || s.Rn == 0); },
-                                       [&] {
-                                           if (load == DividerLoad::None)
-                                               return true;
-                                           if (!(AllPositive({s.R1, s.R2, s.E, s.U}) && s.E > s.U))
-                                               return false;
-                                           s.I = ToDouble(DividerLoadCurrent(s.E, s.R1, s.R2, s.U));
-                                           return s.I > 0;
-                                       },
-                                       [&] {
-                                           if (load == DividerLoad::None)
-                                               return;
-                                           s.Rn = ToDouble(XFloat(s.U) / XFloat(s.I));
-                                           load_.Show(Rn, s.Rn);
-                                           load_.Show(I, s.I);
-                                       }},
-                                  });
+    // A step's own value, stored; then the side value; then the step's value written.
+    const auto solve = [&](int field, double& slot, XFloat value) {
+        slot = ToDouble(value);
+        showSideValue();
+        fields_.Show(field, slot);
+    };
+
+    const OrderedStep stepE{[&] { return s.E == 0; },
+                            [&] {
+                                return AllPositive({s.R1, s.R2, s.U}) && loadGiven();
+                            },
+                            [&] { solve(E, s.E, DividerE(load, s.R1, s.R2, s.U, s.I, s.Rn)); }};
+    const OrderedStep stepR1{[&] { return s.R1 == 0; },
+                             [&] {
+                                 return AllPositive({s.R2, s.E, s.U}) && loadGiven() && s.E > s.U;
+                             },
+                             [&] { solve(R1, s.R1, DividerR1(load, s.E, s.R2, s.U, s.I, s.Rn)); }};
+    const OrderedStep stepR2{[&] { return s.R2 == 0; },
+                             [&] {
+                                 return AllPositive({s.R1, s.E, s.U}) && loadGiven() && s.E > s.U;
+                             },
+                             [&] { solve(R2, s.R2, DividerR2(load, s.E, s.R1, s.U, s.I, s.Rn)); }};
+    const OrderedStep stepU{[&] { return s.U == 0; },
+                            [&] {
+                                return AllPositive({s.R1, s.E, s.R2}) && loadGiven();
+                            },
+                            [&] { solve(U, s.U, DividerU(load, s.E, s.R1, s.R2, s.I, s.Rn)); }};
+    // The load from the other four: I, stored even when it is not positive, then Rн = U / I.
+    // Never taken without a load.
+    const OrderedStep stepLoad{[&] { return load != DividerLoad::None && (s.I == 0 || s.Rn == 0); },
+                               [&] {
+                                   if (load == DividerLoad::None)
+                                       return true;
+                                   if (!(AllPositive({s.R1, s.R2, s.E, s.U}) && s.E > s.U))
+                                       return false;
+                                   s.I = ToDouble(DividerLoadCurrent(s.E, s.R1, s.R2, s.U));
+                                   return s.I > 0;
+                               },
+                               [&] {
+                                   if (load == DividerLoad::None)
+                                       return;
+                                   s.Rn = ToDouble(XFloat(s.U) / XFloat(s.I));
+                                   load_.Show(Rn, s.Rn);
+                                   load_.Show(I, s.I);
+                               }};
+    const bool completed = RunOrderedSteps(s.target, {stepE, stepR1, stepR2, stepU, stepLoad});
     if (completed)
         ShowFigures();
 }

@@ -109,52 +109,50 @@ void TRoPage::CalcRo()
     s.E = extension_.ReadStored(E);
     s.Ro = extension_.ReadStored(Ro);
 
+    // The head first: each step its quantity from the other two.
+    const OrderedStep stepRu{[&] { return s.Ru == 0; }, [&] { return s.Iu > 0 && s.Uu > 0; },
+                             [&] {
+                                 s.Ru = ToDouble(HeadResistance(s.Uu, s.Iu));
+                                 head_.Show(Ru, s.Ru);
+                             }};
+    const OrderedStep stepIu{[&] { return s.Iu == 0; }, [&] { return s.Ru > 0 && s.Uu > 0; },
+                             [&] {
+                                 s.Iu = ToDouble(HeadCurrent(s.Uu, s.Ru));
+                                 head_.Show(Iu, s.Iu);
+                             }};
+    const OrderedStep stepUu{[&] { return s.Uu == 0; }, [&] { return s.Iu > 0 && s.Ru > 0; },
+                             [&] {
+                                 s.Uu = ToDouble(HeadVoltage(s.Iu, s.Ru));
+                                 head_.Show(Uu, s.Uu);
+                             }};
+    // A failed requirement of the head ends the extension too.
+    if (!RunOrderedSteps(s.headTarget, {stepRu, stepIu, stepUu}))
+        return;
+
+    // Then the measured voltage from the resistor, or the resistor for the measured voltage.
     const std::uint8_t before = s.extensionTarget;
     bool ended = false;
-    // The head first, then the extension: a failed requirement of the head ends both.
-    const bool headDone =
-        RunOrderedSteps(s.headTarget, {
-                                          {[&] { return s.Ru == 0; }, [&] { return s.Iu > 0 && s.Uu > 0; },
-                                           [&] {
-                                               s.Ru = ToDouble(HeadResistance(s.Uu, s.Iu));
-                                               head_.Show(Ru, s.Ru);
-                                           }},
-                                          {[&] { return s.Iu == 0; }, [&] { return s.Ru > 0 && s.Uu > 0; },
-                                           [&] {
-                                               s.Iu = ToDouble(HeadCurrent(s.Uu, s.Ru));
-                                               head_.Show(Iu, s.Iu);
-                                           }},
-                                          {[&] { return s.Uu == 0; }, [&] { return s.Iu > 0 && s.Ru > 0; },
-                                           [&] {
-                                               s.Uu = ToDouble(HeadVoltage(s.Iu, s.Ru));
-                                               head_.Show(Uu, s.Uu);
-                                           }},
-                                      });
-    if (!headDone)
-        return;
-    const bool completed =
-        RunOrderedSteps(s.extensionTarget, {
-                                               {[&] { return s.E == 0; }, [&] { return s.Ro > 0; },
-                                                [&] {
-                                                    s.E = ToDouble(MeasuredVoltage(s.Ro, s.Iu, s.Uu));
-                                                    extension_.Show(E, s.E);
-                                                }},
-                                               {[&] { return s.Ro == 0; }, [&] { return s.E > 0; },
-                                                [&] {
-                                                    if (s.E <= s.Uu) {
-                                                        // The head alone already reads this voltage: no resistor, and
-                                                        // Ro is not taken as the field being solved for.
-                                                        s.extensionTarget = before;
-                                                        SetField(RoR, WindowColor(), false, 0);
-                                                        RoLabel2->setText(QStringLiteral("0"));
-                                                        RoLabel4->setText(QStringLiteral("0"));
-                                                        ended = true;
-                                                        return;
-                                                    }
-                                                    s.Ro = ToDouble(SeriesResistance(s.E, s.Uu, s.Iu));
-                                                    extension_.Show(Ro, s.Ro);
-                                                }},
-                                           });
+    const OrderedStep stepE{[&] { return s.E == 0; }, [&] { return s.Ro > 0; },
+                            [&] {
+                                s.E = ToDouble(MeasuredVoltage(s.Ro, s.Iu, s.Uu));
+                                extension_.Show(E, s.E);
+                            }};
+    const OrderedStep stepRo{[&] { return s.Ro == 0; }, [&] { return s.E > 0; },
+                             [&] {
+                                 if (s.E <= s.Uu) {
+                                     // The head alone already reads this voltage: no resistor, and Ro is not taken as
+                                     // the field being solved for.
+                                     s.extensionTarget = before;
+                                     SetField(RoR, WindowColor(), false, 0);
+                                     RoLabel2->setText(QStringLiteral("0"));
+                                     RoLabel4->setText(QStringLiteral("0"));
+                                     ended = true;
+                                     return;
+                                 }
+                                 s.Ro = ToDouble(SeriesResistance(s.E, s.Uu, s.Iu));
+                                 extension_.Show(Ro, s.Ro);
+                             }};
+    const bool completed = RunOrderedSteps(s.extensionTarget, {stepE, stepRo});
     if (!completed || ended)
         return;
     RoLabel2->setText(FloatToText(ToDouble(SeriesPower(s.Iu, s.Ro))));

@@ -133,26 +133,26 @@ void TRshPage::CalcRshHead()
     s.Ra = head_.Read(Ra);
     s.Ia = head_.Read(Ia);
     s.Ua = head_.Read(Ua);
-    RunOrderedSteps(s.headTarget, {
-                                      {[&] { return s.Ra == 0; }, [&] { return s.Ia > 0 && s.Ua > 0; },
-                                       [&] {
-                                           s.Ra = ToDouble(HeadResistance(s.Ua, s.Ia));
-                                           WriteResult(head_, Ra, s.Ra);
-                                           CalcRshShunt();
-                                       }},
-                                      {[&] { return s.Ia == 0; }, [&] { return s.Ra > 0 && s.Ua > 0; },
-                                       [&] {
-                                           s.Ia = ToDouble(HeadCurrent(s.Ua, s.Ra));
-                                           WriteResult(head_, Ia, s.Ia);
-                                           CalcRshShunt();
-                                       }},
-                                      {[&] { return s.Ua == 0; }, [&] { return s.Ia > 0 && s.Ra > 0; },
-                                       [&] {
-                                           s.Ua = ToDouble(HeadVoltage(s.Ia, s.Ra));
-                                           WriteResult(head_, Ua, s.Ua);
-                                           CalcRshShunt();
-                                       }},
-                                  });
+    // Each step: its quantity from the other two, written, then the shunt over again.
+    const OrderedStep stepRa{[&] { return s.Ra == 0; }, [&] { return s.Ia > 0 && s.Ua > 0; },
+                             [&] {
+                                 s.Ra = ToDouble(HeadResistance(s.Ua, s.Ia));
+                                 WriteResult(head_, Ra, s.Ra);
+                                 CalcRshShunt();
+                             }};
+    const OrderedStep stepIa{[&] { return s.Ia == 0; }, [&] { return s.Ra > 0 && s.Ua > 0; },
+                             [&] {
+                                 s.Ia = ToDouble(HeadCurrent(s.Ua, s.Ra));
+                                 WriteResult(head_, Ia, s.Ia);
+                                 CalcRshShunt();
+                             }};
+    const OrderedStep stepUa{[&] { return s.Ua == 0; }, [&] { return s.Ia > 0 && s.Ra > 0; },
+                             [&] {
+                                 s.Ua = ToDouble(HeadVoltage(s.Ia, s.Ra));
+                                 WriteResult(head_, Ua, s.Ua);
+                                 CalcRshShunt();
+                             }};
+    RunOrderedSteps(s.headTarget, {stepRa, stepIa, stepUa});
 }
 
 void TRshPage::CalcRshShunt()
@@ -163,30 +163,30 @@ void TRshPage::CalcRshShunt()
     RshLabel6->setText(QStringLiteral("0"));
     const std::uint8_t before = s.shuntTarget;
     bool ended = false;
-    const bool completed = RunOrderedSteps(
-        s.shuntTarget, {
-                           {[&] { return s.I == 0; }, [&] { return s.Rsh != 0 && s.Ra != 0 && s.Ia != 0; },
+    // The measured current from the shunt, or the shunt for the measured current; each written
+    // result runs the load over again.
+    const OrderedStep stepI{[&] { return s.I == 0; }, [&] { return s.Rsh != 0 && s.Ra != 0 && s.Ia != 0; },
                             [&] {
                                 s.I = ToDouble(ShuntedCurrent(s.Ia, s.Ra, s.Rsh));
                                 WriteResult(shunt_, I, s.I);
                                 CalcRshLoad();
-                            }},
-                           {[&] { return s.Rsh == 0; }, [&] { return s.I != 0 && s.Ra != 0 && s.Ia != 0; },
-                            [&] {
-                                if (s.I <= s.Ia) {
-                                    // No shunt extends the head to a current it already carries: "0", and the
-                                    // shunt is not taken as the field being solved for.
-                                    s.shuntTarget = before;
-                                    WriteText(RshR, QStringLiteral("0"));
-                                    CalcRshLoad();
-                                    ended = true;
-                                    return;
-                                }
-                                s.Rsh = ToDouble(ShuntResistance(s.Ra, s.Ia, s.I));
-                                WriteResult(shunt_, Rsh, s.Rsh);
-                                CalcRshLoad();
-                            }},
-                       });
+                            }};
+    const OrderedStep stepRsh{[&] { return s.Rsh == 0; }, [&] { return s.I != 0 && s.Ra != 0 && s.Ia != 0; },
+                              [&] {
+                                  if (s.I <= s.Ia) {
+                                      // No shunt extends the head to a current it already carries: "0", and the shunt
+                                      // is not taken as the field being solved for.
+                                      s.shuntTarget = before;
+                                      WriteText(RshR, QStringLiteral("0"));
+                                      CalcRshLoad();
+                                      ended = true;
+                                      return;
+                                  }
+                                  s.Rsh = ToDouble(ShuntResistance(s.Ra, s.Ia, s.I));
+                                  WriteResult(shunt_, Rsh, s.Rsh);
+                                  CalcRshLoad();
+                              }};
+    const bool completed = RunOrderedSteps(s.shuntTarget, {stepI, stepRsh});
     if (completed && !ended)
         ShowFigure(RshLabel6, ShuntPower(s.I, s.Ia, s.Rsh));
 }
@@ -200,22 +200,22 @@ void TRshPage::CalcRshLoad()
     s.U = load_.Read(U);
     RshLabel7->setText(QStringLiteral("0"));
     bool ended = false;
-    const bool completed = RunOrderedSteps(s.loadTarget, {
-                                                             {[&] { return s.E == 0; }, [&] { return s.U > 0; },
-                                                              [&] {
-                                                                  s.E = ToDouble(SourceVoltage(s.U, s.Ua));
-                                                                  WriteResult(load_, E, s.E);
-                                                              }},
-                                                             {[&] { return s.U == 0; }, [&] { return s.E > 0; },
-                                                              [&] {
-                                                                  s.U = ToDouble(LoadVoltage(s.E, s.Ua));
-                                                                  if (s.U < 0) {
-                                                                      ended = true;
-                                                                      return;
-                                                                  }
-                                                                  WriteResult(load_, U, s.U);
-                                                              }},
-                                                         });
+    // The source from the load's voltage, or the load's voltage from the source.
+    const OrderedStep stepE{[&] { return s.E == 0; }, [&] { return s.U > 0; },
+                            [&] {
+                                s.E = ToDouble(SourceVoltage(s.U, s.Ua));
+                                WriteResult(load_, E, s.E);
+                            }};
+    const OrderedStep stepU{[&] { return s.U == 0; }, [&] { return s.E > 0; },
+                            [&] {
+                                s.U = ToDouble(LoadVoltage(s.E, s.Ua));
+                                if (s.U < 0) {
+                                    ended = true;
+                                    return;
+                                }
+                                WriteResult(load_, U, s.U);
+                            }};
+    const bool completed = RunOrderedSteps(s.loadTarget, {stepE, stepU});
     if (completed && !ended)
         ShowFigure(RshLabel7, LoadPower(s.U, s.I));
 }
