@@ -142,6 +142,9 @@ private slots:
         QCOMPARE(page.R1R2EUIU->text(), L(QStringLiteral("4,5")));
         QCOMPARE(page.R1R2EUIRn->text(), QStringLiteral("4500"));
         QVERIFY(IsResult(page.R1R2EUIU));
+        // Choosing the mode it is already in changes nothing.
+        ModeButton(page, 0)->click();
+        QCOMPARE(page.R1R2EUIU->text(), L(QStringLiteral("4,5")));
         QVERIFY(IsResult(page.R1R2EUIRn));
         QVERIFY(IsInput(page.R1R2EUII));
         QCOMPARE(Figures(page),

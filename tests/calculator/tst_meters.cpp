@@ -180,7 +180,20 @@ private slots:
         QCOMPARE(page.RshR->text(), QStringLiteral("0"));
         QVERIFY(IsEditableResult(page.RshR));
         QCOMPARE(page.RshLabel6->text(), QStringLiteral("0"));
-        // A larger current then gets its shunt.
+        // The "0" did not make Rш the field being solved for: a shunt typed over it is taken as it
+        // is, and its power shown.
+        Paste(page.RshR, QStringLiteral("0.5"));
+        QCOMPARE(page.RshR->text(), L(QStringLiteral("0,5")));
+        QCOMPARE(page.RshLabel6->text(), L(QStringLiteral("1,25E-7")));
+        // A larger current leaves that shunt alone and gives its power.
+        TypeInto(page.RshI, QStringLiteral("2"));
+        QCOMPARE(page.RshR->text(), L(QStringLiteral("0,5")));
+        QCOMPARE(page.RshLabel6->text(), L(QStringLiteral("1,9980005")));
+        // After "Очистить" a larger current gets its shunt.
+        page.RshButton1->click();
+        PickUnit(page.RshIaCB, 1);
+        TypeInto(page.RshRa, QStringLiteral("100"));
+        TypeInto(page.RshIa, QStringLiteral("1"));
         TypeInto(page.RshI, QStringLiteral("1"));
         QCOMPARE(page.RshR->text(), L(QStringLiteral("0,1001001001001")));
         // Down to the head's own current again: "0" once more. (Pasted: typed key by key, its first
@@ -346,6 +359,23 @@ private slots:
         TypeInto(page.RoE, QStringLiteral("10"));
         QCOMPARE(page.RoR->text(), QStringLiteral("99000"));
         QVERIFY(IsResult(page.RoR));
+        QCOMPARE(errors.shown, QStringList());
+    }
+
+    // The "0" of a voltage below the head's does not make Ro the field being solved for: a
+    // resistor typed over it is taken as it is.
+    void lowVoltageLeavesResistorFree()
+    {
+        ErrorRecorder errors;
+        TRoPage page;
+        TypeInto(page.RoRu, QStringLiteral("1000"));
+        TypeInto(page.RoIu, QStringLiteral("0.0001"));
+        TypeInto(page.RoE, QStringLiteral("0.05"));
+        TypeInto(page.RoR, QStringLiteral("2000"));
+        QCOMPARE(page.RoR->text(), QStringLiteral("2000"));
+        QVERIFY(IsInput(page.RoR));
+        QCOMPARE(page.RoLabel2->text(), QStringLiteral("0.00002"));
+        QCOMPARE(page.RoLabel4->text(), QStringLiteral("0.2"));
         QCOMPARE(errors.shown, QStringList());
     }
 
