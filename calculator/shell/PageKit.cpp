@@ -26,6 +26,8 @@ FieldGroup::FieldGroup(QWidget* page, std::span<const FieldSpec> specs) : specs_
             box = MakeUnitBox(page, QString::fromLatin1(spec.unitBox), spec.letter, spec.startIndex,
                               spec.items ? *spec.items : QStringList());
         boxes_.push_back(box);
+        if (box && spec.startHint)
+            box->setToolTip(QString::fromUtf16(spec.startHint));
         factors_.push_back(spec.unitBox ? LookupUnit(spec.letter, spec.startIndex).factor : 1.0);
         letters_.push_back(spec.letter);
     }
@@ -34,6 +36,12 @@ FieldGroup::FieldGroup(QWidget* page, std::span<const FieldSpec> specs) : specs_
 QStringList FieldGroup::UnitItemsOf(int i) const
 {
     return specs_[i].items ? *specs_[i].items : UnitItems(specs_[i].letter);
+}
+
+QString FieldGroup::StartHintOf(int i) const
+{
+    const FieldSpec& spec = specs_[i];
+    return spec.startHint ? QString::fromUtf16(spec.startHint) : LookupUnit(spec.letter, spec.startIndex).hint;
 }
 
 void FieldGroup::Connect(const PageRoutine& routine) const
@@ -86,9 +94,8 @@ void FieldGroup::Clear()
         letters_[i] = spec.letter;
         SetField(fields_[i].edit, WindowColor(), false, 0);
         if (boxes_[i]) {
-            const UnitLookup unit = LookupUnit(spec.letter, spec.startIndex);
-            SelectUnit(boxes_[i], spec.startIndex, unit.hint);
-            factors_[i] = unit.factor;
+            SelectUnit(boxes_[i], spec.startIndex, StartHintOf(i));
+            factors_[i] = LookupUnit(spec.letter, spec.startIndex).factor;
         } else {
             factors_[i] = 1;
         }

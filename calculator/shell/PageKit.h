@@ -28,6 +28,10 @@ struct FieldSpec {
     char letter = 0;                   // quantity letter of the unit table ('C', 'L', ...)
     int startIndex = 0;                // unit selected at start and by the clear routine
     const QStringList* items = nullptr;  // the box's items when they differ from the table's texts
+    // The hint the box shows at start and after clearing when the page gives another one than the
+    // unit table's ("Вольт" where the table says "Воль"); reading through the box writes the
+    // table's hint as always.
+    const char16_t* startHint = nullptr;
 };
 
 struct LabeledField {
@@ -48,6 +52,8 @@ public:
     QComboBox* box(int i) const { return boxes_[i]; }
     // The items a unit box of this field carries (its spec's list or the letter's table).
     QStringList UnitItemsOf(int i) const;
+    // The hint a field's box shows at start and after clearing.
+    QString StartHintOf(int i) const;
 
     // Every edit runs the routine through EditChange, every unit box on a user's pick.
     void Connect(const PageRoutine& routine) const;

@@ -91,12 +91,13 @@ struct Fixture {
     QAbstractButton* clear = nullptr;
 };
 
-// Every box shows the unit table's hint for its letter and index.
+// Every box shows the unit table's hint for its letter and index (or still its start hint).
 void CheckHints(const FieldGroup& fields)
 {
     for (int i = 0; i < fields.size(); ++i)
         if (QComboBox* box = fields.box(i))
-            QCOMPARE(box->toolTip(), LookupUnit(fields.Letter(i), box->currentIndex()).hint);
+            if (box->currentIndex() != fields.spec(i).startIndex || box->toolTip() != fields.StartHintOf(i))
+                QCOMPARE(box->toolTip(), LookupUnit(fields.Letter(i), box->currentIndex()).hint);
 }
 
 void CheckStart(const FieldGroup& fields, const QStringList& units)
@@ -114,7 +115,7 @@ void CheckStart(const FieldGroup& fields, const QStringList& units)
                 items << box->itemText(k);
             QCOMPARE(items, fields.UnitItemsOf(i));
             QCOMPARE(box->currentIndex(), spec.startIndex);
-            QCOMPARE(box->toolTip(), LookupUnit(spec.letter, spec.startIndex).hint);
+            QCOMPARE(box->toolTip(), fields.StartHintOf(i));
         }
     }
 }
