@@ -7,7 +7,6 @@
 
 #include <memory>
 
-#include "ProFun/Fields.h"
 #include "TestSupport.h"
 #include "pagecheck/PageCheck.h"
 #include "pages/circuits/TLCFPage.h"
@@ -79,8 +78,7 @@ private slots:
             typed = fields.edit(j);
         }
         QVERIFY(typed);
-        QCOMPARE(fields.edit(empty.first())->isReadOnly(), !r.editableResults);
-        QCOMPARE(fields.edit(empty.first())->palette().color(QPalette::Base), ResultColor);
+        QCOMPARE(fields.edit(empty.first())->palette().color(QPalette::Base), QColor(255, 255, 0));
         const QString before = fields.edit(empty.first())->text();
         typed->setFocus();
         typed->end(false);

@@ -70,6 +70,16 @@ private slots:
         QVERIFY(IsWhiteReadOnly(page.R1R2EUIRn));
         QCOMPARE(page.R1R2EUIRnCB->currentText(), QStringLiteral("Ом"));
         QCOMPARE(page.R1R2EUIICB->currentText(), QStringLiteral("А"));
+        // The voltage boxes start with the hint "Вольт"; reading through them writes the unit
+        // table's "Воль".
+        QCOMPARE(page.R1R2EUIECB->toolTip(), QStringLiteral("Вольт"));
+        QCOMPARE(page.R1R2EUIUCB->toolTip(), QStringLiteral("Вольт"));
+        QCOMPARE(page.R1R2EUIICB->toolTip(), QStringLiteral("Ампер"));
+        QCOMPARE(page.R1R2EUIRnCB->toolTip(), QStringLiteral("Ом"));
+        TypeInto(page.R1R2EUIR1, QStringLiteral("1"));
+        QCOMPARE(page.R1R2EUIECB->toolTip(), QStringLiteral("Воль"));
+        QTest::mouseClick(page.R1R2EUIButton, Qt::LeftButton);
+        QCOMPARE(page.R1R2EUIECB->toolTip(), QStringLiteral("Вольт"));
         QCOMPARE(Figures(page), kUnknown);
         QCOMPARE(page.R1R2EUIButton->text(), QStringLiteral("Очистить"));
         QCOMPARE(page.R1R2EUIImage1->property("picture").toString(), QStringLiteral("R1R2EUIImage1"));

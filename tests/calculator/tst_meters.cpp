@@ -415,6 +415,9 @@ private slots:
         for (const auto& [box, index] : starts)
             QCOMPARE(box->currentIndex(), index);
         QCOMPARE(page.RoIuCB->toolTip(), QStringLiteral("Ампер"));
+        QCOMPARE(page.RoUuCB->toolTip(), QStringLiteral("Вольт"));
+        QCOMPARE(page.RoECB->toolTip(), QStringLiteral("Вольт"));
+        QCOMPARE(page.RoRCB->toolTip(), QStringLiteral("Ом"));
         // The targets are forgotten: Ru and E are computed this time.
         TypeInto(page.RoIu, QStringLiteral("0.0001"));
         TypeInto(page.RoUu, QStringLiteral("0.1"));

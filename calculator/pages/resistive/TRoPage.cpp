@@ -21,10 +21,10 @@ enum : int { E, Ro }; // extension_
 constexpr FieldSpec kHead[] = {
     {"RoRu", u"Сопротивление", "RoRuCB", 'R', 0},
     {"RoIu", u"Максимальный ток", "RoIuCB", 'I', 2},
-    {"RoUu", u"Напряжение", "RoUuCB", 'U', 1},
+    {"RoUu", u"Напряжение", "RoUuCB", 'U', 1, nullptr, u"Вольт"},
 };
 constexpr FieldSpec kExtension[] = {
-    {"RoE", u"Измеряемое напряжение E", "RoECB", 'U', 1},
+    {"RoE", u"Измеряемое напряжение E", "RoECB", 'U', 1, nullptr, u"Вольт"},
     {"RoR", u"Сопротивление Ro", "RoRCB", 'R', 0},
 };
 const QString kUnknown = QStringLiteral("??");
