@@ -10,9 +10,12 @@
 #include "pages/colourcode/TColorRPage.h"
 #include "pages/resistive/TCDPage.h"
 #include "pages/resistive/TOmPage.h"
+#include "pages/resistive/TR1R2EUIPage.h"
 #include "pages/resistive/TRDPage.h"
 #include "pages/resistive/TRRPage.h"
 #include "pages/resistive/TRabcPage.h"
+#include "pages/resistive/TRoPage.h"
+#include "pages/resistive/TRshPage.h"
 #include "pages/transformer/TTrPage.h"
 
 namespace {
@@ -40,10 +43,10 @@ const std::array<PageInfo, 25> Pages = {{
     {"TS19", u"Цвета маркировка резистора", "N35", &Make<TColorRPage>},
     {"TS20", u"Цвета маркировка дросселя", "N36", &Make<TColorLPage>},
     {"TS21", u"Преобразование звезда <-> треугольник", "N24", &Make<TRabcPage>},
-    {"TS22", u"Делитель напряжения", "N38", nullptr},
+    {"TS22", u"Делитель напряжения", "N38", &Make<TR1R2EUIPage>},
     {"TS23", u"Реактивное сопротивление L, C", "LC1", &Make<TRLCFPage>},
-    {"TS24", u"Шунт или расчёт амперметра", "N39", nullptr},
-    {"TS25", u"Расчёт вольт метр", "N40", nullptr},
+    {"TS24", u"Шунт или расчёт амперметра", "N39", &Make<TRshPage>},
+    {"TS25", u"Расчёт вольт метр", "N40", &Make<TRoPage>},
     {"TS26", u"Расширенный", "N8", nullptr},
     {"TS27", u"Маркировка SMD транзисторов", "SMD1", &Make<TSMDPage>},
     {"TS28", u"Транзисторы", "N16", &Make<TAnalogTrPage>},

@@ -17,9 +17,9 @@
 
 namespace {
 
-bool IsResult(QLineEdit* e)
+bool IsResult(QLineEdit* e, const PageCheckRow& row)
 {
-    return e->isReadOnly() && e->palette().color(QPalette::Base) == ResultColor;
+    return e->isReadOnly() != row.editableResults && e->palette().color(QPalette::Base) == ResultColor;
 }
 bool IsInput(QLineEdit* e)
 {
@@ -48,13 +48,14 @@ void Paste(QLineEdit* e, const QString& text)
 }
 
 struct Fixture {
-    explicit Fixture(const PageCheckRow& row) : row(row), page(row.make())
+    explicit Fixture(const PageCheckRow& row, bool prepared = true) : row(row), page(row.make())
     {
         groups = page->FieldGroups();
         if (row.group < static_cast<int>(groups.size()))
             fields = groups[row.group];
         clear = page->findChild<QAbstractButton*>(row.clearButton);
-        Prepare();
+        if (prepared)
+            Prepare();
     }
     void Prepare() const
     {
@@ -165,7 +166,9 @@ private slots:
         QFETCH(int, row);
         QFETCH(QLocale, locale);
         QLocale::setDefault(locale);
-        const Fixture f(PageCheckTable()[row]);
+        // The page as it opens: a row's preparation may already read its boxes (filling another
+        // group), which writes the unit table's hints over the start hints.
+        const Fixture f(PageCheckTable()[row], false);
         QVERIFY(f.fields);
         QVERIFY(f.clear);
         QCOMPARE(f.clear->text(), QStringLiteral("Очистить"));
@@ -192,7 +195,7 @@ private slots:
             for (int j = 0; j < fields.size(); ++j) {
                 QLineEdit* e = fields.edit(j);
                 if (empty.contains(j)) {
-                    QVERIFY2(IsResult(e), qPrintable(e->objectName()));
+                    QVERIFY2(IsResult(e, r), qPrintable(e->objectName()));
                     QVERIFY2(Near(Number(e), f.Value(j), r.tolerance),
                              qPrintable(QStringLiteral("%1 = %2, expected %3").arg(e->objectName(), e->text(), r.values[j])));
                 } else {

@@ -29,6 +29,9 @@ struct PageCheckRow {
     // Puts a fresh page into the mode the values belong to (a radio button, a check box).
     std::function<void(TCalcPage*)> prepare{};
     double tolerance = 1e-9;               // relative
+    // The page writes its results yellow but leaves them editable (typing into one runs its
+    // routine again) instead of making them read-only.
+    bool editableResults = false;
 };
 
 std::vector<PageCheckRow>& PageCheckTable();

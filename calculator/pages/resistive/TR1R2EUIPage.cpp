@@ -1,0 +1,279 @@
+#include "TR1R2EUIPage.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
+
+#include "ProFun/Fields.h"
+#include "ProFun/NumText.h"
+#include "ProFun/OrderedSteps.h"
+#include "ProFun/Pictures.h"
+#include "divider_formulas.h"
+
+namespace {
+enum : int { E, R1, R2, U }; // fields_, in the order of the steps
+enum : int { I, Rn }; // load_
+constexpr FieldSpec kFields[] = {
+    {"R1R2EUIE", u"E", "R1R2EUIECB", 'U', 1, nullptr, u"Вольт"},
+    {"R1R2EUIR1", u"R1", "R1R2EUIR1CB", 'R', 0},
+    {"R1R2EUIR2", u"R2", "R1R2EUIR2CB", 'R', 0},
+    {"R1R2EUIU", u"U", "R1R2EUIUCB", 'U', 1, nullptr, u"Вольт"},
+};
+constexpr FieldSpec kLoad[] = {
+    {"R1R2EUII", u"I", "R1R2EUIICB", 'I', 2},
+    {"R1R2EUIRn", u"Rн", "R1R2EUIRnCB", 'R', 0},
+};
+const char16_t* const kModes[] = {u"Току нагрузки I", u"Сопротивлению нагрузки Rн", u"Без нагрузки или Rн >> R2"};
+const char16_t* const kFigureCaptions[] = {
+    u"Рассеиваемая мощность R1 (Ват)",
+    u"Рассеиваемая мощность R2 (Ват)",
+    u"Входная мощность W (Ват)",
+    u"Выходная мощность Wн (Ват)",
+    u"КПД (%)",
+    u"Входное сопротивление (Ом)",
+    u"Входной ток (Ампер)",
+};
+const QString kUnknown = QStringLiteral("??");
+
+// A field as the kit's column shows it: caption above, edit and unit box side by side.
+void AddField(QGridLayout* grid, int& row, QLabel* caption, QLineEdit* edit, QComboBox* box)
+{
+    if (row > 0)
+        grid->setRowMinimumHeight(row++, 8);
+    grid->addWidget(caption, row++, 0, 1, 2);
+    grid->addWidget(edit, row, 0);
+    grid->addWidget(box, row++, 1);
+    edit->setMinimumWidth(100);
+    box->setMinimumWidth(72);
+}
+
+QGroupBox* MakeGroup(QWidget* page, const char* name, const QString& title)
+{
+    auto* box = new QGroupBox(title, page);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+} // namespace
+
+TR1R2EUIPage::TR1R2EUIPage(QWidget* parent)
+    : TCalcPage(QStringLiteral("TS22"), parent), fields_(this, kFields), load_(this, kLoad), R1R2EUIE(fields_.edit(E)),
+      R1R2EUIR1(fields_.edit(R1)), R1R2EUIR2(fields_.edit(R2)), R1R2EUIU(fields_.edit(U)), R1R2EUII(load_.edit(I)),
+      R1R2EUIRn(load_.edit(Rn)), R1R2EUIECB(fields_.box(E)), R1R2EUIR1CB(fields_.box(R1)), R1R2EUIR2CB(fields_.box(R2)),
+      R1R2EUIUCB(fields_.box(U)), R1R2EUIICB(load_.box(I)), R1R2EUIRnCB(load_.box(Rn)),
+      R1R2EUIGB3(MakeGroup(this, "R1R2EUIGB3", QStringLiteral("Входные параметры"))),
+      R1R2EUIGB2(MakeGroup(this, "R1R2EUIGB2", QStringLiteral("Выходные параметры"))),
+      R1R2EUIGB1(MakeGroup(this, "R1R2EUIGB1", QStringLiteral("Дополнительные сведения"))),
+      R1R2EUIRG1(MakeGroup(this, "R1R2EUIRG1", QStringLiteral("Расчет по"))),
+      R1R2EUIL1(MakeLabel(R1R2EUIGB1, QStringLiteral("R1R2EUIL1"), kUnknown)),
+      R1R2EUIL2(MakeLabel(R1R2EUIGB1, QStringLiteral("R1R2EUIL2"), kUnknown)),
+      R1R2EUIL3(MakeLabel(R1R2EUIGB1, QStringLiteral("R1R2EUIL3"), kUnknown)),
+      R1R2EUIL4(MakeLabel(R1R2EUIGB1, QStringLiteral("R1R2EUIL4"), kUnknown)),
+      R1R2EUIL5(MakeLabel(R1R2EUIGB1, QStringLiteral("R1R2EUIL5"), kUnknown)),
+      R1R2EUIL6(MakeLabel(R1R2EUIGB1, QStringLiteral("R1R2EUIL6"), kUnknown)),
+      R1R2EUIL7(MakeLabel(R1R2EUIGB1, QStringLiteral("R1R2EUIL7"), kUnknown)),
+      R1R2EUIButton(MakeClearButton(this, QStringLiteral("R1R2EUIButton"))),
+      R1R2EUIImage1(MakeLabel(this, QStringLiteral("R1R2EUIImage1"))),
+      mode_(new QButtonGroup(this)), figures_{R1R2EUIL1, R1R2EUIL2, R1R2EUIL3, R1R2EUIL4,
+                                              R1R2EUIL5, R1R2EUIL6, R1R2EUIL7}
+{
+    R1R2EUIRn->setReadOnly(true);
+    LoadPicture(R1R2EUIImage1, QStringLiteral("R1R2EUIImage1"), QSize(240, 200));
+
+    auto* modes = new QVBoxLayout(R1R2EUIRG1);
+    for (int k = 0; k < 3; ++k) {
+        auto* button = new QRadioButton(QString::fromUtf16(kModes[k]), R1R2EUIRG1);
+        mode_->addButton(button, k);
+        modes->addWidget(button);
+    }
+    mode_->button(0)->setChecked(true);
+
+    auto* inputs = new QGridLayout(R1R2EUIGB3);
+    int row = 0;
+    for (int f : {E, R1, R2})
+        AddField(inputs, row, fields_.caption(f), fields_.edit(f), fields_.box(f));
+    inputs->setRowStretch(row, 1);
+    auto* outputs = new QGridLayout(R1R2EUIGB2);
+    row = 0;
+    AddField(outputs, row, fields_.caption(U), R1R2EUIU, R1R2EUIUCB);
+    AddField(outputs, row, load_.caption(I), R1R2EUII, R1R2EUIICB);
+    AddField(outputs, row, load_.caption(Rn), R1R2EUIRn, R1R2EUIRnCB);
+    outputs->setRowStretch(row, 1);
+
+    auto* figures = new QGridLayout(R1R2EUIGB1);
+    figures->setHorizontalSpacing(16);
+    for (int k = 0; k < 7; ++k) {
+        figures->addWidget(new QLabel(QString::fromUtf16(kFigureCaptions[k]), R1R2EUIGB1), k, 0);
+        figures->addWidget(figures_[k], k, 1);
+        figures_[k]->setMinimumWidth(130);
+        figures_[k]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    figures->setColumnStretch(1, 1);
+
+    // The picture and the two field groups above; the mode, the clear button and the figures below.
+    auto* left = new QVBoxLayout;
+    left->addWidget(R1R2EUIImage1, 0, Qt::AlignLeft | Qt::AlignTop);
+    left->addStretch(1);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(12);
+    top->addLayout(left);
+    top->addWidget(R1R2EUIGB3, 0, Qt::AlignTop);
+    top->addWidget(R1R2EUIGB2, 0, Qt::AlignTop);
+    top->addStretch(1);
+    auto* controls = new QVBoxLayout;
+    controls->addWidget(R1R2EUIRG1);
+    controls->addSpacing(12);
+    controls->addWidget(R1R2EUIButton, 0, Qt::AlignLeft);
+    controls->addStretch(1);
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(12);
+    bottom->addLayout(controls);
+    bottom->addWidget(R1R2EUIGB1, 1, Qt::AlignTop);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 24, 16, 16);
+    layout->setSpacing(12);
+    layout->addLayout(top);
+    layout->addLayout(bottom);
+    layout->addStretch(1);
+    R1R2EUIRG1->setFixedWidth(240);
+
+    fields_.Connect([this] { CalcR1R2EUI(); });
+    load_.Connect([this] { CalcR1R2EUI(); });
+    ConnectRadioGroup(mode_, [this] { R1R2EUIModeChanged(); });
+    ConnectClick(R1R2EUIButton, [this] { ClearR1R2EUI(); });
+}
+
+void TR1R2EUIPage::CalcR1R2EUI()
+{
+    State& s = state_;
+    s.R1 = fields_.Read(R1);
+    s.R2 = fields_.Read(R2);
+    s.E = fields_.Read(E);
+    s.U = fields_.Read(U);
+    s.Rn = load_.Read(Rn);
+    s.I = load_.Read(I);
+    const auto load = static_cast<DividerLoad>(mode_->checkedId());
+
+    // The value a step computes beside its own in a mode with a load: Rн from I, or I from Rн.
+    // It is stored and written before the step's own value.
+    const auto showSideValue = [&] {
+        if (load == DividerLoad::Current) {
+            s.Rn = ToDouble(XFloat(s.U) / XFloat(s.I));
+            load_.Show(Rn, s.Rn);
+        } else if (load == DividerLoad::Resistance) {
+            s.I = ToDouble(XFloat(s.U) / XFloat(s.Rn));
+            load_.Show(I, s.I);
+        }
+    };
+    // The load value each step requires besides its three quantities.
+    const auto loadGiven = [&] {
+        return load == DividerLoad::Current ? s.I > 0 : load == DividerLoad::Resistance ? s.Rn > 0 : true;
+    };
+
+    // A step's own value, stored; then the side value; then the step's value written.
+    const auto solve = [&](int field, double& slot, XFloat value) {
+        slot = ToDouble(value);
+        showSideValue();
+        fields_.Show(field, slot);
+    };
+
+    const OrderedStep stepE{[&] { return s.E == 0; },
+                            [&] {
+                                return AllPositive({s.R1, s.R2, s.U}) && loadGiven();
+                            },
+                            [&] { solve(E, s.E, DividerE(load, s.R1, s.R2, s.U, s.I, s.Rn)); }};
+    const OrderedStep stepR1{[&] { return s.R1 == 0; },
+                             [&] {
+                                 return AllPositive({s.R2, s.E, s.U}) && loadGiven() && s.E > s.U;
+                             },
+                             [&] { solve(R1, s.R1, DividerR1(load, s.E, s.R2, s.U, s.I, s.Rn)); }};
+    const OrderedStep stepR2{[&] { return s.R2 == 0; },
+                             [&] {
+                                 return AllPositive({s.R1, s.E, s.U}) && loadGiven() && s.E > s.U;
+                             },
+                             [&] { solve(R2, s.R2, DividerR2(load, s.E, s.R1, s.U, s.I, s.Rn)); }};
+    const OrderedStep stepU{[&] { return s.U == 0; },
+                            [&] {
+                                return AllPositive({s.R1, s.E, s.R2}) && loadGiven();
+                            },
+                            [&] { solve(U, s.U, DividerU(load, s.E, s.R1, s.R2, s.I, s.Rn)); }};
+    // The load from the other four: I, stored even when it is not positive, then Rн = U / I.
+    // Never taken without a load.
+    const OrderedStep stepLoad{[&] { return load != DividerLoad::None && (s.I == 0 || s.Rn == 0); },
+                               [&] {
+                                   if (load == DividerLoad::None)
+                                       return true;
+                                   if (!(AllPositive({s.R1, s.R2, s.E, s.U}) && s.E > s.U))
+                                       return false;
+                                   s.I = ToDouble(DividerLoadCurrent(s.E, s.R1, s.R2, s.U));
+                                   return s.I > 0;
+                               },
+                               [&] {
+                                   if (load == DividerLoad::None)
+                                       return;
+                                   s.Rn = ToDouble(XFloat(s.U) / XFloat(s.I));
+                                   load_.Show(Rn, s.Rn);
+                                   load_.Show(I, s.I);
+                               }};
+    const bool completed = RunOrderedSteps(s.target, {stepE, stepR1, stepR2, stepU, stepLoad});
+    if (completed)
+        ShowFigures();
+}
+
+void TR1R2EUIPage::ShowFigures()
+{
+    const State& s = state_;
+    const DividerFigures f = DividerFiguresOf(s.E, s.R1, s.R2, s.U, s.I);
+    const XFloat values[] = {f.P1, f.P2, f.Pin, f.Pout, f.Efficiency, f.Rin, f.Iin};
+    for (int k = 0; k < 7; ++k)
+        figures_[k]->setText(FloatToText(ToDouble(values[k])));
+}
+
+void TR1R2EUIPage::R1R2EUIModeChanged()
+{
+    if (state_.suppress)
+        return;
+    ResetR1R2EUI();
+    switch (static_cast<DividerLoad>(mode_->checkedId())) {
+    case DividerLoad::Current:
+        R1R2EUII->setReadOnly(false);
+        R1R2EUIRn->setReadOnly(true);
+        break;
+    case DividerLoad::Resistance:
+        R1R2EUII->setReadOnly(true);
+        R1R2EUIRn->setReadOnly(false);
+        break;
+    case DividerLoad::None:
+        for (QWidget* w : std::initializer_list<QWidget*>{R1R2EUIRn, R1R2EUII, R1R2EUIRnCB, R1R2EUIICB})
+            w->setEnabled(false);
+        break;
+    }
+}
+
+void TR1R2EUIPage::ResetR1R2EUI()
+{
+    state_.target = 0;
+    fields_.Clear();
+    load_.Clear();
+    SetField(R1R2EUIRn, WindowColor(), true, 0);
+    for (QLabel* label : figures_)
+        label->setText(kUnknown);
+    for (QWidget* w : std::initializer_list<QWidget*>{R1R2EUII, R1R2EUIICB, R1R2EUIRn, R1R2EUIRnCB})
+        w->setEnabled(true);
+}
+
+void TR1R2EUIPage::ClearR1R2EUI()
+{
+    {
+        QScopedValueRollback<bool> suppress(state_.suppress, true);
+        mode_->button(0)->setChecked(true);
+    }
+    ResetR1R2EUI();
+}
