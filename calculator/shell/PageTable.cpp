@@ -3,6 +3,10 @@
 #include "pages/lookup/TAnalogPage.h"
 #include "pages/lookup/TSMDPage.h"
 #include "pages/circuits/TLCFPage.h"
+#include "pages/coils/TL1Page.h"
+#include "pages/coils/TL4Page.h"
+#include "pages/coils/TL5Page.h"
+#include "pages/coils/TLTorPage.h"
 
 namespace {
 template <class Page>
@@ -17,10 +21,10 @@ const std::array<PageInfo, 25> Pages = {{
     {"TS3", u"НЧ", "N13", nullptr},
     {"TS4", u"ВЧ", "N14", nullptr},
     {"TS5", u"Полосовой", "N15", nullptr},
-    {"TS7", u"Катушка цилиндрическая однослойная", "N18", nullptr},
+    {"TS7", u"Катушка цилиндрическая однослойная", "N18", &Make<TL1Page>},
     {"TS8", u"Катушка цилиндрическая многослойная", "N19", nullptr},
-    {"TS10", u"Индуктивность провода", "N25", nullptr},
-    {"TS11", u"На ферритовом кольце", "N26", nullptr},
+    {"TS10", u"Индуктивность провода", "N25", &Make<TL4Page>},
+    {"TS11", u"На ферритовом кольце", "N26", &Make<TLTorPage>},
     {"TS12", u"Трансформатор сетевой", "N27", nullptr},
     {"TS15", u"Закон Ома", "N32", nullptr},
     {"TS16", u"Параллельное соединение R1, R2", "R1R21", nullptr},
@@ -37,5 +41,5 @@ const std::array<PageInfo, 25> Pages = {{
     {"TS27", u"Маркировка SMD транзисторов", "SMD1", &Make<TSMDPage>},
     {"TS28", u"Транзисторы", "N16", &Make<TAnalogTrPage>},
     {"TS30", u"Микросхемы", "N22", &Make<TAnalogMkPage>},
-    {"TS31", u"Катушки на ферритовом сердечнике", "N20", nullptr},
+    {"TS31", u"Катушки на ферритовом сердечнике", "N20", &Make<TL5Page>},
 }};
