@@ -4,9 +4,11 @@
 #include "pages/lookup/TSMDPage.h"
 #include "pages/circuits/TLCFPage.h"
 #include "pages/coils/TL1Page.h"
+#include "pages/coils/TL2Page.h"
 #include "pages/coils/TL4Page.h"
 #include "pages/coils/TL5Page.h"
 #include "pages/coils/TLTorPage.h"
+#include "pages/coils/TTS26Page.h"
 
 namespace {
 template <class Page>
@@ -22,7 +24,7 @@ const std::array<PageInfo, 25> Pages = {{
     {"TS4", u"ВЧ", "N14", nullptr},
     {"TS5", u"Полосовой", "N15", nullptr},
     {"TS7", u"Катушка цилиндрическая однослойная", "N18", &Make<TL1Page>},
-    {"TS8", u"Катушка цилиндрическая многослойная", "N19", nullptr},
+    {"TS8", u"Катушка цилиндрическая многослойная", "N19", &Make<TL2Page>},
     {"TS10", u"Индуктивность провода", "N25", &Make<TL4Page>},
     {"TS11", u"На ферритовом кольце", "N26", &Make<TLTorPage>},
     {"TS12", u"Трансформатор сетевой", "N27", nullptr},
@@ -37,7 +39,7 @@ const std::array<PageInfo, 25> Pages = {{
     {"TS23", u"Реактивное сопротивление L, C", "LC1", nullptr},
     {"TS24", u"Шунт или расчёт амперметра", "N39", nullptr},
     {"TS25", u"Расчёт вольт метр", "N40", nullptr},
-    {"TS26", u"Расширенный", "N8", nullptr},
+    {"TS26", u"Расширенный", "N8", &Make<TTS26Page>},
     {"TS27", u"Маркировка SMD транзисторов", "SMD1", &Make<TSMDPage>},
     {"TS28", u"Транзисторы", "N16", &Make<TAnalogTrPage>},
     {"TS30", u"Микросхемы", "N22", &Make<TAnalogMkPage>},

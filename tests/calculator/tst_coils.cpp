@@ -1,5 +1,6 @@
 // The coil pages driven through their widgets: single-layer coil, straight wire, ferrite ring and
 // the core of given AL value, under a comma and a point separator.
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -500,22 +501,37 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("button"); // clicked first, when given
         QTest::newRow("TS7") << QStringLiteral("N18") << QStringLiteral("TS7")
                              << QStringList{QStringLiteral("LW1"), QStringLiteral("LDk1"), QStringLiteral("LDp1"),
                                             QStringLiteral("LJ1")}
                              << QStringList{QStringLiteral("20"), QStringLiteral("10"), QStringLiteral("0,5"),
-                                            QStringLiteral("4")};
+                                            QStringLiteral("4")}
+                             << QString();
         QTest::newRow("TS10") << QStringLiteral("N25") << QStringLiteral("TS10")
                               << QStringList{QStringLiteral("L4J"), QStringLiteral("L4D")}
-                              << QStringList{QStringLiteral("100"), QStringLiteral("1")};
+                              << QStringList{QStringLiteral("100"), QStringLiteral("1")} << QString();
         QTest::newRow("TS11") << QStringLiteral("N26") << QStringLiteral("TS11")
                               << QStringList{QStringLiteral("LTorW"), QStringLiteral("LTorM"), QStringLiteral("LTorDv"),
                                              QStringLiteral("LTorDn"), QStringLiteral("LTorH")}
                               << QStringList{QStringLiteral("10"), QStringLiteral("2000"), QStringLiteral("20"),
-                                             QStringLiteral("10"), QStringLiteral("5")};
+                                             QStringLiteral("10"), QStringLiteral("5")}
+                              << QString();
         QTest::newRow("TS31") << QStringLiteral("N20") << QStringLiteral("TS31")
                               << QStringList{QStringLiteral("L5W"), QStringLiteral("L5Al")}
-                              << QStringList{QStringLiteral("10"), QStringLiteral("1000")};
+                              << QStringList{QStringLiteral("10"), QStringLiteral("1000")} << QString();
+        QTest::newRow("TS8") << QStringLiteral("N19") << QStringLiteral("TS8")
+                             << QStringList{QStringLiteral("L2W"), QStringLiteral("L2Dn"), QStringLiteral("L2Dv"),
+                                            QStringLiteral("L2J")}
+                             << QStringList{QStringLiteral("100"), QStringLiteral("20"), QStringLiteral("10"),
+                                            QStringLiteral("10")}
+                             << QStringLiteral("L2RB1");
+        QTest::newRow("TS8 exact") << QStringLiteral("N19") << QStringLiteral("TS8")
+                                   << QStringList{QStringLiteral("L2W"), QStringLiteral("L2Dn"), QStringLiteral("L2Dv"),
+                                                  QStringLiteral("L2J")}
+                                   << QStringList{QStringLiteral("100"), QStringLiteral("20"), QStringLiteral("0,5"),
+                                                  QStringLiteral("10")}
+                                   << QStringLiteral("L2CB1");
     }
     void pagesInTheMainForm()
     {
@@ -523,12 +539,15 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QStringList, fields);
         QFETCH(QStringList, values);
+        QFETCH(QString, button);
         QLocale::setDefault(CommaLocale());
         TForm1 form;
         form.show();
         form.findChild<QAction*>(menuItem)->trigger();
         auto* widget = form.findChild<QWidget*>(page);
         QVERIFY(widget && widget->isVisible());
+        if (!button.isEmpty())
+            widget->findChild<QAbstractButton*>(button)->click();
         for (int i = 0; i < fields.size(); ++i)
             TypeInto(widget->findChild<QLineEdit*>(fields[i]), values[i]);
         for (QWidget* child : widget->findChildren<QWidget*>())
@@ -541,7 +560,8 @@ private slots:
         const QString dir = qEnvironmentVariable("SCREENSHOT_DIR");
         if (!dir.isEmpty()) {
             QDir().mkpath(dir);
-            QVERIFY(form.grab().save(dir + u'/' + page + QStringLiteral(".png")));
+            QVERIFY(
+                form.grab().save(dir + u'/' + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png")));
         }
     }
 

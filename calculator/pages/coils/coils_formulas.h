@@ -170,3 +170,31 @@ inline XFloat CoreInductance(XFloat W, XFloat AL, XFloat kL)
 {
     return Sqr(W) * AL / (kL * XFloat(1e9L));
 }
+
+// ---- Wave: frequency F (Hz), period T (s), wavelength and quarter wavelength (m) ----------------
+// with the speed of light taken as 3e8 m/s.
+
+inline XFloat WavePeriod(XFloat F)
+{
+    return XFloat(1) / F;
+}
+inline XFloat WaveFrequency(XFloat T)
+{
+    return XFloat(1) / T;
+}
+inline XFloat WaveLength(XFloat F)
+{
+    return XFloat(3e8L) / F;
+}
+inline XFloat WaveQuarter(XFloat F)
+{
+    return XFloat(7.5e7L) / F;
+}
+inline XFloat WaveFrequencyOfLength(XFloat lambda)
+{
+    return XFloat(3e8L) / lambda;
+}
+inline XFloat WaveFrequencyOfQuarter(XFloat quarter)
+{
+    return XFloat(7.5e7L) / quarter;
+}
