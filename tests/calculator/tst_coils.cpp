@@ -532,6 +532,15 @@ private slots:
                                    << QStringList{QStringLiteral("100"), QStringLiteral("20"), QStringLiteral("0,5"),
                                                   QStringLiteral("10")}
                                    << QStringLiteral("L2CB1");
+        QTest::newRow("TS26") << QStringLiteral("N8") << QStringLiteral("TS26")
+                              << QStringList{QStringLiteral("TS26C"),     QStringLiteral("TS26L"),
+                                             QStringLiteral("TS26EditJ"), QStringLiteral("TS26W"),
+                                             QStringLiteral("TS26Dk"),    QStringLiteral("TS26Dp"),
+                                             QStringLiteral("TS26J")}
+                              << QStringList{QStringLiteral("100"), QStringLiteral("10"), QStringLiteral("40"),
+                                             QStringLiteral("20"),  QStringLiteral("10"), QStringLiteral("0,5"),
+                                             QStringLiteral("10")}
+                              << QString();
     }
     void pagesInTheMainForm()
     {

@@ -38,7 +38,7 @@ constexpr FieldSpec kCoil[] = {
     {"TS26J", u"Длина намотки J (мм)"},  {"TS26Ll", u"Индуктивность L (мкГн)"},
 };
 
-constexpr int kEditWidth = 118;
+constexpr int kEditWidth = 112;
 
 QGroupBox* MakeGroup(QWidget* page, const QString& name, const QString& title)
 {
@@ -86,6 +86,9 @@ TTS26Page::TTS26Page(QWidget* parent)
     TS26F->setToolTip(QStringLiteral("Частота колебательного контура"));
     TS26ChB1->setObjectName(QStringLiteral("TS26ChB1"));
     TS26Label1->setToolTip(QStringLiteral("В пределах 0.45-2.5 погрешность вычисления составляет 1%"));
+    // Room for a ratio of 15 digits, so the group does not grow while the user types.
+    TS26Label1->setMinimumWidth(
+        TS26Label1->fontMetrics().horizontalAdvance(QStringLiteral("0.45 < 0,000000000000000 < 2.5")));
     // The step edit is never shown; its caption label goes with it.
     TS26Step->hide();
     for (QLabel* label : findChildren<QLabel*>())
