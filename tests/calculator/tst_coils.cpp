@@ -5,12 +5,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 
 #include "ProFun/Fields.h"
 #include "ProFun/NumText.h"
+#include "ProFun/Pictures.h"
 #include "TestSupport.h"
 #include "pages/coils/TL1Page.h"
 #include "pages/coils/TL4Page.h"
@@ -571,6 +573,39 @@ private slots:
             QDir().mkpath(dir);
             QVERIFY(
                 form.grab().save(dir + u'/' + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png")));
+        }
+    }
+
+    // Every drawing of the coil pages renders at 100 % and 200 %, with ink, at its size.
+    void picturesAtBothScales_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("PIC34") << QStringLiteral("PIC34") << QSize(47, 79);
+        QTest::newRow("PIC35") << QStringLiteral("PIC35") << QSize(50, 63);
+        QTest::newRow("L1Image1") << QStringLiteral("L1Image1") << QSize(260, 300);
+        QTest::newRow("L4Image1") << QStringLiteral("L4Image1") << QSize(300, 200);
+        QTest::newRow("LTorImage1") << QStringLiteral("LTorImage1") << QSize(300, 260);
+        QTest::newRow("L5Image1") << QStringLiteral("L5Image1") << QSize(260, 220);
+        QTest::newRow("TS26Image2") << QStringLiteral("TS26Image2") << QSize(200, 125);
+    }
+    void picturesAtBothScales()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        const QSize given = NamedPictureSize(name).isValid() ? QSize() : size;
+        for (const qreal ratio : {1.0, 2.0}) {
+            const QPixmap pixmap = RenderPicture(name, given, ratio);
+            QCOMPARE(pixmap.size(), size * ratio);
+            const QImage image = pixmap.toImage();
+            int ink = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    ink += qAlpha(image.pixel(x, y)) > 0 && qGray(image.pixel(x, y)) < 128;
+            QVERIFY(ink > 50);
+            const QString dir = qEnvironmentVariable("SCREENSHOT_DIR");
+            if (!dir.isEmpty())
+                QVERIFY(pixmap.save(dir + QStringLiteral("/%1@%2x.png").arg(name).arg(ratio)));
         }
     }
 
