@@ -78,15 +78,18 @@ private slots:
             typed = fields.edit(j);
         }
         QVERIFY(typed);
-        QCOMPARE(fields.edit(empty.first())->palette().color(QPalette::Base), QColor(255, 255, 0));
-        const QString before = fields.edit(empty.first())->text();
+        // A row whose group has no field to solve (the result stands apart) still times the key.
+        QLineEdit* result = empty.isEmpty() ? nullptr : fields.edit(empty.first());
+        QVERIFY(!result || result->palette().color(QPalette::Base) == QColor(255, 255, 0));
+        const QString before = result ? result->text() : QString();
         typed->setFocus();
         typed->end(false);
         QBENCHMARK {
             QTest::keyClick(typed, '5');
             QTest::keyClick(typed, Qt::Key_Backspace);
         }
-        QCOMPARE(fields.edit(empty.first())->text(), before);
+        if (result)
+            QCOMPARE(result->text(), before);
     }
 };
 

@@ -6,6 +6,12 @@
 #include "pages/circuits/TFilterPage.h"
 #include "pages/circuits/TLCFPage.h"
 #include "pages/circuits/TRLCFPage.h"
+#include "pages/coils/TL1Page.h"
+#include "pages/coils/TL2Page.h"
+#include "pages/coils/TL4Page.h"
+#include "pages/coils/TL5Page.h"
+#include "pages/coils/TLTorPage.h"
+#include "pages/coils/TTS26Page.h"
 #include "pages/colourcode/TColorLPage.h"
 #include "pages/colourcode/TColorRPage.h"
 #include "pages/resistive/TCDPage.h"
@@ -31,10 +37,10 @@ const std::array<PageInfo, 25> Pages = {{
     {"TS3", u"НЧ", "N13", &Make<TFNPage>},
     {"TS4", u"ВЧ", "N14", &Make<TFVPage>},
     {"TS5", u"Полосовой", "N15", &Make<TFPPage>},
-    {"TS7", u"Катушка цилиндрическая однослойная", "N18", nullptr},
-    {"TS8", u"Катушка цилиндрическая многослойная", "N19", nullptr},
-    {"TS10", u"Индуктивность провода", "N25", nullptr},
-    {"TS11", u"На ферритовом кольце", "N26", nullptr},
+    {"TS7", u"Катушка цилиндрическая однослойная", "N18", &Make<TL1Page>},
+    {"TS8", u"Катушка цилиндрическая многослойная", "N19", &Make<TL2Page>},
+    {"TS10", u"Индуктивность провода", "N25", &Make<TL4Page>},
+    {"TS11", u"На ферритовом кольце", "N26", &Make<TLTorPage>},
     {"TS12", u"Трансформатор сетевой", "N27", &Make<TTrPage>},
     {"TS15", u"Закон Ома", "N32", &Make<TOmPage>},
     {"TS16", u"Параллельное соединение R1, R2", "R1R21", &Make<TRRPage>},
@@ -47,9 +53,9 @@ const std::array<PageInfo, 25> Pages = {{
     {"TS23", u"Реактивное сопротивление L, C", "LC1", &Make<TRLCFPage>},
     {"TS24", u"Шунт или расчёт амперметра", "N39", &Make<TRshPage>},
     {"TS25", u"Расчёт вольт метр", "N40", &Make<TRoPage>},
-    {"TS26", u"Расширенный", "N8", nullptr},
+    {"TS26", u"Расширенный", "N8", &Make<TTS26Page>},
     {"TS27", u"Маркировка SMD транзисторов", "SMD1", &Make<TSMDPage>},
     {"TS28", u"Транзисторы", "N16", &Make<TAnalogTrPage>},
     {"TS30", u"Микросхемы", "N22", &Make<TAnalogMkPage>},
-    {"TS31", u"Катушки на ферритовом сердечнике", "N20", nullptr},
+    {"TS31", u"Катушки на ферритовом сердечнике", "N20", &Make<TL5Page>},
 }};

@@ -38,34 +38,37 @@ TLCFPage::TLCFPage(QWidget* parent)
     ConnectClick(LCFButton, [this] { ClearLCF(); });
 }
 
-void TLCFPage::CalcLCF()
+void TLCFPage::CalcLCF() { CalcLcGroup(fields_, state_); }
+
+void TLCFPage::ClearLCF() { ClearLcGroup(fields_, state_); }
+
+void CalcLcGroup(FieldGroup& fields, LcState& s)
 {
-    State& s = state_;
-    s.C = fields_.Read(C);
-    s.L = fields_.Read(L);
-    s.F = fields_.Read(F);
+    s.C = fields.Read(C);
+    s.L = fields.Read(L);
+    s.F = fields.Read(F);
     if (s.target == 0)
         s.target = FindOnlyZero({s.C, s.L, s.F});
     switch (s.target) {
     case 1:
         s.C = ToDouble(LcCapacitance(s.F, s.L));
-        fields_.Show(C, s.C);
+        fields.Show(C, s.C);
         break;
     case 2:
         s.L = ToDouble(LcInductance(s.F, s.C));
-        fields_.Show(L, s.L);
+        fields.Show(L, s.L);
         break;
     case 3:
         s.F = ToDouble(LcFrequency(s.C, s.L));
-        fields_.Show(F, s.F);
+        fields.Show(F, s.F);
         break;
     default:
         break;
     }
 }
 
-void TLCFPage::ClearLCF()
+void ClearLcGroup(FieldGroup& fields, LcState& s)
 {
-    state_.target = 0;
-    fields_.Clear();
+    s.target = 0;
+    fields.Clear();
 }

@@ -1,0 +1,74 @@
+#include "TL5Page.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ProFun/Fields.h"
+#include "ProFun/Pictures.h"
+#include "ProFun/Zeros.h"
+#include "coils_formulas.h"
+
+namespace {
+enum : int { W, AL, L };
+constexpr FieldSpec kFields[] = {
+    {"L5W", u"Число витков W"},
+    {"L5Al", u"Справочный параметр AL (нГн / виток^2)"},
+    {"L5L", u"Индуктивность L", "L5ComboBox", 'L', 0},
+};
+} // namespace
+
+TL5Page::TL5Page(QWidget* parent)
+    : TCalcPage(QStringLiteral("TS31"), parent), fields_(this, kFields), L5W(fields_.edit(W)), L5Al(fields_.edit(AL)),
+      L5L(fields_.edit(L)), L5ComboBox(fields_.box(L)), L5Button(MakeClearButton(this, QStringLiteral("L5Button"))),
+      L5Image1(MakeLabel(this, QStringLiteral("L5Image1")))
+{
+    LoadPicture(L5Image1, QStringLiteral("L5Image1"), QSize(260, 220));
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(16, 24, 16, 16);
+    layout->setSpacing(32);
+    layout->addWidget(L5Image1, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addLayout(fields_.Column(L5Button));
+    layout->addStretch(1);
+
+    // A user's pick in the unit box is its change: the box runs the page routine.
+    fields_.Connect([this] { CalcL5(); });
+    ConnectClick(L5Button, [this] { ClearL5(); });
+}
+
+void TL5Page::CalcL5()
+{
+    State& s = state_;
+    s.W = fields_.Read(W);
+    s.AL = fields_.Read(AL);
+    s.L = fields_.Read(L);
+    if (s.target == 0)
+        s.target = FindOnlyZero({s.W, s.AL, s.L});
+    switch (s.target) {
+    case 1:
+        s.W = ToDouble(CoreTurns(s.L, s.AL));
+        fields_.Show(W, s.W);
+        break;
+    case 2:
+        s.AL = ToDouble(CoreAL(s.L, s.W));
+        fields_.Show(AL, s.AL);
+        break;
+    case 3: {
+        // Worked out directly in the box's unit.
+        const double shown = ToDouble(CoreInductance(s.W, s.AL, fields_.Factor(L)));
+        s.L = ToDouble(XFloat(shown) * XFloat(fields_.Factor(L)));
+        ShowResult(L5L, shown);
+        break;
+    }
+    default: break;
+    }
+}
+
+void TL5Page::ClearL5()
+{
+    state_.target = 0;
+    fields_.Clear();
+}

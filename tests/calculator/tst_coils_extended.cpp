@@ -1,0 +1,270 @@
+// The extended page driven through its widgets: the circuit group (the LC page's routine), the
+// wave group and the coil group, each with its own state, under a comma and a point separator.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ProFun/Fields.h"
+#include "TestSupport.h"
+#include "pages/coils/TTS26Page.h"
+
+namespace {
+bool IsResult(QLineEdit* e)
+{
+    return e->isReadOnly() && e->palette().color(QPalette::Base) == ResultColor;
+}
+bool IsInput(QLineEdit* e)
+{
+    return !e->isReadOnly() && e->palette().color(QPalette::Base) == WindowColor();
+}
+bool IsRed(QLabel* label)
+{
+    return label->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
+}
+QStringList Items(QComboBox* box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+} // namespace
+
+class TestCoilsExtended : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void groupsAndControls()
+    {
+        TTS26Page page;
+        QCOMPARE(page.TS26GB1->title(), QStringLiteral("Колебательный контур"));
+        QCOMPARE(page.TS26GB2->title(), QStringLiteral("Характеристики волны"));
+        QCOMPARE(page.TS26GB3->title(), QStringLiteral("Катушка (индуктивность L)"));
+        QCOMPARE(page.TS26GB31->title(), QStringLiteral("Предельные значения"));
+        QCOMPARE(page.TS26C->accessibleName(), QStringLiteral("Ёмкость C"));
+        QCOMPARE(page.TS26C->toolTip(), QStringLiteral("Ёмкость колебательного контура"));
+        QCOMPARE(page.TS26L->toolTip(), QStringLiteral("Индуктивность колебательного контура"));
+        QCOMPARE(page.TS26F->toolTip(), QStringLiteral("Частота колебательного контура"));
+        const QStringList frequency = {QStringLiteral("Гц"), QStringLiteral("кГц"), QStringLiteral("мГц"),
+                                       QStringLiteral("гГц")};
+        QCOMPARE(Items(page.TS26FCB), frequency);
+        QCOMPARE(Items(page.TS26CBF), frequency);
+        QCOMPARE(page.TS26FCB->currentIndex(), 2);
+        QCOMPARE(page.TS26CBT->currentText(), QStringLiteral("мкс"));
+        QCOMPARE(page.TS26CBT->toolTip(), QStringLiteral("Микросекунда"));
+        QCOMPARE(page.TS26CBJ4->currentText(), QStringLiteral("м"));
+        QCOMPARE(page.TS26ChB1->text(), QStringLiteral("Виток к витку"));
+        QCOMPARE(page.TS26Label1->text(), QStringLiteral("0.45 < ?? < 2.5"));
+        QCOMPARE(page.TS26Label2->text(), QStringLiteral("J < W*Dп"));
+        QVERIFY(page.TS26Step->isHidden());
+        QCOMPARE(page.TS26Step->accessibleName(), QStringLiteral("Шаг L (мм)"));
+        for (QLabel* picture : {page.TS26Image1, page.TS26Image2, page.TS26Image3})
+            QVERIFY(!picture->pixmap().isNull());
+    }
+
+    void circuitGroup_data()
+    {
+        AddLocaleColumns();
+        AddLocales();
+    }
+    void circuitGroup()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        ErrorRecorder errors;
+        TTS26Page page;
+        TypeInto(page.TS26C, QStringLiteral("100"));
+        TypeInto(page.TS26L, QStringLiteral("10"));
+        QCOMPARE(page.TS26F->text(), L(QStringLiteral("5,0329212104487")));
+        QVERIFY(IsResult(page.TS26F));
+        PickUnit(page.TS26FCB, 1);
+        QCOMPARE(page.TS26F->text(), L(QStringLiteral("5032,9212104487")));
+        // The other groups are untouched.
+        for (QLineEdit* e : {page.TS26EditF, page.TS26EditT, page.TS26W, page.TS26Ll})
+            QVERIFY(IsInput(e) && e->text() == QStringLiteral("0"));
+        TypeInto(page.TS26L, QStringLiteral("0"));
+        QCOMPARE(errors.shown, QStringList{QStringLiteral("Floating point division by zero.")});
+        QTest::mouseClick(page.TS26Button1, Qt::LeftButton);
+        for (QLineEdit* e : {page.TS26C, page.TS26L, page.TS26F})
+            QVERIFY(IsInput(e) && e->text() == QStringLiteral("0"));
+        QCOMPARE(page.TS26FCB->currentIndex(), 2);
+        QCOMPARE(page.TS26FCB->toolTip(), QStringLiteral("Мегагерц"));
+    }
+
+    void waveGroup_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("expected"); // F, T, wavelength, quarter
+        AddLocaleColumns();
+        for (const QLocale& locale : {CommaLocale(), PointLocale()}) {
+            const QString sep = locale == CommaLocale() ? QStringLiteral(", comma") : QStringLiteral(", point");
+            QTest::newRow(qPrintable(QStringLiteral("F = 100 MHz") + sep))
+                << 0 << QStringLiteral("100")
+                << QStringList{QStringLiteral("100"), QStringLiteral("0,01"), QStringLiteral("3"),
+                               QStringLiteral("0,75")}
+                << locale;
+            QTest::newRow(qPrintable(QStringLiteral("wavelength 40 m") + sep))
+                << 2 << QStringLiteral("40")
+                << QStringList{QStringLiteral("7,5"), QStringLiteral("0,133333333333333"), QStringLiteral("40"),
+                               QStringLiteral("10")}
+                << locale;
+            QTest::newRow(qPrintable(QStringLiteral("period 1 us") + sep))
+                << 1 << QStringLiteral("1")
+                << QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("300"), QStringLiteral("75")}
+                << locale;
+            QTest::newRow(qPrintable(QStringLiteral("quarter 10 m") + sep))
+                << 3 << QStringLiteral("10")
+                << QStringList{QStringLiteral("7,5"), QStringLiteral("0,133333333333333"), QStringLiteral("40"),
+                               QStringLiteral("10")}
+                << locale;
+        }
+    }
+    void waveGroup()
+    {
+        QFETCH(int, source);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, expected);
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        ErrorRecorder errors;
+        TTS26Page page;
+        const QList<QLineEdit*> edits = {page.TS26EditF, page.TS26EditT, page.TS26EditJ, page.TS26EditJ4};
+        TypeInto(edits[source], typed);
+        for (int i = 0; i < edits.size(); ++i) {
+            QCOMPARE(edits[i]->text(), L(expected[i]));
+            QVERIFY2(i == source ? IsInput(edits[i]) : IsResult(edits[i]), qPrintable(edits[i]->objectName()));
+        }
+        QCOMPARE(errors.shown, QStringList());
+    }
+
+    void waveUnitsAndErrors()
+    {
+        QLocale::setDefault(CommaLocale());
+        ErrorRecorder errors;
+        TTS26Page page;
+        TypeInto(page.TS26EditF, QStringLiteral("100"));
+        QCOMPARE(page.TS26EditT->text(), QStringLiteral("0,01"));
+        PickUnit(page.TS26CBT, 0); // nanoseconds
+        QCOMPARE(page.TS26EditT->text(), QStringLiteral("10"));
+        QCOMPARE(page.TS26CBT->toolTip(), QStringLiteral("Наносекунда"));
+        PickUnit(page.TS26CBF, 1); // the typed 100 now means 100 kHz
+        QCOMPARE(page.TS26EditF->text(), QStringLiteral("100"));
+        QCOMPARE(page.TS26EditT->text(), QStringLiteral("10000"));
+        QCOMPARE(page.TS26EditJ->text(), QStringLiteral("3000"));
+        // The source stays: more typed fields change nothing about it; a negative source gives
+        // negative results; 0 divides by zero.
+        page.TS26EditF->setText(QStringLiteral("-100"));
+        QCOMPARE(page.TS26EditJ->text(), QStringLiteral("-3000"));
+        QCOMPARE(errors.shown, QStringList());
+        TypeInto(page.TS26EditF, QStringLiteral("0"));
+        QCOMPARE(errors.shown, QStringList{QStringLiteral("Floating point division by zero.")});
+        QTest::mouseClick(page.TS26Button2, Qt::LeftButton);
+        for (QLineEdit* e : {page.TS26EditF, page.TS26EditT, page.TS26EditJ, page.TS26EditJ4})
+            QVERIFY(IsInput(e) && e->text() == QStringLiteral("0"));
+        QCOMPARE(page.TS26CBF->currentIndex(), 2);
+        QCOMPARE(page.TS26CBT->currentIndex(), 1);
+        QCOMPARE(page.TS26CBT->toolTip(), QStringLiteral("Микросекунда"));
+        // A new source can be chosen.
+        TypeInto(page.TS26EditJ, QStringLiteral("40"));
+        QCOMPARE(page.TS26EditF->text(), QStringLiteral("7,5"));
+    }
+
+    void coilGroupOpen_data()
+    {
+        AddLocaleColumns();
+        AddLocales();
+    }
+    void coilGroupOpen()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        ErrorRecorder errors;
+        TTS26Page page;
+        TypeInto(page.TS26W, QStringLiteral("20"));
+        TypeInto(page.TS26Dk, QStringLiteral("10"));
+        TypeInto(page.TS26Dp, L(QStringLiteral("0,5")));
+        TypeInto(page.TS26J, QStringLiteral("4"));
+        QCOMPARE(page.TS26Ll->text(), L(QStringLiteral("4,99433748584371")));
+        QCOMPARE(page.TS26Label1->text(), L(QStringLiteral("0.45 < 0,380952380952381 < 2.5")));
+        QVERIFY(IsRed(page.TS26Label1));
+        QVERIFY(IsRed(page.TS26Label2));
+        TypeInto(page.TS26J, QStringLiteral("10"));
+        QCOMPARE(page.TS26Ll->text(), L(QStringLiteral("2,97370195549562")));
+        QVERIFY(!IsRed(page.TS26Label1));
+        QVERIFY(!IsRed(page.TS26Label2));
+        // Close winding: J = W*Dp from the values read, L with that length.
+        page.TS26ChB1->click();
+        QCOMPARE(page.TS26J->text(), QStringLiteral("10"));
+        QVERIFY(IsResult(page.TS26J));
+        QCOMPARE(page.TS26Ll->text(), L(QStringLiteral("2,97370195549562")));
+        QCOMPARE(errors.shown, QStringList());
+        // Clearing unchecks the box and resets the labels.
+        TypeInto(page.TS26Dk, QStringLiteral("1"));
+        QVERIFY(IsRed(page.TS26Label1));
+        QTest::mouseClick(page.TS26Button3, Qt::LeftButton);
+        QVERIFY(!page.TS26ChB1->isChecked());
+        for (QLineEdit* e : {page.TS26W, page.TS26Dk, page.TS26Dp, page.TS26J, page.TS26Ll})
+            QVERIFY2(IsInput(e) && e->text() == QStringLiteral("0"), qPrintable(e->objectName()));
+        QCOMPARE(page.TS26Label1->text(), QStringLiteral("0.45 < ?? < 2.5"));
+        QVERIFY(!IsRed(page.TS26Label1));
+        QVERIFY(!IsRed(page.TS26Label2));
+    }
+
+    // Checked from the start: the length never becomes the target, so three of W, Dk, Dp and L
+    // give the fourth, and J shows W*Dp.
+    void coilGroupCheckedFromStart()
+    {
+        QLocale::setDefault(CommaLocale());
+        ErrorRecorder errors;
+        TTS26Page page;
+        page.TS26ChB1->click();
+        QVERIFY(IsResult(page.TS26J));
+        TypeInto(page.TS26W, QStringLiteral("20"));
+        TypeInto(page.TS26Dk, QStringLiteral("10"));
+        QCOMPARE(page.TS26Ll->text(), QStringLiteral("0"));
+        TypeInto(page.TS26Dp, QStringLiteral("0,5"));
+        QCOMPARE(page.TS26J->text(), QStringLiteral("10"));
+        QCOMPARE(page.TS26Ll->text(), QStringLiteral("2,97370195549562"));
+        QVERIFY(IsResult(page.TS26Ll));
+        QCOMPARE(errors.shown, QStringList());
+    }
+
+    // Checked, with W the target: the length shown comes from the turns of the run before.
+    void coilGroupCheckedTurnsLag()
+    {
+        QLocale::setDefault(CommaLocale());
+        ErrorRecorder errors;
+        TTS26Page page;
+        page.TS26ChB1->click();
+        TypeInto(page.TS26Dk, QStringLiteral("10"));
+        TypeInto(page.TS26Dp, QStringLiteral("0,5"));
+        TypeInto(page.TS26Ll, QStringLiteral("2"));
+        QCOMPARE(page.TS26W->text(), QStringLiteral("14,9364266159648"));
+        QCOMPARE(page.TS26J->text(), QStringLiteral("0")); // 0 * Dp: W was 0 when read
+        QCOMPARE(page.TS26Label1->text(), QStringLiteral("0.45 < 0 < 2.5"));
+        QVERIFY(IsRed(page.TS26Label1));
+        QVERIFY(IsRed(page.TS26Label2));
+        // The next change (here of the hidden step edit) shows J from the W computed before.
+        page.TS26Step->setText(QStringLiteral("1"));
+        QCOMPARE(page.TS26J->text(), QStringLiteral("7,4682133079824"));
+        QCOMPARE(page.TS26W->text(), QStringLiteral("14,9364266159648"));
+        QCOMPARE(page.TS26Label1->text(), QStringLiteral("0.45 < 0,711258410284038 < 2.5"));
+        QVERIFY(!IsRed(page.TS26Label1));
+        QCOMPARE(errors.shown, QStringList());
+    }
+
+private:
+    static void AddLocales()
+    {
+        QTest::newRow("comma") << CommaLocale();
+        QTest::newRow("point") << PointLocale();
+    }
+};
+
+QTEST_MAIN(TestCoilsExtended)
+#include "tst_coils_extended.moc"
