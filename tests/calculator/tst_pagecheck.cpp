@@ -19,11 +19,11 @@ namespace {
 
 bool IsResult(QLineEdit* e, const PageCheckRow& row)
 {
-    return e->isReadOnly() != row.editableResults && e->palette().color(QPalette::Base) == ResultColor;
+    return e->isReadOnly() != row.editableResults && e->palette().color(QPalette::Active, QPalette::Base) == ResultColor;
 }
 bool IsInput(QLineEdit* e)
 {
-    return !e->isReadOnly() && e->palette().color(QPalette::Base) == WindowColor();
+    return !e->isReadOnly() && e->palette().color(QPalette::Active, QPalette::Base) == WindowColor();
 }
 
 double Number(QLineEdit* e)
