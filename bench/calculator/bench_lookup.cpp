@@ -1,5 +1,7 @@
 // Look-up tables on a generated table of 100,000 lines: loading, memory, and the search of every
-// keystroke in each search mode, alone and through the SMD page with its grid.
+// keystroke in each search mode, alone and through the SMD page with its grid; then a keystroke
+// that lists all 100,000 lines, in the page's grid (a view reading its cells on demand) side by
+// side with a grid of items as the pages had before (every cell an item), time and memory.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -9,7 +11,15 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRandomGenerator>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
+
+#include <malloc.h>
+#include <memory>
 
 #include <chrono>
 #include <cstdio>
@@ -58,6 +68,73 @@ QByteArray GenerateTable(int lines)
     }
     return data;
 }
+
+// Bytes the program holds on its heap now.
+double HeapMb()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return (info.uordblks + info.hblkhd) / 1048576.0;
+}
+
+// The grid of items the look-up pages had before: set up and filled as they did it.
+QTableWidget* MakeItemGrid(int columns)
+{
+    auto* grid = new QTableWidget(1, columns);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    grid->setWordWrap(false);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(20);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->horizontalHeader()->setFixedHeight(20);
+    for (int c = 0; c < columns; ++c)
+        grid->setHorizontalHeaderItem(c, new QTableWidgetItem(QStringLiteral("title")));
+    return grid;
+}
+
+void FillItemGrid(QTableWidget* grid, const TDivisionList* table)
+{
+    const int found = table ? table->FoundCount() : 0;
+    if (found == 0) {
+        grid->setRowCount(1);
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (QTableWidgetItem* item = grid->item(0, c))
+                item->setText(QString());
+        return;
+    }
+    const int columns = std::min(table->FieldCount(), grid->columnCount());
+    grid->setRowCount(found);
+    QAbstractItemModel* model = grid->model();
+    {
+        const QSignalBlocker quiet(model);
+        for (int r = 0; r < found; ++r) {
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                QString cell;
+                if (c < columns)
+                    table->GetField(r, c, cell, 0);
+                if (QTableWidgetItem* item = grid->item(r, c)) {
+                    item->setText(cell);
+                } else if (!cell.isEmpty()) {
+                    item = new QTableWidgetItem;
+                    grid->setItem(r, c, item);
+                    item->setText(cell);
+                }
+            }
+        }
+    }
+    emit model->dataChanged(model->index(0, 0), model->index(found - 1, grid->columnCount() - 1));
+}
+
+struct GridFigures {
+    double keystrokeMs = 0;   // search, counter and grid, from one empty row to all rows
+    double againMs = 0;       // the next keystroke, all rows listed before and after
+    double paintMs = 0;       // drawing the grid with its rows
+    double heapMb = 0;        // heap above the loaded table with all rows listed
+    int rows = 0;
+};
 
 struct Typing {
     const char* what;
@@ -164,5 +241,69 @@ int main(int argc, char* argv[])
         page.SMDEdit1->clear();
     }
     std::printf("resident at the end: %.1f MB\n", ResidentKb() / 1024.0);
+
+    // One keystroke that lists every line ("B" is in every record), typed after a text that
+    // finds nothing, then the next one ("BC"), which lists them all again. Each grid with its
+    // own copy of the table, the heap measured from the loaded table on; best of three.
+    std::printf("\nkeystroke listing all %d lines, whole-line search (best of 3):\n", Lines);
+    const auto measure = [&](auto keystroke, QWidget* grid, double heapBase) {
+        GridFigures f;
+        f.keystrokeMs = f.againMs = f.paintMs = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            keystroke(QStringLiteral("no such record"));
+            auto t = Clock::now();
+            f.rows = keystroke(QStringLiteral("B"));
+            f.keystrokeMs = std::min(f.keystrokeMs, Ms(Clock::now() - t));
+            t = Clock::now();
+            keystroke(QStringLiteral("BC"));
+            f.againMs = std::min(f.againMs, Ms(Clock::now() - t));
+            t = Clock::now();
+            const QPixmap shot = grid->grab();
+            f.paintMs = std::min(f.paintMs, Ms(Clock::now() - t));
+            f.heapMb = HeapMb() - heapBase;
+        }
+        return f;
+    };
+
+    GridFigures viewFigures;
+    {
+        double base = HeapMb();
+        TSMDPage viewPage;
+        viewPage.OpenSMD();
+        viewPage.SMDRadioButtons->button(5)->setChecked(true);
+        base = HeapMb();   // the page with its loaded table
+        viewFigures = measure(
+            [&](const QString& text) {
+                viewPage.SMDEdit1->setText(text);
+                return viewPage.SMDStringGrid1->model()->rowCount();
+            },
+            viewPage.SMDStringGrid1, base);
+    }
+    GridFigures itemFigures;
+    {
+        TDivisionList table(path);
+        QLabel counter;
+        std::unique_ptr<QTableWidget> grid(MakeItemGrid(6));
+        grid->resize(710, 232);
+        const double base = HeapMb();
+        itemFigures = measure(
+            [&](const QString& text) {
+                table.Search(text, TDivisionList::WholeLine, 0);
+                counter.setText(QString::number(table.FoundCount()));
+                FillItemGrid(grid.get(), &table);
+                return grid->rowCount();
+            },
+            grid.get(), base);
+    }
+    std::printf("  %-34s %12s %12s %12s\n", "", "view (now)", "items (old)", "old / now");
+    const auto row = [](const char* what, double now, double old, const char* unit) {
+        std::printf("  %-34s %9.2f %-2s %9.2f %-2s %10.1fx\n", what, now, unit, old, unit, now > 0 ? old / now : 0.0);
+    };
+    row("keystroke, 1 row -> all rows", viewFigures.keystrokeMs, itemFigures.keystrokeMs, "ms");
+    row("next keystroke, all rows again", viewFigures.againMs, itemFigures.againMs, "ms");
+    row("drawing the grid", viewFigures.paintMs, itemFigures.paintMs, "ms");
+    row("heap above the loaded table", viewFigures.heapMb, itemFigures.heapMb, "MB");
+    std::printf("  rows listed: %d (view), %d (items); budget: keystroke under 16 ms, under 30 MB\n", viewFigures.rows,
+                itemFigures.rows);
     return 0;
 }

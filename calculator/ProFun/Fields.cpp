@@ -136,8 +136,21 @@ QString SanitizeText(const QString& text, int& caret, QChar D)
 
 void SanitizeNumber(QLineEdit* field)
 {
+    const QChar separator = DecimalSeparator();
     int caret = field->cursorPosition();
-    const QString cleaned = SanitizeText(field->text(), caret, DecimalSeparator());
+    QString cleaned = SanitizeText(field->text(), caret, separator);
+    // Writing a changed text cleans it again in the nested change event, with the caret at its
+    // end, until a cleaning changes nothing; the caret of this first cleaning is the one that
+    // stays. Those later cleanings are done here at once, so the field gets its final text in one
+    // write: a pasted "1e-e-e-..." that loses one character a round would otherwise nest the
+    // change events as deep as it is long.
+    for (;;) {
+        int atEnd = static_cast<int>(cleaned.size());
+        const QString again = SanitizeText(cleaned, atEnd, separator);
+        if (again == cleaned)
+            break;
+        cleaned = again;
+    }
     if (cleaned != field->text())
         field->setText(cleaned);   // an ordinary change: the change handler runs again, nested
     field->setCursorPosition(caret);

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -64,6 +65,47 @@ QString FloatToText(double value, QChar separator)
 
 QString FloatToText(double value) { return FloatToText(value, DecimalSeparator()); }
 
+namespace {
+// The power of ten of the leading digit of a number in the form [-]digits[.digits][e[+-]digits]
+// that is not zero, saturated far beyond any floating-point range. A number out of range is too
+// large when it is positive, too small when it is negative, whatever its exponent alone says
+// ("0.000...001" without an exponent, "1000...0e-10" with a negative one).
+long long DecimalMagnitude(const std::string& ascii)
+{
+    constexpr long long Limit = 1000000000000LL;
+    std::size_t i = ascii.empty() || ascii[0] != '-' ? 0 : 1;
+    long long intDigits = 0, leadingZeros = 0, magnitude = 0;
+    bool inFraction = false, found = false;
+    for (; i < ascii.size() && ascii[i] != 'e'; ++i) {
+        if (ascii[i] == '.') {
+            inFraction = true;
+        } else if (!found && ascii[i] == '0') {
+            if (inFraction)
+                ++leadingZeros;
+        } else if (!found) {
+            found = true;
+            if (inFraction)
+                magnitude = -leadingZeros - 1;
+        } else if (!inFraction) {
+            ++intDigits;
+        }
+    }
+    if (found && magnitude == 0)
+        magnitude = intDigits;   // digits after the leading one, before the point
+    long long exponent = 0;
+    bool negative = false;
+    if (i < ascii.size()) {
+        for (++i; i < ascii.size(); ++i) {
+            if (ascii[i] == '-')
+                negative = true;
+            else if (ascii[i] != '+')
+                exponent = std::min(exponent * 10 + (ascii[i] - '0'), Limit);
+        }
+    }
+    return magnitude + (negative ? -exponent : exponent);
+}
+} // namespace
+
 long double TextToFloat(const QString& text, QChar separator)
 {
     const auto fail = [&]() -> long double { throw EConvertError(text.toStdString()); };
@@ -93,12 +135,10 @@ long double TextToFloat(const QString& text, QChar separator)
     }
     if (mantissaDigits == 0)
         return fail();
-    bool negativeExponent = false;
     if (i < len && (text[i] == u'e' || text[i] == u'E')) {
         ascii += 'e';
         ++i;
         if (i < len && (text[i] == u'+' || text[i] == u'-')) {
-            negativeExponent = text[i] == u'-';
             ascii += static_cast<char>(text[i].unicode());
             ++i;
         }
@@ -126,7 +166,7 @@ long double TextToFloat(const QString& text, QChar separator)
     const char* last = ascii.data() + ascii.size();
     const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range)
-        return negativeExponent ? 0.0L : fail();
+        return DecimalMagnitude(ascii) < 0 ? 0.0L : fail();
     if (ec != std::errc() || ptr != last)
         return fail();
     return value;

@@ -11,7 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include "ProFun/TDivisionList.h"
@@ -54,24 +54,36 @@ void WriteTable(const QString& path, const QString& text)
     file.write(bytes);
 }
 
+int RowCount(const QTableView* grid) { return grid->model()->rowCount(); }
+int ColumnCount(const QTableView* grid) { return grid->model()->columnCount(); }
+// The text a cell shows.
+QString Cell(const QTableView* grid, int row, int column)
+{
+    return grid->model()->index(row, column).data().toString();
+}
+QString Title(const QTableView* grid, int column)
+{
+    return grid->model()->headerData(column, Qt::Horizontal).toString();
+}
+
 // Grid contents as the user sees them, one string a row below the titles, cells joined by '|'.
-QStringList Rows(const QTableWidget* grid)
+QStringList Rows(const QTableView* grid)
 {
     QStringList rows;
-    for (int r = 0; r < grid->rowCount(); ++r) {
+    for (int r = 0; r < RowCount(grid); ++r) {
         QStringList cells;
-        for (int c = 0; c < grid->columnCount(); ++c)
-            cells << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+        for (int c = 0; c < ColumnCount(grid); ++c)
+            cells << Cell(grid, r, c);
         rows << cells.join(u'|');
     }
     return rows;
 }
 
-QStringList Titles(const QTableWidget* grid)
+QStringList Titles(const QTableView* grid)
 {
     QStringList titles;
-    for (int c = 0; c < grid->columnCount(); ++c)
-        titles << grid->horizontalHeaderItem(c)->text();
+    for (int c = 0; c < ColumnCount(grid); ++c)
+        titles << Title(grid, c);
     return titles;
 }
 
@@ -98,7 +110,7 @@ private:
     }
     TSMDPage* OpenSmd() { return Open<TSMDPage>("SMD1", "TS27"); }
     QLineEdit* SmdEdit() { return form_->findChild<QLineEdit*>(QStringLiteral("SMDEdit1")); }
-    QTableWidget* SmdGrid() { return form_->findChild<QTableWidget*>(QStringLiteral("SMDStringGrid1")); }
+    QTableView* SmdGrid() { return form_->findChild<QTableView*>(QStringLiteral("SMDStringGrid1")); }
     QString SmdCount() { return form_->findChild<QLabel*>(QStringLiteral("SMDLabel1"))->text(); }
     QRadioButton* SmdKind(int index)
     {
@@ -136,10 +148,10 @@ private slots:
         TSMDPage* page = OpenSmd();
         QVERIFY(page && page->isVisible());
         QVERIFY(page->Table());
-        QTableWidget* grid = SmdGrid();
+        QTableView* grid = SmdGrid();
         QCOMPARE(grid->geometry(), QRect(5, 10, 710, 232));
-        QCOMPARE(grid->columnCount(), 6);
-        QCOMPARE(grid->rowCount(), 1);
+        QCOMPARE(ColumnCount(grid), 6);
+        QCOMPARE(RowCount(grid), 1);
         QCOMPARE(grid->verticalHeader()->defaultSectionSize(), 20);
         QCOMPARE(grid->selectionBehavior(), QAbstractItemView::SelectRows);
         QCOMPARE(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -173,8 +185,8 @@ private slots:
                                                "1f|bc847b|other|npn|sot-23|строчные буквы"}));
         TypeInto(SmdEdit(), QStringLiteral("1fs"));
         QCOMPARE(SmdCount(), QStringLiteral("1"));
-        QCOMPARE(SmdGrid()->rowCount(), 1);
-        QCOMPARE(SmdGrid()->item(0, 2)->text(), QStringLiteral("Infineon"));
+        QCOMPARE(RowCount(SmdGrid()), 1);
+        QCOMPARE(Cell(SmdGrid(), 0, 2), QStringLiteral("Infineon"));
     }
 
     void smdSearchKinds_data()
@@ -207,10 +219,10 @@ private slots:
         TypeInto(SmdEdit(), QStringLiteral("x"));   // so that an empty text is a change too
         TypeInto(SmdEdit(), text);
         QCOMPARE(SmdCount(), QString::number(names.size()));
-        QCOMPARE(SmdGrid()->rowCount(), std::max<int>(names.size(), 1));
+        QCOMPARE(RowCount(SmdGrid()), std::max<int>(names.size(), 1));
         QStringList got;
         for (int r = 0; r < names.size(); ++r)
-            got << SmdGrid()->item(r, 1)->text();
+            got << Cell(SmdGrid(), r, 1);
         QCOMPARE(got, names);
     }
 
@@ -229,7 +241,7 @@ private slots:
         QCOMPARE(SmdCount(), QStringLiteral("0"));
         QTest::mouseClick(page->SMDCheckBox1, Qt::LeftButton);   // ticking searches again
         QCOMPARE(SmdCount(), QStringLiteral("4"));
-        QCOMPARE(SmdGrid()->rowCount(), 4);
+        QCOMPARE(RowCount(SmdGrid()), 4);
         TypeInto(SmdEdit(), QStringLiteral("nothing like it"));
         QCOMPARE(SmdCount(), QStringLiteral("0"));
         QCOMPARE(Rows(SmdGrid()), QStringList{"|||||"});
@@ -266,7 +278,7 @@ private slots:
         QFETCH(int, firstWidth);
         QFETCH(int, lastWidth);
         OpenSmd();
-        QTableWidget* grid = SmdGrid();
+        QTableView* grid = SmdGrid();
         grid->setColumnWidth(5, 10);
         grid->horizontalHeader()->resizeSection(0, firstWidth);
         ReleaseMouseOn(grid->horizontalHeader()->viewport());
@@ -279,7 +291,7 @@ private slots:
     void analogColumnFitting()
     {
         auto* page = Open<TAnalogTrPage>("N16", "TS28");
-        QTableWidget* grid = page->AnalogTrStringGrid;
+        QTableView* grid = page->AnalogTrStringGrid;
         QCOMPARE(grid->geometry(), QRect(15, 15, 313, 232));
         QCOMPARE(grid->columnWidth(0), 155);
         QCOMPARE(grid->columnWidth(1), 155);
@@ -300,14 +312,14 @@ private slots:
         form_->CloseButtonClick();
         QVERIFY(!page->Table());
         QCOMPARE(SmdCount(), QStringLiteral("1"));
-        QCOMPARE(SmdGrid()->item(0, 1)->text(), QStringLiteral("BAV99"));
+        QCOMPARE(Cell(SmdGrid(), 0, 1), QStringLiteral("BAV99"));
         SmdGrid()->setColumnWidth(0, 150);
         WriteTable(work_.filePath(QStringLiteral("Baase/SMD.db")), SmdTable + QStringLiteral("A7 BAV99 NEW Диод SOT-23 x\n"));
         OpenSmd();
         QVERIFY(page->Table());
         QCOMPARE(page->Table()->Count(), 9);
         QCOMPARE(SmdGrid()->columnWidth(0), 85);
-        QCOMPARE(SmdGrid()->horizontalHeaderItem(0)->text(), QStringLiteral("  Обозначение"));
+        QCOMPARE(Title(SmdGrid(), 0), QStringLiteral("  Обозначение"));
         QCOMPARE(SmdCount(), QStringLiteral("1"));   // the last results stay until the next search
         TypeInto(SmdEdit(), QStringLiteral("a7"));
         QCOMPARE(SmdCount(), QStringLiteral("2"));
@@ -345,7 +357,7 @@ private slots:
         form_->findChild<QAction*>(menuItem)->trigger();
         auto* page = form_->findChild<TAnalogPage*>(pageName);
         QVERIFY(page && page->isVisible() && page->Table());
-        auto* grid = form_->findChild<QTableWidget*>(prefix + QStringLiteral("StringGrid"));
+        auto* grid = form_->findChild<QTableView*>(prefix + QStringLiteral("StringGrid"));
         auto* label = form_->findChild<QLabel*>(prefix + QStringLiteral("Label1"));
         QCOMPARE(Titles(grid), (QStringList{"             Зарубежный", "          Отечественные"}));
         QCOMPARE(label->text(), QStringLiteral("0"));
@@ -391,11 +403,11 @@ private slots:
         const int active = form_->PageControl1->ActivePageIndex();
         QCOMPARE(form_->PageControl1->Page(active), page);
         QVERIFY(form_->PageControl1->TabVisible(active));
-        auto* grid = page->findChild<QTableWidget*>();
-        QCOMPARE(grid->horizontalHeaderItem(0)->text(), firstTitle);
+        auto* grid = page->findChild<QTableView*>();
+        QCOMPARE(Title(grid, 0), firstTitle);
         TypeInto(form_->findChild<QLineEdit*>(editName), QStringLiteral("1F"));
         QCOMPARE(form_->findChild<QLabel*>(labelName)->text(), QStringLiteral("0"));
-        QCOMPARE(grid->rowCount(), 1);
+        QCOMPARE(RowCount(grid), 1);
         QCOMPARE(errors.shown.size(), 1);
         // Closing a page that holds no table does nothing more.
         form_->CloseButtonClick();
@@ -457,10 +469,10 @@ private slots:
         form_->findChild<QAction*>(menuItem)->trigger();
         QVERIFY2(errors.shown.isEmpty(), qPrintable(errors.shown.join(u'\n')));
         TypeInto(form_->findChild<QLineEdit*>(editName), text);
-        auto* grid = form_->findChild<QTableWidget*>(gridName);
+        auto* grid = form_->findChild<QTableView*>(gridName);
         QStringList cells;
-        for (int r = 0; r < grid->rowCount(); ++r)
-            cells << (grid->item(r, column) ? grid->item(r, column)->text() : QString());
+        for (int r = 0; r < RowCount(grid); ++r)
+            cells << Cell(grid, r, column);
         QVERIFY2(cells.contains(expected), qPrintable(cells.join(u'|')));
     }
 

@@ -74,6 +74,11 @@ private slots:
         QTest::newRow("other separator") << "1.5" << false << 0.0;
         QTest::newRow("letters") << "abc" << false << 0.0;
         QTest::newRow("beyond extended") << "1E99999" << false << 0.0;
+        // Out of range either way: the place of the leading digit decides, not the exponent's sign.
+        QTest::newRow("tiny without exponent") << "0," + QString(6000, u'0') + "1" << true << 0.0;
+        QTest::newRow("huge with a negative exponent") << "1" + QString(6000, u'0') + "E-10" << false << 0.0;
+        QTest::newRow("tiny with a positive exponent") << "0," + QString(6000, u'0') + "1E+5" << true << 0.0;
+        QTest::newRow("long but in range") << "1" + QString(300, u'0') + "E-300" << true << 1.0;
         QTest::newRow("blank inside") << "1 2" << false << 0.0;
     }
     void numberReading()
@@ -150,6 +155,25 @@ private slots:
         QObject::connect(&edit, &QLineEdit::textChanged, &edit, [&edit] { SanitizeNumber(&edit); });
         edit.setText(QStringLiteral("a"));
         QCOMPARE(edit.text(), QStringLiteral("0"));
+        QCOMPARE(edit.cursorPosition(), 1);
+    }
+
+    // Each cleaning of "1e-e-...e-" takes one character off its end; the field still gets its
+    // final text in one write, instead of as many nested change events as the text is long.
+    void cleaningALongPasteSettlesAtOnce()
+    {
+        QLineEdit edit;
+        int changes = 0;
+        QObject::connect(&edit, &QLineEdit::textChanged, &edit, [&edit, &changes] {
+            ++changes;
+            SanitizeNumber(&edit);
+        });
+        const QString pasted = QStringLiteral("1") + QStringLiteral("e-").repeated(16000);
+        edit.setText(pasted);
+        QCOMPARE(edit.text(), QStringLiteral("1"));
+        QCOMPARE(changes, 2);   // the paste, then the write of the cleaned text
+        edit.setText(QStringLiteral("1e-"));
+        QCOMPARE(edit.text(), QStringLiteral("1"));
         QCOMPARE(edit.cursorPosition(), 1);
     }
 

@@ -1,10 +1,12 @@
 #include "LookupGrid.h"
 
+#include <QAbstractTableModel>
 #include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QSignalBlocker>
-#include <QTableWidget>
+#include <QTableView>
+
+#include <algorithm>
 
 #include "ProFun/TDivisionList.h"
 #include "shell/Routing.h"
@@ -26,20 +28,98 @@ private:
     std::function<void()> fit_;
 };
 
-QTableWidgetItem* CellItem(QTableWidget* grid, int row, int column)
-{
-    QTableWidgetItem* item = grid->item(row, column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        grid->setItem(row, column, item);
+// The found lines of a table as rows: nothing is copied, a cell is split out of its line when
+// the view paints it.
+class FoundLinesModel final : public QAbstractTableModel {
+public:
+    FoundLinesModel(int columns, QObject* parent) : QAbstractTableModel(parent), titles_(columns) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : std::max(found_, 1); }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(titles_.size());
     }
-    return item;
-}
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return {};
+        QString cell;
+        if (table_ && index.row() < found_ && index.column() < fields_)
+            table_->GetField(index.row(), index.column(), cell, 0);
+        return cell;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Vertical)
+            return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+        if (section < 0 || section >= columnCount())
+            return {};
+        if (role == Qt::DisplayRole)
+            return titles_[section];   // the leading blanks indent the title
+        if (role == Qt::TextAlignmentRole)
+            return static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter);
+        return {};
+    }
+
+    void SetTitles(const QStringList& titles)
+    {
+        const int n = std::min(static_cast<int>(titles.size()), columnCount());
+        for (int c = 0; c < n; ++c)
+            titles_[c] = titles[c];
+        if (n > 0)
+            emit headerDataChanged(Qt::Horizontal, 0, n - 1);
+    }
+
+    void Show(std::shared_ptr<const TDivisionList> table)
+    {
+        const int found = table ? table->FoundCount() : 0;
+        const int fields = table ? std::min(table->FieldCount(), columnCount()) : 0;
+        const int before = rowCount();
+        const int after = std::max(found, 1);
+        // Rows are added or taken away at the end only, as a grid of items would, so the rows
+        // still there keep their selection and the view keeps its scroll position.
+        if (after > before) {
+            beginInsertRows({}, before, after - 1);
+            Take(std::move(table), found, fields);
+            endInsertRows();
+        } else if (after < before) {
+            beginRemoveRows({}, after, before - 1);
+            Take(std::move(table), found, fields);
+            endRemoveRows();
+        } else {
+            Take(std::move(table), found, fields);
+        }
+        emit dataChanged(index(0, 0), index(after - 1, columnCount() - 1), {Qt::DisplayRole, Qt::EditRole});
+    }
+
+private:
+    void Take(std::shared_ptr<const TDivisionList> table, int found, int fields)
+    {
+        table_ = found > 0 ? std::move(table) : nullptr;
+        found_ = found;
+        fields_ = fields;
+    }
+
+    std::vector<QString> titles_;
+    std::shared_ptr<const TDivisionList> table_;   // nullptr while nothing is shown
+    int found_ = 0;
+    int fields_ = 0;
+};
+
+FoundLinesModel* ModelOf(QTableView* grid) { return static_cast<FoundLinesModel*>(grid->model()); }
 } // namespace
 
-QTableWidget* MakeLookupGrid(QWidget* page, const QString& name, int columns)
+QTableView* MakeLookupGrid(QWidget* page, const QString& name, int columns)
 {
-    auto* grid = new QTableWidget(1, columns, page);
+    auto* grid = new QTableView(page);
+    grid->setModel(new FoundLinesModel(columns, grid));
     grid->setObjectName(name);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -67,57 +147,16 @@ QTableWidget* MakeLookupGrid(QWidget* page, const QString& name, int columns)
     QFont titleFont = header->font();
     titleFont.setStretch(90);
     header->setFont(titleFont);
-    SetGridTitles(grid, QStringList(columns, QString()));
     return grid;
 }
 
-void SetGridTitles(QTableWidget* grid, const QStringList& titles)
-{
-    for (int c = 0; c < titles.size() && c < grid->columnCount(); ++c) {
-        auto* title = new QTableWidgetItem(titles[c]);   // the leading blanks indent the title
-        title->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        grid->setHorizontalHeaderItem(c, title);
-    }
-}
+void SetGridTitles(QTableView* grid, const QStringList& titles) { ModelOf(grid)->SetTitles(titles); }
 
-void ClearGrid(QTableWidget* grid)
-{
-    grid->setRowCount(1);
-    for (int c = 0; c < grid->columnCount(); ++c)
-        if (QTableWidgetItem* item = grid->item(0, c))
-            item->setText(QString());
-}
+void ClearGrid(QTableView* grid) { ModelOf(grid)->Show(nullptr); }
 
-void FillGrid(QTableWidget* grid, const TDivisionList* table)
-{
-    const int found = table ? table->FoundCount() : 0;
-    if (found == 0) {
-        ClearGrid(grid);
-        return;
-    }
-    const int columns = std::min(table->FieldCount(), grid->columnCount());
-    // The rows already there are written over rather than dropped and made anew; the cells are
-    // written with the model's signals held back and announced once at the end.
-    grid->setRowCount(found);
-    QAbstractItemModel* model = grid->model();
-    {
-        const QSignalBlocker quiet(model);
-        for (int r = 0; r < found; ++r) {
-            for (int c = 0; c < grid->columnCount(); ++c) {
-                QString cell;
-                if (c < columns)
-                    table->GetField(r, c, cell, 0);
-                if (QTableWidgetItem* item = grid->item(r, c))
-                    item->setText(cell);
-                else if (!cell.isEmpty())
-                    CellItem(grid, r, c)->setText(cell);
-            }
-        }
-    }
-    emit model->dataChanged(model->index(0, 0), model->index(found - 1, grid->columnCount() - 1));
-}
+void FillGrid(QTableView* grid, std::shared_ptr<const TDivisionList> table) { ModelOf(grid)->Show(std::move(table)); }
 
-void OnGridMouseUp(QTableWidget* grid, std::function<void()> fit)
+void OnGridMouseUp(QTableView* grid, std::function<void()> fit)
 {
     auto* filter = new MouseUpFilter(grid, std::move(fit));
     grid->viewport()->installEventFilter(filter);

@@ -4,7 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "ProFun/TDivisionList.h"
@@ -62,7 +62,7 @@ void TAnalogPage::Search()
     if (table_)
         table_->Search(Edit->text(), TDivisionList::WholeLine, 0);
     Counter->setText(QString::number(table_ ? table_->FoundCount() : 0));
-    FillGrid(Grid, table_.get());
+    FillGrid(Grid, table_);
 }
 
 void TAnalogPage::FitLookupColumns()

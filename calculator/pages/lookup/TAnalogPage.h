@@ -8,7 +8,7 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QTableWidget;
+class QTableView;
 class TDivisionList;
 
 class TAnalogPage : public TCalcPage {
@@ -29,7 +29,7 @@ public:
     const TDivisionList* Table() const { return table_.get(); }
     QString FileName() const { return fileName_; }
 
-    QTableWidget* Grid;
+    QTableView* Grid;
     QGroupBox* SearchGroup;
     QLineEdit* Edit;
     QGroupBox* CountGroup;
@@ -37,7 +37,7 @@ public:
 
 private:
     QString fileName_;
-    std::unique_ptr<TDivisionList> table_;
+    std::shared_ptr<TDivisionList> table_;   // shared with the grid while it shows its lines
 };
 
 // "Транзисторы": AnalogTrStringGrid, AnalogTrEdit, AnalogTrLabel1, table "Baase\Tranzistor.db".
@@ -45,7 +45,7 @@ class TAnalogTrPage final : public TAnalogPage {
     Q_OBJECT
 public:
     explicit TAnalogTrPage(QWidget* parent = nullptr);
-    QTableWidget* const AnalogTrStringGrid = Grid;
+    QTableView* const AnalogTrStringGrid = Grid;
     QLineEdit* const AnalogTrEdit = Edit;
     QLabel* const AnalogTrLabel1 = Counter;
     void OpenAnalogTr() { Open(); }
@@ -58,7 +58,7 @@ class TAnalogMkPage final : public TAnalogPage {
     Q_OBJECT
 public:
     explicit TAnalogMkPage(QWidget* parent = nullptr);
-    QTableWidget* const AnalogMkStringGrid = Grid;
+    QTableView* const AnalogMkStringGrid = Grid;
     QLineEdit* const AnalogMkEdit = Edit;
     QLabel* const AnalogMkLabel1 = Counter;
     void OpenAnalogMk() { Open(); }

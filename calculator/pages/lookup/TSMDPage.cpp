@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "ProFun/TDivisionList.h"
@@ -122,7 +122,7 @@ void TSMDPage::SearchSMD()
     if (table_)
         table_->Search(SMDEdit1->text(), mode, kind);
     SMDLabel1->setText(QString::number(table_ ? table_->FoundCount() : 0));
-    FillGrid(SMDStringGrid1, table_.get());
+    FillGrid(SMDStringGrid1, table_);
 }
 
 void TSMDPage::FitLookupColumns()

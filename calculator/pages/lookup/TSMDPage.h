@@ -10,7 +10,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QTableWidget;
+class QTableView;
 class TDivisionList;
 
 class TSMDPage final : public TCalcPage {
@@ -32,7 +32,7 @@ public:
     // The table held while the page is open (nullptr when none is).
     const TDivisionList* Table() const { return table_.get(); }
 
-    QTableWidget* SMDStringGrid1;
+    QTableView* SMDStringGrid1;
     QGroupBox* SMDGroupBox1;     // "Поиск"
     QLineEdit* SMDEdit1;
     QCheckBox* SMDCheckBox1;
@@ -42,5 +42,5 @@ public:
     QLabel* SMDLabel1;
 
 private:
-    std::unique_ptr<TDivisionList> table_;
+    std::shared_ptr<TDivisionList> table_;   // shared with the grid while it shows its lines
 };
