@@ -30,8 +30,7 @@ private slots:
         QFETCH(double, length);
         const double L = ToDouble(WireInductance(length, 1));
         double j = 0;
-        QBENCHMARK
-        {
+        QBENCHMARK {
             j = SolveWireLength(12, -5, 1, L);
         }
         QVERIFY(std::abs(j - length) <= std::max(1e-5, length * 1e-15) * 16);
@@ -49,8 +48,7 @@ private slots:
         const QString before = page.L4J->text();
         page.L4D->setFocus();
         page.L4D->end(false);
-        QBENCHMARK
-        {
+        QBENCHMARK {
             QTest::keyClick(page.L4D, Qt::Key_Backspace);
             QTest::keyClick(page.L4D, '5');
         }

@@ -25,8 +25,7 @@ private slots:
         QTest::keyClicks(page.E1, QStringLiteral("4"));
         page.E1->setFocus();
         page.E1->end(false);
-        QBENCHMARK
-        {
+        QBENCHMARK {
             QTest::keyClick(page.E1, '7');
             QTest::keyClick(page.E1, Qt::Key_Backspace);
         }
@@ -43,8 +42,7 @@ private slots:
         QTest::keyClicks(page.E1, QStringLiteral("4,7"));
         page.E1->setFocus();
         page.E1->end(false);
-        QBENCHMARK
-        {
+        QBENCHMARK {
             QTest::keyClick(page.E1, '5');
             QTest::keyClick(page.E1, Qt::Key_Backspace);
         }
@@ -60,8 +58,7 @@ private slots:
         QTest::keyClicks(page.ColorLEdit1, QStringLiteral("5"));
         page.ColorLEdit1->setFocus();
         page.ColorLEdit1->end(false);
-        QBENCHMARK
-        {
+        QBENCHMARK {
             QTest::keyClick(page.ColorLEdit1, '6');
             QTest::keyClick(page.ColorLEdit1, Qt::Key_Backspace);
         }
@@ -76,8 +73,7 @@ private slots:
         page.show();
         QTest::mouseClick(page.Swatch(14), Qt::LeftButton);
         QTest::mouseClick(page.Swatch(27), Qt::LeftButton);
-        QBENCHMARK
-        {
+        QBENCHMARK {
             QTest::mouseClick(page.Swatch(32), Qt::LeftButton);
         }
         QCOMPARE(page.ColorRLabel(10)->text(), QStringLiteral("4,7 кОм"));

@@ -50,7 +50,6 @@ private slots:
         QCOMPARE(page.LCFC->text(), QStringLiteral("100"));
     }
 
-
     // Every calculating page: its first case filled in, then a digit and Backspace in the last
     // input field, with the page's own recalculation (cascades included) behind each key.
     void everyPage_data()

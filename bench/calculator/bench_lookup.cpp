@@ -49,7 +49,7 @@ long ResidentKb()
 QByteArray GenerateTable(int lines)
 {
     static const char* makers[] = {"Nexperia", "onsemi", "Infineon", "Diodes", "Rohm", "Toshiba", "Vishay", "ST"};
-    static const char* kinds[] = {"NPN", "PNP", "\xC4\xE8\xEE\xE4", "N-MOSFET", "P-MOSFET"};   // "Диод" in 1251
+    static const char* kinds[] = {"NPN", "PNP", "\xC4\xE8\xEE\xE4", "N-MOSFET", "P-MOSFET"}; // "Диод" in 1251
     static const char* packages[] = {"SOT-23", "SOT-323", "SOT-89", "SOD-123", "SOD-323", "SC-70"};
     static const char alnum[] = "0123456789ABCDEFGHJKLMNPRSTUVWXYZ";
     QRandomGenerator random(12345);
@@ -61,8 +61,9 @@ QByteArray GenerateTable(int lines)
         for (int c = 0; c < length; ++c)
             code += alnum[random.bounded(int(sizeof alnum) - 1)];
         char line[200];
-        std::snprintf(line, sizeof line, "%s BC%06d%c %s %s %s \"45 \xC2, %d \xEC\xC0, \xE3\xF0\xF3\xEF\xEF\xE0 %c\"\r\n",
-                      code.c_str(), i, 'A' + random.bounded(3), makers[random.bounded(8)], kinds[random.bounded(5)],
+        std::snprintf(line, sizeof line,
+                      "%s BC%06d%c %s %s %s \"45 \xC2, %d \xEC\xC0, \xE3\xF0\xF3\xEF\xEF\xE0 %c\"\r\n", code.c_str(), i,
+                      'A' + random.bounded(3), makers[random.bounded(8)], kinds[random.bounded(5)],
                       packages[random.bounded(6)], 100 + random.bounded(900), 'A' + random.bounded(3));
         data.append(line);
     }
@@ -129,10 +130,10 @@ void FillItemGrid(QTableWidget* grid, const TDivisionList* table)
 }
 
 struct GridFigures {
-    double keystrokeMs = 0;   // search, counter and grid, from one empty row to all rows
-    double againMs = 0;       // the next keystroke, all rows listed before and after
-    double paintMs = 0;       // drawing the grid with its rows
-    double heapMb = 0;        // heap above the loaded table with all rows listed
+    double keystrokeMs = 0; // search, counter and grid, from one empty row to all rows
+    double againMs = 0;     // the next keystroke, all rows listed before and after
+    double paintMs = 0;     // drawing the grid with its rows
+    double heapMb = 0;      // heap above the loaded table with all rows listed
     int rows = 0;
 };
 
@@ -183,7 +184,7 @@ int main(int argc, char* argv[])
         {"whole maker (mode 2)", 2, 2, QStringLiteral("infineon")},
     };
     for (const Typing& t : typings) {
-        list.Search(t.text, static_cast<std::uint8_t>(t.mode), t.field);   // builds the field column once
+        list.Search(t.text, static_cast<std::uint8_t>(t.mode), t.field); // builds the field column once
         double worst = 0, total = 0;
         int found = 0, strokes = 0;
         for (int repeat = 0; repeat < 5; ++repeat) {
@@ -237,7 +238,8 @@ int main(int argc, char* argv[])
             total += ms;
             ++strokes;
         }
-        std::printf("page %-30s %6.2f ms per keystroke on average, %6.2f ms at worst\n", t.what, total / strokes, worst);
+        std::printf("page %-30s %6.2f ms per keystroke on average, %6.2f ms at worst\n", t.what, total / strokes,
+                    worst);
         page.SMDEdit1->clear();
     }
     std::printf("resident at the end: %.1f MB\n", ResidentKb() / 1024.0);
@@ -271,7 +273,7 @@ int main(int argc, char* argv[])
         TSMDPage viewPage;
         viewPage.OpenSMD();
         viewPage.SMDRadioButtons->button(5)->setChecked(true);
-        base = HeapMb();   // the page with its loaded table
+        base = HeapMb(); // the page with its loaded table
         viewFigures = measure(
             [&](const QString& text) {
                 viewPage.SMDEdit1->setText(text);

@@ -66,8 +66,7 @@ private slots:
         QCOMPARE(page.TrN->text(), QStringLiteral("33,6002"));
         page.TrEdit->setFocus();
         page.TrEdit->end(false);
-        QBENCHMARK
-        {
+        QBENCHMARK {
             QTest::keyClick(page.TrEdit, '5');
             QTest::keyClick(page.TrEdit, Qt::Key_Backspace);
         }
@@ -83,8 +82,7 @@ private slots:
         FillExample(page);
         page.Tra->setFocus();
         page.Tra->end(false);
-        QBENCHMARK
-        {
+        QBENCHMARK {
             QTest::keyClick(page.Tra, '5');
             QTest::keyClick(page.Tra, Qt::Key_Backspace);
         }

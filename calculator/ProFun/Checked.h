@@ -15,9 +15,9 @@
 class XFloat {
 public:
     constexpr XFloat() = default;
-    constexpr XFloat(long double v) : v_(v) {}   // NOLINT: implicit on purpose, mixes with literals
-    constexpr XFloat(double v) : v_(v) {}        // NOLINT
-    constexpr XFloat(int v) : v_(v) {}           // NOLINT
+    constexpr XFloat(long double v) : v_(v) {} // NOLINT: implicit on purpose, mixes with literals
+    constexpr XFloat(double v) : v_(v) {}      // NOLINT
+    constexpr XFloat(int v) : v_(v) {}         // NOLINT
 
     long double value() const { return v_; }
 

@@ -12,8 +12,9 @@ public:
 // A field's text is not a number.
 class EConvertError : public ECalcError {
 public:
-    explicit EConvertError(const std::string& text)
-        : ECalcError("'" + text + "' is not a valid floating point value") {}
+    explicit EConvertError(const std::string& text) : ECalcError("'" + text + "' is not a valid floating point value")
+    {
+    }
 };
 
 // A finite value divided by 0, or the logarithm of 0.

@@ -101,7 +101,7 @@ QString SanitizeText(const QString& text, int& caret, QChar D)
         if (mark != D)
             s.replace(mark, D);
 
-    const qsizetype p = s.indexOf(D) + 1;   // 1-based, 0 when there is none
+    const qsizetype p = s.indexOf(D) + 1; // 1-based, 0 when there is none
     for (qsizetype i = s.size(); i >= 2; --i) {
         const QChar ch = s[i - 1];
         if ((ch == D && i == p) || IsSign(ch) || IsDigit(ch) || IsE(ch))
@@ -130,7 +130,7 @@ QString SanitizeText(const QString& text, int& caret, QChar D)
     while (s.size() >= 3 && IsSign(s[0]) && s[1] == u'0' && s[2] != D)
         s.remove(1, 1);
 
-    caret = std::max(c, 0);   // may stand beyond the end: the field puts it at the end
+    caret = std::max(c, 0); // may stand beyond the end: the field puts it at the end
     return s;
 }
 
@@ -152,6 +152,6 @@ void SanitizeNumber(QLineEdit* field)
         cleaned = again;
     }
     if (cleaned != field->text())
-        field->setText(cleaned);   // an ordinary change: the change handler runs again, nested
+        field->setText(cleaned); // an ordinary change: the change handler runs again, nested
     field->setCursorPosition(caret);
 }

@@ -28,8 +28,8 @@ double ReadScaled(QLineEdit* field, QComboBox* box, char letter, double& factor)
 double ReadTimes(QLineEdit* field, double factor);
 
 void SetField(QLineEdit* field, const QColor& colour, bool readOnly, double value);
-void ShowResult(QLineEdit* field, double value);                 // yellow, read-only
-void ClearFields(std::initializer_list<QLineEdit*> fields);        // "0", window colour, editable
+void ShowResult(QLineEdit* field, double value);            // yellow, read-only
+void ClearFields(std::initializer_list<QLineEdit*> fields); // "0", window colour, editable
 
 void SelectUnit(QComboBox* box, int index, const QString& hint);
 void SetComboStates(std::initializer_list<QComboBox*> boxes, std::initializer_list<QString> hints,

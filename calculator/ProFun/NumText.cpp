@@ -19,12 +19,12 @@ QChar DecimalSeparator()
 QString FloatToText(double value, QChar separator)
 {
     if (value == 0 || !std::isfinite(value))
-        return QStringLiteral("0");   // -0 shows as 0; inf and nan never get this far
+        return QStringLiteral("0"); // -0 shows as 0; inf and nan never get this far
 
     // The 15 correctly rounded significant digits and the decimal exponent.
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
-    const std::string sci(buf, res.ptr);             // d.ddddddddddddddde+XX
+    const std::string sci(buf, res.ptr); // d.ddddddddddddddde+XX
     std::string digits = sci.substr(0, 1) + sci.substr(2, 14);
     const int exponent = std::stoi(sci.substr(sci.find('e') + 1));
     while (digits.size() > 1 && digits.back() == '0')
@@ -91,7 +91,7 @@ long long DecimalMagnitude(const std::string& ascii)
         }
     }
     if (found && magnitude == 0)
-        magnitude = intDigits;   // digits after the leading one, before the point
+        magnitude = intDigits; // digits after the leading one, before the point
     long long exponent = 0;
     bool negative = false;
     if (i < ascii.size()) {

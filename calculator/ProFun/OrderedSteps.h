@@ -11,9 +11,9 @@
 #include <initializer_list>
 
 struct OrderedStep {
-    std::function<bool()> zero;    // the step's quantity is 0 (a step whose list has none: false)
-    std::function<bool()> ready;   // its requirements; false ends the sequence
-    std::function<void()> solve;   // computes and writes the quantity
+    std::function<bool()> zero;  // the step's quantity is 0 (a step whose list has none: false)
+    std::function<bool()> ready; // its requirements; false ends the sequence
+    std::function<void()> solve; // computes and writes the quantity
 };
 
 // Runs the steps; returns false when a taken step's requirements ended the sequence.

@@ -17,22 +17,32 @@ QSize NamedPictureSize(const QString& name)
     const int n = name.mid(3).toInt(&ok);
     if (!ok)
         return {};
-    if (n >= 1 && n <= 12) return {146, 74};
-    if (n == 13 || n == 15) return {190, 89};
-    if (n == 14 || n == 16) return {221, 94};
-    if (n >= 17 && n <= 30) return {21, 67};
-    if (n == 31) return {112, 136};
-    if (n == 32) return {121, 136};
-    if (n == 33) return {17, 67};
-    if (n == 34) return {47, 79};
-    if (n == 35) return {50, 63};
+    if (n >= 1 && n <= 12)
+        return {146, 74};
+    if (n == 13 || n == 15)
+        return {190, 89};
+    if (n == 14 || n == 16)
+        return {221, 94};
+    if (n >= 17 && n <= 30)
+        return {21, 67};
+    if (n == 31)
+        return {112, 136};
+    if (n == 32)
+        return {121, 136};
+    if (n == 33)
+        return {17, 67};
+    if (n == 34)
+        return {47, 79};
+    if (n == 35)
+        return {50, 63};
     return {};
 }
 
 QPixmap RenderPicture(const QString& name, QSize size, qreal devicePixelRatio)
 {
     static QHash<QString, QPixmap> cache;
-    const QString key = QStringLiteral("%1/%2x%3@%4").arg(name).arg(size.width()).arg(size.height()).arg(devicePixelRatio);
+    const QString key =
+        QStringLiteral("%1/%2x%3@%4").arg(name).arg(size.width()).arg(size.height()).arg(devicePixelRatio);
     if (const auto it = cache.constFind(key); it != cache.constEnd())
         return *it;
 

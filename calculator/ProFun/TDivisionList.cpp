@@ -7,34 +7,28 @@
 #include <array>
 #include <cstring>
 #include <functional>
-#include <string.h>   // memmem
+#include <string.h> // memmem
 #include <limits>
 
 namespace {
 
 constexpr std::array<char16_t, 128> HighHalf = {
-    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
-    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0xFFFD, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
-    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,
-    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
-    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
-    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
-    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,
-    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,
-    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,
-    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,
-    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,
-    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,
-    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
-    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A,
+    0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0xFFFD, 0x2122,
+    0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6,
+    0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456,
+    0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457, 0x0410,
+    0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417, 0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D,
+    0x041E, 0x041F, 0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427, 0x0428, 0x0429, 0x042A,
+    0x042B, 0x042C, 0x042D, 0x042E, 0x042F, 0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,
+    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F, 0x0440, 0x0441, 0x0442, 0x0443, 0x0444,
+    0x0445, 0x0446, 0x0447, 0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
 
 // Tables of the upper-case alphabet, built once.
 struct UpperTables {
-    std::array<std::uint8_t, 256> code{};     // byte -> code of its upper case
-    std::vector<std::int16_t> fromChar;        // upper-case character -> code, -1 when none
+    std::array<std::uint8_t, 256> code{}; // byte -> code of its upper case
+    std::vector<std::int16_t> fromChar;   // upper-case character -> code, -1 when none
     UpperTables() : fromChar(0x10000, -1)
     {
         for (int b = 0; b < 256; ++b) {
@@ -148,7 +142,8 @@ public:
     Finder(std::string_view needle, const std::array<std::uint32_t, 256>& frequency)
         : needle_(needle)
 #ifndef __GLIBC__
-        , searcher_(needle.begin(), needle.end())
+          ,
+          searcher_(needle.begin(), needle.end())
 #endif
     {
         for (std::size_t i = 1; i < needle.size(); ++i)
@@ -311,7 +306,7 @@ void TDivisionList::LoadFromBytes(std::string_view data)
         raw_.push_back('\n');
         starts_.push_back(static_cast<std::uint32_t>(raw_.size()));
         if (j < n && data[j] == '\r' && j + 1 < n && data[j + 1] == '\n')
-            ++j;   // CR LF ends one line
+            ++j; // CR LF ends one line
         i = j + 1;
     }
     raw_.shrink_to_fit();
@@ -378,20 +373,21 @@ void TDivisionList::Search(const QString& text, std::uint8_t mode, int field)
         return;
     std::string needle;
     if (!ToUpperCodes(text, needle))
-        return;   // a character no line holds: nothing matches
+        return; // a character no line holds: nothing matches
     if (mode == FieldEquals) {
         const Column& column = ColumnOf(field);
         std::uint32_t start = 0;
         for (std::size_t e = 0; e < column.lines.size(); ++e) {
             const std::uint32_t end = column.ends[e];
-            if (end - start == needle.size() && std::memcmp(column.text.data() + start, needle.data(), needle.size()) == 0)
+            if (end - start == needle.size()
+                && std::memcmp(column.text.data() + start, needle.data(), needle.size()) == 0)
                 AddFound(static_cast<int>(column.lines[e]));
             start = end + 1;
         }
         return;
     }
     if (needle.empty())
-        return;   // the empty text is in no line and no field
+        return; // the empty text is in no line and no field
     Finder finder(needle, frequency_);
     if (mode == WholeLine) {
         const std::string_view all(upper_);
@@ -402,7 +398,7 @@ void TDivisionList::Search(const QString& text, std::uint8_t mode, int field)
             while (starts_[line + 1] <= pos)
                 ++line;
             AddFound(line);
-            pos = finder.In(all, starts_[line + 1]);   // one match a line: go on at the next line
+            pos = finder.In(all, starts_[line + 1]); // one match a line: go on at the next line
         }
         return;
     }
@@ -453,8 +449,8 @@ int TDivisionList::FieldCount() const
 
 std::size_t TDivisionList::MemoryBytes() const
 {
-    std::size_t bytes = raw_.capacity() + upper_.capacity() + starts_.capacity() * sizeof(std::uint32_t) +
-                        found_.capacity() * sizeof(std::int32_t);
+    std::size_t bytes = raw_.capacity() + upper_.capacity() + starts_.capacity() * sizeof(std::uint32_t)
+                        + found_.capacity() * sizeof(std::int32_t);
     for (const auto& [field, column] : columns_)
         bytes += column.text.capacity() + (column.lines.capacity() + column.ends.capacity()) * sizeof(std::uint32_t);
     return bytes;

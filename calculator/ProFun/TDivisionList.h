@@ -66,7 +66,7 @@ public:
     void LoadFromBytes(std::string_view data);
 
     int Count() const { return static_cast<int>(starts_.size()) - 1; }
-    QString Strings(int index) const;   // line `index` as text; empty outside the list
+    QString Strings(int index) const; // line `index` as text; empty outside the list
 
     // Finds the lines holding text (mode 0), whose field `field` holds it (mode 1) or equals it
     // (mode 2), letter case ignored; the lines found are kept in file order.
@@ -95,7 +95,7 @@ public:
     static bool ToUpperCodes(const QString& text, std::string& codes);
 
 private:
-    struct Column {   // field b of every line that has one: upper-cased, quotes resolved
+    struct Column {                       // field b of every line that has one: upper-cased, quotes resolved
         std::string text;                 // the fields, each followed by '\n'
         std::vector<std::uint32_t> lines; // line of each field
         std::vector<std::uint32_t> ends;  // end offset of each field in text
@@ -105,10 +105,10 @@ private:
     const Column& ColumnOf(int field);
     void AddFound(int line);
 
-    std::string raw_;     // the lines, each followed by '\n'
-    std::string upper_;   // the same in upper-case codes
-    std::vector<std::uint32_t> starts_{0};   // start of each line, then one past the last '\n'
+    std::string raw_;                      // the lines, each followed by '\n'
+    std::string upper_;                    // the same in upper-case codes
+    std::vector<std::uint32_t> starts_{0}; // start of each line, then one past the last '\n'
     std::vector<std::int32_t> found_;
     std::map<int, Column> columns_;
-    std::array<std::uint32_t, 256> frequency_{};   // how often each upper-case code occurs
+    std::array<std::uint32_t, 256> frequency_{}; // how often each upper-case code occurs
 };

@@ -6,21 +6,18 @@ constexpr UnitRow kCapacitance[] = {
     {u"пФ", 1e-12, u"Пикофарад"}, {u"нФ", 1e-9, u"Нанофарад"}, {u"мкФ", 1e-6, u"Микрофарад"}, {u"Ф", 1, u"Фарад"}};
 constexpr UnitRow kFrequency[] = {
     {u"Гц", 1, u"Герц"}, {u"кГц", 1000, u"Келогерц"}, {u"МГц", 1e6, u"Мегагерц"}, {u"ГГц", 1e9, u"Гигагерц"}};
-constexpr UnitRow kCurrent[] = {
-    {u"мкА", 1e-6, u"Микроампер"}, {u"мА", 0.001, u"Милиампер"}, {u"А", 1, u"Ампер"}};
+constexpr UnitRow kCurrent[] = {{u"мкА", 1e-6, u"Микроампер"}, {u"мА", 0.001, u"Милиампер"}, {u"А", 1, u"Ампер"}};
 constexpr UnitRow kLength[] = {
     {u"мм", 0.001, u"Милиметр"}, {u"см", 0.01, u"Сантиметр"}, {u"м", 1, u"Метр"}, {u"км", 1000, u"Келометр"}};
-constexpr UnitRow kInductance[] = {
-    {u"мкГн", 1e-6, u"Микрогенри"}, {u"мГн", 0.001, u"Милигенри"}, {u"Гн", 1, u"Генри"}};
+constexpr UnitRow kInductance[] = {{u"мкГн", 1e-6, u"Микрогенри"}, {u"мГн", 0.001, u"Милигенри"}, {u"Гн", 1, u"Генри"}};
 constexpr UnitRow kResistance[] = {
     {u"Ом", 1, u"Ом"}, {u"кОм", 1000, u"Келом"}, {u"мОм", 1e6, u"Мегом"}, {u"гОм", 1e9, u"Гиком"}};
-constexpr UnitRow kTime[] = {
-    {u"нс", 1e-9, u"Наносекунда"}, {u"мкс", 1e-6, u"Микросекунда"}, {u"мс", 0.001, u"Милисекунда"},
-    {u"С", 1, u"Секунда"}, {u"Мин", 60, u"Минута"}, {u"Час", 3600, u"Час"}, {u"Сутки", 86400, u"Сутки"}};
-constexpr UnitRow kVoltage[] = {
-    {u"мВ", 0.001, u"Миливольт"}, {u"В", 1, u"Воль"}, {u"кВ", 1000, u"Келоволь"}};
-constexpr UnitRow kPower[] = {
-    {u"мВт", 0.001, u"Миливат"}, {u"Вт", 1, u"Ват"}, {u"кВт", 1000, u"Келоват"}};
+constexpr UnitRow kTime[] = {{u"нс", 1e-9, u"Наносекунда"},  {u"мкс", 1e-6, u"Микросекунда"},
+                             {u"мс", 0.001, u"Милисекунда"}, {u"С", 1, u"Секунда"},
+                             {u"Мин", 60, u"Минута"},        {u"Час", 3600, u"Час"},
+                             {u"Сутки", 86400, u"Сутки"}};
+constexpr UnitRow kVoltage[] = {{u"мВ", 0.001, u"Миливольт"}, {u"В", 1, u"Воль"}, {u"кВ", 1000, u"Келоволь"}};
+constexpr UnitRow kPower[] = {{u"мВт", 0.001, u"Миливат"}, {u"Вт", 1, u"Ват"}, {u"кВт", 1000, u"Келоват"}};
 
 } // namespace
 
@@ -59,8 +56,9 @@ QStringList UnitItems(char letter)
 const QStringList InductanceUnitItems = {QStringLiteral("мкГн"), QStringLiteral("мГн"), QStringLiteral("Гн")};
 const QStringList SmallFrequencyUnitItems = {QStringLiteral("Гц"), QStringLiteral("кГц"), QStringLiteral("мГц"),
                                              QStringLiteral("гГц")};
-const QStringList ResistanceUnitItems = {QStringLiteral("Ом"), QStringLiteral("кОм"), QStringLiteral("мОм"), QStringLiteral("гОм")};
+const QStringList ResistanceUnitItems = {QStringLiteral("Ом"), QStringLiteral("кОм"), QStringLiteral("мОм"),
+                                         QStringLiteral("гОм")};
 
-const std::array<const char*, 18> BandImageDefaults = {
-    "PIC29", "PIC29", "PIC29", "PIC29", "PIC29", "PIC29", "PIC33", "PIC31", "PIC32",
-    "PIC31", "PIC32", "PIC33", "PIC29", "PIC29", "PIC29", "PIC29", "PIC29", "PIC29"};
+const std::array<const char*, 18> BandImageDefaults = {"PIC29", "PIC29", "PIC29", "PIC29", "PIC29", "PIC29",
+                                                       "PIC33", "PIC31", "PIC32", "PIC31", "PIC32", "PIC33",
+                                                       "PIC29", "PIC29", "PIC29", "PIC29", "PIC29", "PIC29"};

@@ -9,9 +9,9 @@
 #include <span>
 
 struct UnitRow {
-    const char16_t* item;   // the usual item text of a box of this quantity
-    double factor;          // to the base unit (F, Hz, A, m, H, Ohm, s, V, W)
-    const char16_t* hint;   // full name of the unit, shown as the box's hint
+    const char16_t* item; // the usual item text of a box of this quantity
+    double factor;        // to the base unit (F, Hz, A, m, H, Ohm, s, V, W)
+    const char16_t* hint; // full name of the unit, shown as the box's hint
 };
 
 // Rows of a quantity letter (C F I J L R T U W); empty for any other letter.

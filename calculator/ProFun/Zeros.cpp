@@ -68,6 +68,6 @@ double RoundDigits(std::uint8_t n, double x)
 {
     const double scale = static_cast<double>(std::pow(10.0L, static_cast<long double>(n)));
     const long double product = static_cast<long double>(x) * scale;
-    const long double whole = std::nearbyint(product);   // default rounding: half to even
+    const long double whole = std::nearbyint(product); // default rounding: half to even
     return static_cast<double>(whole / scale);
 }

@@ -22,12 +22,12 @@ class QWidget;
 
 // One number field of a page's table.
 struct FieldSpec {
-    const char* name;                  // objectName of the edit ("LCFC")
-    const char16_t* caption;           // caption label; nullptr: a plain edit without one
-    const char* unitBox = nullptr;     // objectName of its unit box; nullptr: the field has none
-    char letter = 0;                   // quantity letter of the unit table ('C', 'L', ...)
-    int startIndex = 0;                // unit selected at start and by the clear routine
-    const QStringList* items = nullptr;  // the box's items when they differ from the table's texts
+    const char* name;                   // objectName of the edit ("LCFC")
+    const char16_t* caption;            // caption label; nullptr: a plain edit without one
+    const char* unitBox = nullptr;      // objectName of its unit box; nullptr: the field has none
+    char letter = 0;                    // quantity letter of the unit table ('C', 'L', ...)
+    int startIndex = 0;                 // unit selected at start and by the clear routine
+    const QStringList* items = nullptr; // the box's items when they differ from the table's texts
     // The hint the box shows at start and after clearing when the page gives another one than the
     // unit table's ("Вольт" where the table says "Воль"); reading through the box writes the
     // table's hint as always.

@@ -7,10 +7,10 @@ class TCalcPage;
 class QWidget;
 
 struct PageInfo {
-    const char* name;          // objectName of the page ("TS1")
-    const char16_t* caption;   // tab caption
-    const char* menuItem;      // the menu item that opens it ("N7")
-    TCalcPage* (*create)(QWidget* parent);   // nullptr: not built yet, an empty tab stands in
+    const char* name;                      // objectName of the page ("TS1")
+    const char16_t* caption;               // tab caption
+    const char* menuItem;                  // the menu item that opens it ("N7")
+    TCalcPage* (*create)(QWidget* parent); // nullptr: not built yet, an empty tab stands in
 };
 
 extern const std::array<PageInfo, 25> Pages;

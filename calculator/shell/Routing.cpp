@@ -106,12 +106,14 @@ void ConnectUnitBox(QComboBox* box, PageRoutine routine)
 
 void ConnectClick(QAbstractButton* button, PageRoutine routine)
 {
-    QObject::connect(button, &QAbstractButton::clicked, button, [routine = std::move(routine)] { RunGuarded(routine); });
+    QObject::connect(button, &QAbstractButton::clicked, button,
+                     [routine = std::move(routine)] { RunGuarded(routine); });
 }
 
 void ConnectToggle(QAbstractButton* button, PageRoutine routine)
 {
-    QObject::connect(button, &QAbstractButton::toggled, button, [routine = std::move(routine)] { RunGuarded(routine); });
+    QObject::connect(button, &QAbstractButton::toggled, button,
+                     [routine = std::move(routine)] { RunGuarded(routine); });
 }
 
 void ConnectRadioGroup(QButtonGroup* group, PageRoutine routine)

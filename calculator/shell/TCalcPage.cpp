@@ -3,10 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-TCalcPage::TCalcPage(const QString& pageName, QWidget* parent) : QWidget(parent)
-{
-    setObjectName(pageName);
-}
+TCalcPage::TCalcPage(const QString& pageName, QWidget* parent) : QWidget(parent) { setObjectName(pageName); }
 
 TPendingPage::TPendingPage(const QString& pageName, QWidget* parent) : TCalcPage(pageName, parent)
 {

@@ -21,15 +21,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(AppTitle);
     // Fixed border: no maximise button, not resizable; system menu and minimise stay.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(client);
 
     PageControl1 = new TPageControl(QStringLiteral("PageControl1"), client);
-    PageControl1->move(1, 20);   // sized to the client area below the close picture (resizeEvent)
+    PageControl1->move(1, 20); // sized to the client area below the close picture (resizeEvent)
     for (const PageInfo& info : Pages)
         PageControl1->AddPage(QString::fromUtf16(info.caption), QString::fromLatin1(info.name));
     PageControl1->hide();

@@ -16,8 +16,8 @@ TForm2::TForm2(QWidget* mainWindow) : QDialog(mainWindow)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Калькулятор Ver. 2.0.9.29"));
     // Fixed border with only the system menu (and its close button).
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
     setFixedSize(448, 93);
 
     VerImg1 = new QLabel(this);
@@ -26,8 +26,9 @@ TForm2::TForm2(QWidget* mainWindow) : QDialog(mainWindow)
     LoadPicture(VerImg1, QStringLiteral("VerImg1"), QSize(100, 85));
 
     VerLabel1 = MakeLink(QStringLiteral("VerLabel1"), 7, QStringLiteral("По всем вопросам писать сюда"), MailTarget());
-    VerLabel2 = MakeLink(QStringLiteral("VerLabel2"), 37,
-                         QStringLiteral("Обсудить на форуме сайта ") + QString::fromUtf8(CALC_FORUM_NAME), ForumTarget());
+    VerLabel2 =
+        MakeLink(QStringLiteral("VerLabel2"), 37,
+                 QStringLiteral("Обсудить на форуме сайта ") + QString::fromUtf8(CALC_FORUM_NAME), ForumTarget());
     VerLabel3 = MakeLink(QStringLiteral("VerLabel3"), 66, QStringLiteral("Домашняя страница"), HomeTarget());
 
     FormCreate(mainWindow);
@@ -36,12 +37,13 @@ TForm2::TForm2(QWidget* mainWindow) : QDialog(mainWindow)
 void TForm2::FormCreate(QWidget* mainWindow)
 {
     if (mainWindow)
-        move(mainWindow->window()->pos());   // opens at the main window's top left corner
+        move(mainWindow->window()->pos()); // opens at the main window's top left corner
 }
 
 QUrl TForm2::MailTarget()
 {
-    return QUrl(QStringLiteral("mailto:") + QString::fromUtf8(CALC_AUTHOR_MAIL) + QStringLiteral("?subject=Калькулятор"));
+    return QUrl(QStringLiteral("mailto:") + QString::fromUtf8(CALC_AUTHOR_MAIL)
+                + QStringLiteral("?subject=Калькулятор"));
 }
 
 QUrl TForm2::ForumTarget()
@@ -58,7 +60,8 @@ TClickLabel* TForm2::MakeLink(const QString& name, int top, const QString& capti
     label->setCursor(Qt::PointingHandCursor);
     label->setProperty("target", target);
     QFont font;
-    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    font.setFamilies(
+        {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
     font.setStyleHint(QFont::Serif);
     font.setBold(true);
     font.setUnderline(true);
@@ -66,8 +69,8 @@ TClickLabel* TForm2::MakeLink(const QString& name, int top, const QString& capti
     label->setFont(font);
     label->move(109, top);
     RedGreen(label, LinkGreen, 12);
-    connect(label, &TClickLabel::entered, this, [label] { RedGreen(label, LinkRed, 13); });      // VerLabelEnter
-    connect(label, &TClickLabel::left, this, [label] { RedGreen(label, LinkGreen, 12); });       // VerLabelLeave
+    connect(label, &TClickLabel::entered, this, [label] { RedGreen(label, LinkRed, 13); });       // VerLabelEnter
+    connect(label, &TClickLabel::left, this, [label] { RedGreen(label, LinkGreen, 12); });        // VerLabelLeave
     connect(label, &TClickLabel::clicked, this, [target] { QDesktopServices::openUrl(target); }); // VerLabelClick
     return label;
 }

@@ -6,8 +6,8 @@
 #include <QStyleOptionFocusRect>
 
 namespace {
-constexpr int kTabPadding = 9;   // left and right of a caption
-constexpr int kRaise = 2;        // the active tab stands this much taller
+constexpr int kTabPadding = 9; // left and right of a caption
+constexpr int kRaise = 2;      // the active tab stands this much taller
 } // namespace
 
 TTabButton::TTabButton(const QString& caption, QWidget* parent) : QAbstractButton(parent)
@@ -39,7 +39,7 @@ void TTabButton::paintEvent(QPaintEvent*)
     path.lineTo(r.right() - radius, r.top());
     path.quadTo(r.topRight(), QPointF(r.right(), r.top() + radius));
     path.lineTo(r.bottomRight());
-    const QColor face = isChecked() ? pal.color(QPalette::Window).lighter(104)
+    const QColor face = isChecked()    ? pal.color(QPalette::Window).lighter(104)
                         : underMouse() ? pal.color(QPalette::Window).lighter(102)
                                        : pal.color(QPalette::Window).darker(106);
     p.fillPath(path, face);
@@ -99,7 +99,7 @@ void TPageControl::SetTabVisible(int index, bool visible)
     Tab& tab = tabs_.at(index);
     if (tab.visible == visible)
         return;
-    int position = 0;   // place of this tab among the shown ones
+    int position = 0; // place of this tab among the shown ones
     for (int i = 0; i < index; ++i)
         position += tabs_[i].visible ? 1 : 0;
     tab.visible = visible;
@@ -108,8 +108,8 @@ void TPageControl::SetTabVisible(int index, bool visible)
         for (int i = 0; i < Count(); ++i)
             if (tabs_[i].visible)
                 shown.push_back(i);
-        active_ = -1;   // so SetActivePage reports the change
-        const int next = shown.empty() ? -1
+        active_ = -1; // so SetActivePage reports the change
+        const int next = shown.empty()                               ? -1
                          : position < static_cast<int>(shown.size()) ? shown[position]
                                                                      : shown.back();
         SetActivePage(next);
@@ -181,7 +181,8 @@ void TPageControl::Relayout()
         const int spare = rowCount_ > 1 ? std::max(0, w - 2 * margin - natural) : 0;
         int left = margin;
         for (std::size_t k = 0; k < row.size(); ++k) {
-            const int extra = spare / static_cast<int>(row.size()) + (static_cast<int>(k) < spare % static_cast<int>(row.size()) ? 1 : 0);
+            const int extra = spare / static_cast<int>(row.size())
+                              + (static_cast<int>(k) < spare % static_cast<int>(row.size()) ? 1 : 0);
             const int width = tabs_[row[k]].button->sizeHint().width() + extra;
             tabs_[row[k]].button->setGeometry(left, top + r * rowHeight - kRaise, width, tabHeight);
             left += width;

@@ -27,7 +27,7 @@ class TPageControl final : public QWidget {
 public:
     explicit TPageControl(const QString& name, QWidget* parent = nullptr);
 
-    int AddPage(const QString& caption, const QString& pageName);   // tab hidden, page not built
+    int AddPage(const QString& caption, const QString& pageName); // tab hidden, page not built
     void SetPage(int index, QWidget* page);
     QWidget* Page(int index) const;
     int Count() const { return static_cast<int>(tabs_.size()); }
@@ -40,7 +40,7 @@ public:
     void SetActivePage(int index);
 
     int TabRows() const { return rowCount_; }
-    QRect PageArea() const;   // where the pages stand, in this widget's coordinates
+    QRect PageArea() const; // where the pages stand, in this widget's coordinates
 
 signals:
     void ActivePageChanged(int index);

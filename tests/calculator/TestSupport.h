@@ -12,18 +12,12 @@
 #include "shell/ErrorBox.h"
 
 // Locales the number-handling tests run under: a comma and a point separator.
-inline void AddLocaleColumns()
-{
-    QTest::addColumn<QLocale>("locale");
-}
+inline void AddLocaleColumns() { QTest::addColumn<QLocale>("locale"); }
 inline QLocale CommaLocale() { return QLocale(QLocale::Russian, QLocale::Russia); }
 inline QLocale PointLocale() { return QLocale(QLocale::English, QLocale::UnitedStates); }
 
 // Replaces the separator placeholder ',' of a test text by the current locale's separator.
-inline QString L(QString text)
-{
-    return text.replace(u',', QLocale().decimalPoint());
-}
+inline QString L(QString text) { return text.replace(u',', QLocale().decimalPoint()); }
 
 // Records every error box instead of running it modally.
 class ErrorRecorder {
@@ -48,7 +42,7 @@ inline void TypeInto(QLineEdit* edit, const QString& text)
     for (QChar ch : text) {
         if (ch.unicode() < 128) {
             QTest::keyClick(edit, static_cast<char>(ch.unicode()));
-        } else {   // QTest only maps ASCII to keys: send the character itself
+        } else { // QTest only maps ASCII to keys: send the character itself
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
             QApplication::sendEvent(edit, &press);

@@ -22,22 +22,10 @@
 #include "shell/TForm1.h"
 
 namespace {
-bool IsResult(QLineEdit* e)
-{
-    return e->isReadOnly() && e->palette().color(QPalette::Base) == ResultColor;
-}
-bool IsInput(QLineEdit* e)
-{
-    return !e->isReadOnly() && e->palette().color(QPalette::Base) == WindowColor();
-}
-bool IsRed(QLabel* label)
-{
-    return label->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
-}
-bool IsRed(QLineEdit* e)
-{
-    return e->palette().color(QPalette::Base) == QColor(255, 0, 0);
-}
+bool IsResult(QLineEdit* e) { return e->isReadOnly() && e->palette().color(QPalette::Base) == ResultColor; }
+bool IsInput(QLineEdit* e) { return !e->isReadOnly() && e->palette().color(QPalette::Base) == WindowColor(); }
+bool IsRed(QLabel* label) { return label->palette().color(QPalette::WindowText) == QColor(255, 0, 0); }
+bool IsRed(QLineEdit* e) { return e->palette().color(QPalette::Base) == QColor(255, 0, 0); }
 const QString kDivZero = QStringLiteral("Floating point division by zero.");
 const QString kInvalid = QStringLiteral("Invalid floating point operation.");
 const QString kOverflow = QStringLiteral("Floating point overflow.");

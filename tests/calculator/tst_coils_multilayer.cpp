@@ -11,10 +11,7 @@
 #include "pages/coils/TL2Page.h"
 
 namespace {
-QString CaptionOf(QLineEdit* e)
-{
-    return e->accessibleName();
-}
+QString CaptionOf(QLineEdit* e) { return e->accessibleName(); }
 QString BuddyText(QWidget* page, QLineEdit* e)
 {
     for (QLabel* label : page->findChildren<QLabel*>())
@@ -22,10 +19,7 @@ QString BuddyText(QWidget* page, QLineEdit* e)
             return label->text();
     return QStringLiteral("<none>");
 }
-bool IsYellowReadOnly(QLineEdit* e)
-{
-    return e->isReadOnly() && e->palette().color(QPalette::Base) == ResultColor;
-}
+bool IsYellowReadOnly(QLineEdit* e) { return e->isReadOnly() && e->palette().color(QPalette::Base) == ResultColor; }
 void Fill(const QList<QLineEdit*>& edits, const QStringList& values)
 {
     for (int i = 0; i < edits.size(); ++i)

@@ -26,10 +26,7 @@
 
 namespace {
 
-QString Pic(QLabel* box)
-{
-    return box->property("picture").toString();
-}
+QString Pic(QLabel* box) { return box->property("picture").toString(); }
 
 // The picture names of colours given by their letters: k black, n brown, r red, o orange,
 // y yellow, g green, b blue, v violet, e grey, w white, G gold, S silver, l light blue, - none.
@@ -57,10 +54,7 @@ void Click(TColorSwatch* swatch, Qt::MouseButton button = Qt::LeftButton)
     QTest::mouseClick(swatch, button);
 }
 
-QRadioButton* Item(QGroupBox* group, int index)
-{
-    return group->findChildren<QRadioButton*>().at(index);
-}
+QRadioButton* Item(QGroupBox* group, int index) { return group->findChildren<QRadioButton*>().at(index); }
 
 QStringList Strip(const std::function<QLabel*(int)>& image, int first, int last)
 {
@@ -84,10 +78,7 @@ long double Quantity(const QString& text, const QStringList& units, int step, in
     return v * std::pow(10.0L, base + step * unit);
 }
 
-bool Same(long double a, long double b)
-{
-    return std::fabs(a - b) <= 1e-12L * std::fabs(b);
-}
+bool Same(long double a, long double b) { return std::fabs(a - b) <= 1e-12L * std::fabs(b); }
 
 // With SCREENSHOT_DIR set, a render is saved there as PNG.
 void Save(const QPixmap& pixmap, const QString& name)
@@ -335,6 +326,7 @@ private slots:
         for (const QLocale& locale : {CommaLocale(), PointLocale()}) {
             const QString sep = locale == CommaLocale() ? QStringLiteral("comma") : QStringLiteral("point");
             const auto row = [&](const char* name) -> QTestData& {
+                // clang-format off
                 return QTest::newRow(qPrintable(sep + u' ' + QLatin1String(name)));
             };
             row("4: yellow violet red gold") << locale << 0 << QList<int>{14, 27, 32, 410} << "4,7 кОм"
@@ -402,6 +394,7 @@ private slots:
                                 << "1"
                                 << "-----w";
         }
+        // clang-format on
     }
     void resistorDecoding()
     {
@@ -491,15 +484,16 @@ private slots:
     void resistorEncoding_data()
     {
         QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<int>("bands"); // ColorRRG2 item before typing
-        QTest::addColumn<int>("unit"); // ColorRCB2 item
-        QTest::addColumn<QString>("typed"); // ',' stands for the separator
-        QTest::addColumn<int>("endBands"); // ColorRRG2 item afterwards
+        QTest::addColumn<int>("bands");        // ColorRRG2 item before typing
+        QTest::addColumn<int>("unit");         // ColorRCB2 item
+        QTest::addColumn<QString>("typed");    // ',' stands for the separator
+        QTest::addColumn<int>("endBands");     // ColorRRG2 item afterwards
         QTest::addColumn<QString>("pictures"); // ColorRImage13..18
         QTest::addColumn<QString>("value");
         for (const QLocale& locale : {CommaLocale(), PointLocale()}) {
             const QString sep = locale == CommaLocale() ? QStringLiteral("comma") : QStringLiteral("point");
             const auto row = [&](const char* name) -> QTestData& {
+                // clang-format off
                 return QTest::newRow(qPrintable(sep + u' ' + QLatin1String(name)));
             };
             row("4,7 kOhm") << locale << 0 << 1 << "4,7" << 0 << "yvrS--"
@@ -533,6 +527,7 @@ private slots:
             row("6 bands 999 kOhm") << locale << 2 << 1 << "999" << 2 << "wwwoSw"
                                     << "999 кОм";
         }
+        // clang-format on
     }
     void resistorEncoding()
     {
@@ -591,6 +586,7 @@ private slots:
         QTest::addColumn<QString>("key");
         for (const QLocale& locale : {CommaLocale(), PointLocale()}) {
             const QString sep = locale == CommaLocale() ? QStringLiteral("comma ") : QStringLiteral("point ");
+            // clang-format off
             QTest::newRow(qPrintable(sep + QStringLiteral("1000"))) << locale << "100"
                                                                     << "0";
             QTest::newRow(qPrintable(sep + QStringLiteral("1,25"))) << locale << "1,2"
@@ -600,6 +596,7 @@ private slots:
             QTest::newRow(qPrintable(sep + QStringLiteral("1,"))) << locale << "1"
                                                                   << ",";
         }
+        // clang-format on
     }
     void resistorGateRefuses()
     {
@@ -636,7 +633,7 @@ private slots:
         Item(page.ColorRRG2, 2)->click();
         QVERIFY(page.ColorRCB4->isEnabled());
         QCOMPARE(Pic(page.ColorRImage(18)), QStringLiteral("PIC26")); // "1": white
-        PickUnit(page.ColorRCB4, 3); // "15": orange
+        PickUnit(page.ColorRCB4, 3);                                  // "15": orange
         QCOMPARE(Pic(page.ColorRImage(18)), QStringLiteral("PIC20"));
         QCOMPARE(page.L12->text(), QStringLiteral("15"));
         PickUnit(page.ColorRCB4, 6); // "100": brown
@@ -748,9 +745,9 @@ private slots:
                         tags << grid(3, colour(15)) << grid(4, colour(16));
                     } else {
                         tags << 30 + colour(15) << grid(4, colour(16))
-                             << 50 +
-                                    static_cast<int>(std::find(kToleranceRow.begin(), kToleranceRow.end(), colour(17)) -
-                                                     kToleranceRow.begin());
+                             << 50
+                                    + static_cast<int>(std::find(kToleranceRow.begin(), kToleranceRow.end(), colour(17))
+                                                       - kToleranceRow.begin());
                     }
                     for (int tag : tags)
                         Click(page.Swatch(tag));
@@ -826,6 +823,7 @@ private slots:
         for (const QLocale& locale : {CommaLocale(), PointLocale()}) {
             const QString sep = locale == CommaLocale() ? QStringLiteral("comma") : QStringLiteral("point");
             const auto row = [&](const char* name) -> QTestData& {
+                // clang-format off
                 return QTest::newRow(qPrintable(sep + u' ' + QLatin1String(name)));
             };
             row("yellow violet red, no band") << locale << QList<int>{14, 27, 32, 412} << "4,7 мГн"
@@ -862,6 +860,7 @@ private slots:
                                << "20%"
                                << "yv--";
         }
+        // clang-format on
     }
     void inductorDecoding()
     {
@@ -909,6 +908,7 @@ private slots:
         for (const QLocale& locale : {CommaLocale(), PointLocale()}) {
             const QString sep = locale == CommaLocale() ? QStringLiteral("comma") : QStringLiteral("point");
             const auto row = [&](const char* name) -> QTestData& {
+                // clang-format off
                 return QTest::newRow(qPrintable(sep + u' ' + QLatin1String(name)));
             };
             row("4,7 uH") << locale << 0 << "4,7"
@@ -942,6 +942,7 @@ private slots:
                                        << "yv--"
                                        << "Выход за пределы";
         }
+        // clang-format on
     }
     void inductorEncoding()
     {

@@ -9,18 +9,9 @@
 #include "pages/resistive/TR1R2EUIPage.h"
 
 namespace {
-bool IsResult(QLineEdit* e)
-{
-    return e->isReadOnly() && e->palette().color(QPalette::Base) == ResultColor;
-}
-bool IsInput(QLineEdit* e)
-{
-    return !e->isReadOnly() && e->palette().color(QPalette::Base) == WindowColor();
-}
-bool IsWhiteReadOnly(QLineEdit* e)
-{
-    return e->isReadOnly() && e->palette().color(QPalette::Base) == WindowColor();
-}
+bool IsResult(QLineEdit* e) { return e->isReadOnly() && e->palette().color(QPalette::Base) == ResultColor; }
+bool IsInput(QLineEdit* e) { return !e->isReadOnly() && e->palette().color(QPalette::Base) == WindowColor(); }
+bool IsWhiteReadOnly(QLineEdit* e) { return e->isReadOnly() && e->palette().color(QPalette::Base) == WindowColor(); }
 
 QRadioButton* ModeButton(TR1R2EUIPage& page, int mode)
 {

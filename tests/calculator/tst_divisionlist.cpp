@@ -72,22 +72,24 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QStringList>("fields");
         QTest::newRow("quoted field between blanks")
-            << QStringLiteral("BC847  \"NPN transistor\"  SOT23")
-            << QStringList{"BC847", "NPN transistor", "SOT23"};
-        QTest::newRow("tabs and control characters separate")
-            << QStringLiteral("\t a\x01\x1f" "b  \tc ") << QStringList{"a", "b", "c"};
+            << QStringLiteral("BC847  \"NPN transistor\"  SOT23") << QStringList{"BC847", "NPN transistor", "SOT23"};
+        QTest::newRow("tabs and control characters separate") << QStringLiteral("\t a\x01\x1f"
+                                                                                "b  \tc ")
+                                                              << QStringList{"a", "b", "c"};
         QTest::newRow("empty line") << QString() << QStringList{};
         QTest::newRow("blanks only") << QStringLiteral("   \t ") << QStringList{};
-        QTest::newRow("doubled quote inside quotes") << QStringLiteral("\"say \"\"hi\"\"\" x")
-                                                     << QStringList{"say \"hi\"", "x"};
+        QTest::newRow("doubled quote inside quotes")
+            << QStringLiteral("\"say \"\"hi\"\"\" x") << QStringList{"say \"hi\"", "x"};
         QTest::newRow("quote inside an unquoted field") << QStringLiteral("ab\"cd ef") << QStringList{"ab\"cd", "ef"};
         QTest::newRow("empty quoted field") << QStringLiteral("a \"\" b") << QStringList{"a", "", "b"};
-        QTest::newRow("text right after a closing quote") << QStringLiteral("\"ab\"cd e") << QStringList{"ab", "cd", "e"};
+        QTest::newRow("text right after a closing quote")
+            << QStringLiteral("\"ab\"cd e") << QStringList{"ab", "cd", "e"};
         QTest::newRow("missing closing quote runs to the end")
             << QStringLiteral("KT315 \"to the end  ") << QStringList{"KT315", "to the end  "};
         QTest::newRow("missing closing quote after a doubled one") << QStringLiteral("\"a\"\"") << QStringList{"a\""};
         QTest::newRow("lone quote at the end") << QStringLiteral("a \"") << QStringList{"a", ""};
-        QTest::newRow("cyrillic") << QStringLiteral("КТ315А \"n-p-n, 0,15 Вт\"") << QStringList{"КТ315А", "n-p-n, 0,15 Вт"};
+        QTest::newRow("cyrillic") << QStringLiteral("КТ315А \"n-p-n, 0,15 Вт\"")
+                                  << QStringList{"КТ315А", "n-p-n, 0,15 Вт"};
     }
     void splitting()
     {
@@ -139,7 +141,8 @@ private slots:
         const QString three = QStringLiteral("abc 1\nxyz 2\nzBCz 3\n");
         QTest::newRow("mode 0, any letter case") << three << QStringLiteral("BC") << 0 << 0 << QList<int>{0, 2};
         QTest::newRow("mode 0, empty text finds nothing") << three << QString() << 0 << 0 << QList<int>{};
-        QTest::newRow("mode 0 spans the blank between fields") << three << QStringLiteral("c 1") << 0 << 0 << QList<int>{0};
+        QTest::newRow("mode 0 spans the blank between fields")
+            << three << QStringLiteral("c 1") << 0 << 0 << QList<int>{0};
         QTest::newRow("mode 0 sees the quotes")
             << QStringLiteral("a \"b c\"\nb c\n") << QStringLiteral("\"b") << 0 << 0 << QList<int>{0};
         const QString parts = QStringLiteral("BC847 NPN\nBC847B NPN\nbc847 \"NPN small\"\nBC857 PNP\nBC847\n");
@@ -151,17 +154,18 @@ private slots:
         QTest::newRow("mode 1 empty text finds nothing") << parts << QString() << 1 << 0 << QList<int>{};
         QTest::newRow("mode 2 empty text finds empty fields")
             << QStringLiteral("a \"\"\nb c\n\"\" d\n") << QString() << 2 << 1 << QList<int>{0};
-        QTest::newRow("mode 2 empty text, first field") << QStringLiteral("a \"\"\n\n\"\" d\n") << QString() << 2 << 0
-                                                        << QList<int>{2};
+        QTest::newRow("mode 2 empty text, first field")
+            << QStringLiteral("a \"\"\n\n\"\" d\n") << QString() << 2 << 0 << QList<int>{2};
         const QString ru = QStringLiteral("КТ315А BFP719\nкт361б BFP720\nКТ3102 BC547\n");
         QTest::newRow("cyrillic letter case") << ru << QStringLiteral("кт3") << 0 << 0 << QList<int>{0, 1, 2};
         QTest::newRow("cyrillic whole field") << ru << QStringLiteral("КТ361Б") << 2 << 0 << QList<int>{1};
-        QTest::newRow("yo in both cases") << QStringLiteral("ёлка\nЁЛКА\nелка\n") << QStringLiteral("Ёл") << 0 << 0
-                                          << QList<int>{0, 1};
-        QTest::newRow("micro sign") << QStringLiteral("10µF\n10мкФ\n") << QStringLiteral("µf") << 0 << 0 << QList<int>{0};
+        QTest::newRow("yo in both cases")
+            << QStringLiteral("ёлка\nЁЛКА\nелка\n") << QStringLiteral("Ёл") << 0 << 0 << QList<int>{0, 1};
+        QTest::newRow("micro sign") << QStringLiteral("10µF\n10мкФ\n") << QStringLiteral("µf") << 0 << 0
+                                    << QList<int>{0};
         QTest::newRow("text no line can hold") << three << QStringLiteral("中") << 0 << 0 << QList<int>{};
-        QTest::newRow("one match per line") << QStringLiteral("aaaa\nb\naa\n") << QStringLiteral("a") << 0 << 0
-                                            << QList<int>{0, 2};
+        QTest::newRow("one match per line")
+            << QStringLiteral("aaaa\nb\naa\n") << QStringLiteral("a") << 0 << 0 << QList<int>{0, 2};
         QTest::newRow("negative field") << parts << QStringLiteral("BC847") << 2 << -1 << QList<int>{};
         QTest::newRow("unused mode") << parts << QStringLiteral("BC847") << 3 << 0 << QList<int>{};
     }
@@ -277,7 +281,8 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<int>("count");
         QTest::newRow("empty file") << QString() << 0;
-        QTest::newRow("six fields, others differ") << QStringLiteral("1 2 3 4 5 \"6 six\"\na b\n1 2 3 4 5 6 7 8\n") << 6;
+        QTest::newRow("six fields, others differ")
+            << QStringLiteral("1 2 3 4 5 \"6 six\"\na b\n1 2 3 4 5 6 7 8\n") << 6;
         QTest::newRow("empty first line") << QStringLiteral("\na b c\n") << 0;
         QTest::newRow("two fields") << QStringLiteral("2N3055 \"КТ819ГМ\"") << 2;
     }
@@ -299,7 +304,7 @@ private slots:
             QCOMPARE(QString::fromStdString(error.what()),
                      QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
         }
-        TDivisionList empty{QString()};   // an empty name loads nothing
+        TDivisionList empty{QString()}; // an empty name loads nothing
         QCOMPARE(empty.Count(), 0);
         QCOMPARE(empty.FieldCount(), 0);
         QCOMPARE(empty.FoundCount(), 0);
@@ -337,7 +342,7 @@ private slots:
             uppers.insert(upper[0]);
             codes.insert(TDivisionList::UpperCode(static_cast<std::uint8_t>(b)));
         }
-        QCOMPARE(codes.size(), uppers.size());   // one code per upper-case character
+        QCOMPARE(codes.size(), uppers.size()); // one code per upper-case character
     }
 
     // Random tables from a small alphabet (quotes, blanks, Cyrillic, µ) give the same lines as
@@ -410,7 +415,8 @@ private slots:
         TDivisionList list;
         list.LoadFromBytes(std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
         for (int mode = 0; mode <= 2; ++mode) {
-            for (const QString& text : {QStringLiteral("x"), QStringLiteral("\""), QString(), QStringLiteral("\uFFFD")}) {
+            for (const QString& text :
+                 {QStringLiteral("x"), QStringLiteral("\""), QString(), QStringLiteral("\uFFFD")}) {
                 list.Search(text, static_cast<std::uint8_t>(mode), mode);
                 QString out;
                 for (int n = 0; n < std::min(list.FoundCount(), 50); ++n)
@@ -426,7 +432,8 @@ private slots:
         QTemporaryDir dir;
         QFile file(dir.filePath(QStringLiteral("big.db")));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        const QByteArray line = "BC847B \"NPN \xEE\xE1\xF9\xE5\xE3\xEE \xED\xE0\xE7\xED\xE0\xF7\xE5\xED\xE8\xFF\" SOT23 1F\r\n";
+        const QByteArray line =
+            "BC847B \"NPN \xEE\xE1\xF9\xE5\xE3\xEE \xED\xE0\xE7\xED\xE0\xF7\xE5\xED\xE8\xFF\" SOT23 1F\r\n";
         const QByteArray block = line.repeated(1 << 14);
         while (file.size() < 50 * 1024 * 1024)
             file.write(block);
@@ -468,7 +475,8 @@ private slots:
         QSet<QString> records;
         for (int i = 0; i < list.Count(); ++i) {
             const QString line = list.Strings(i);
-            QVERIFY2(SplitFields(line).size() == fields, qPrintable(QStringLiteral("line %1: %2").arg(i + 1).arg(line)));
+            QVERIFY2(SplitFields(line).size() == fields,
+                     qPrintable(QStringLiteral("line %1: %2").arg(i + 1).arg(line)));
             QVERIFY2(!records.contains(line), qPrintable(QStringLiteral("line %1 repeated").arg(i + 1)));
             records.insert(line);
             QVERIFY2(!line.contains(QChar(0xFFFD)), qPrintable(QStringLiteral("line %1").arg(i + 1)));
@@ -482,27 +490,32 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("field");
         QTest::addColumn<int>("otherField");
-        QTest::addColumn<QString>("expected");   // must be part of otherField of some found record
+        QTest::addColumn<QString>("expected"); // must be part of otherField of some found record
         const QString smd = SourceTable("SMD.db");
         QTest::newRow("1F is BC847B") << smd << QStringLiteral("1f") << 2 << 0 << 1 << QStringLiteral("BC847B");
         QTest::newRow("3F is BC857B") << smd << QStringLiteral("3F") << 2 << 0 << 1 << QStringLiteral("BC857B");
         QTest::newRow("A7 is BAV99") << smd << QStringLiteral("A7") << 2 << 0 << 1 << QStringLiteral("BAV99");
         QTest::newRow("1AM is MMBT3904") << smd << QStringLiteral("1AM") << 2 << 0 << 1 << QStringLiteral("MMBT3904");
-        QTest::newRow("Z2 is a 5.1 V zener") << smd << QStringLiteral("Z2") << 2 << 0 << 1 << QStringLiteral("BZX84C5V1");
+        QTest::newRow("Z2 is a 5.1 V zener")
+            << smd << QStringLiteral("Z2") << 2 << 0 << 1 << QStringLiteral("BZX84C5V1");
         QTest::newRow("BC817-40 by name") << smd << QStringLiteral("BC817-40") << 2 << 1 << 0 << QStringLiteral("6C");
         const QString tr = SourceTable("Tranzistor.db");
         QTest::newRow("BD139 is KT815G") << tr << QStringLiteral("BD139") << 0 << 0 << 1 << QStringLiteral("КТ815Г");
-        QTest::newRow("2N3055 is KT819GM") << tr << QStringLiteral("2n3055") << 0 << 0 << 1 << QStringLiteral("КТ819ГМ");
-        QTest::newRow("found from the domestic side") << tr << QStringLiteral("кт814г") << 0 << 0 << 0
-                                                      << QStringLiteral("BD140");
-        QTest::newRow("BD140-16 is KT814G") << tr << QStringLiteral("BD140-16") << 2 << 0 << 1 << QStringLiteral("КТ814Г");
+        QTest::newRow("2N3055 is KT819GM")
+            << tr << QStringLiteral("2n3055") << 0 << 0 << 1 << QStringLiteral("КТ819ГМ");
+        QTest::newRow("found from the domestic side")
+            << tr << QStringLiteral("кт814г") << 0 << 0 << 0 << QStringLiteral("BD140");
+        QTest::newRow("BD140-16 is KT814G")
+            << tr << QStringLiteral("BD140-16") << 2 << 0 << 1 << QStringLiteral("КТ814Г");
         QTest::newRow("TIP32 is KT816A") << tr << QStringLiteral("TIP32") << 2 << 0 << 1 << QStringLiteral("КТ816А");
         QTest::newRow("BD180 is KT816G") << tr << QStringLiteral("bd180") << 2 << 0 << 1 << QStringLiteral("КТ816Г");
         QTest::newRow("2N2905 is KT313A") << tr << QStringLiteral("2N2905") << 2 << 0 << 1 << QStringLiteral("КТ313А");
         const QString mk = SourceTable("Mikrosxem.db");
-        QTest::newRow("NE555 is KR1006VI1") << mk << QStringLiteral("NE555") << 0 << 0 << 1 << QStringLiteral("КР1006ВИ1");
+        QTest::newRow("NE555 is KR1006VI1")
+            << mk << QStringLiteral("NE555") << 0 << 0 << 1 << QStringLiteral("КР1006ВИ1");
         QTest::newRow("uA741 is K140UD7") << mk << QStringLiteral("ua741") << 0 << 0 << 1 << QStringLiteral("К140УД7");
-        QTest::newRow("CD4011 is K561LA7") << mk << QStringLiteral("CD4011") << 0 << 0 << 1 << QStringLiteral("К561ЛА7");
+        QTest::newRow("CD4011 is K561LA7")
+            << mk << QStringLiteral("CD4011") << 0 << 0 << 1 << QStringLiteral("К561ЛА7");
     }
     void knownEntries()
     {

@@ -22,22 +22,10 @@
 #include "shell/TForm1.h"
 
 namespace {
-bool IsResult(QLineEdit* e)
-{
-    return e->isReadOnly() && e->palette().color(QPalette::Base) == ResultColor;
-}
-bool IsInput(QLineEdit* e)
-{
-    return !e->isReadOnly() && e->palette().color(QPalette::Base) == WindowColor();
-}
-QString Picture(QLabel* label)
-{
-    return label->property("picture").toString();
-}
-bool IsRed(QLabel* label)
-{
-    return label->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
-}
+bool IsResult(QLineEdit* e) { return e->isReadOnly() && e->palette().color(QPalette::Base) == ResultColor; }
+bool IsInput(QLineEdit* e) { return !e->isReadOnly() && e->palette().color(QPalette::Base) == WindowColor(); }
+QString Picture(QLabel* label) { return label->property("picture").toString(); }
+bool IsRed(QLabel* label) { return label->palette().color(QPalette::WindowText) == QColor(255, 0, 0); }
 
 std::unique_ptr<TFilterPage> MakeFilter(bool highPass)
 {
@@ -47,19 +35,10 @@ std::unique_ptr<TFilterPage> MakeFilter(bool highPass)
 }
 
 // A click on a radio button of a group.
-void Click(QButtonGroup* group, int id)
-{
-    group->button(id)->click();
-}
+void Click(QButtonGroup* group, int id) { group->button(id)->click(); }
 
-double Number(QLineEdit* e)
-{
-    return QLocale().toDouble(e->text());
-}
-bool Near(double actual, double expected)
-{
-    return std::abs(actual - expected) <= 1e-12 * std::abs(expected);
-}
+double Number(QLineEdit* e) { return QLocale().toDouble(e->text()); }
+bool Near(double actual, double expected) { return std::abs(actual - expected) <= 1e-12 * std::abs(expected); }
 
 bool HasInk(const QPixmap& pixmap)
 {
@@ -105,6 +84,7 @@ private slots:
         for (const auto& [tag, locale] : {std::pair{"comma", CommaLocale()}, std::pair{"point", PointLocale()}}) {
             const auto row = [tag](const char* name) { return qPrintable(QStringLiteral("%1, %2").arg(name, tag)); };
             // C = 1 / (1e-5 (pi 1e6)^2) F in pF.
+            // clang-format off
             QTest::newRow(row("low LC Г, C")) << locale << false << false << 0 << ""
                                               << "10"
                                               << "1" << 0 << "10132,1183642338";
@@ -141,6 +121,7 @@ private slots:
                                                << ""
                                                << "1" << 0 << "318,309886183791";
         }
+        // clang-format on
     }
     void filterWorkedExamples()
     {
@@ -293,7 +274,7 @@ private slots:
     void filterUnitPickStoresFactor()
     {
         TFVPage page;
-        PickUnit(page.CBC, 1); // nF, no target yet: nothing computed
+        PickUnit(page.CBC, 1);  // nF, no target yet: nothing computed
         PickUnit(page.CBFc, 1); // kHz
         QCOMPARE(page.CBC->toolTip(), QStringLiteral("Нанофарад"));
         for (QLineEdit* e : {page.C, page.LR, page.Fc})
@@ -551,7 +532,7 @@ private slots:
     {
         ErrorRecorder errors;
         TFPPage page;
-        PickUnit(page.FPCBL2, 2); // henries
+        PickUnit(page.FPCBL2, 2);  // henries
         PickUnit(page.FPCBFc2, 0); // hertz
         page.FPL2->setText(QStringLiteral("1E-300"));
         QVERIFY(errors.shown.isEmpty());
@@ -634,8 +615,8 @@ private slots:
                          qPrintable(field->objectName() + u'=' + field->text()));
             }
             for (const QString& shown : errors.shown)
-                QVERIFY2(known.contains(shown) ||
-                             shown.endsWith(QStringLiteral("is not a valid floating point value.")),
+                QVERIFY2(known.contains(shown)
+                             || shown.endsWith(QStringLiteral("is not a valid floating point value.")),
                          qPrintable(shown));
         }
     }

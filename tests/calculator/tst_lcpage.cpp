@@ -37,7 +37,7 @@ private slots:
         ErrorRecorder errors;
         TLCFPage page;
         TypeInto(page.LCFC, QStringLiteral("100"));
-        QCOMPARE(page.LCFF->text(), QStringLiteral("0"));   // one value: nothing computed yet
+        QCOMPARE(page.LCFF->text(), QStringLiteral("0")); // one value: nothing computed yet
         QVERIFY(IsInput(page.LCFF));
         TypeInto(page.LCFL, QStringLiteral("10"));
         QCOMPARE(page.LCFF->text(), expected);
@@ -109,7 +109,7 @@ private slots:
         // A zero in an input is now used as a value: the root of 0 then 1/0.
         TypeInto(page.LCFL, QStringLiteral("0"));
         QCOMPARE(errors.shown, QStringList{QStringLiteral("Floating point division by zero.")});
-        QCOMPARE(page.LCFF->text(), QStringLiteral("2.51646060522435"));   // left as it was
+        QCOMPARE(page.LCFF->text(), QStringLiteral("2.51646060522435")); // left as it was
         // A negative product under the root.
         errors.shown.clear();
         page.LCFL->setText(QStringLiteral("-4"));
@@ -136,7 +136,7 @@ private slots:
         TLCFPage page;
         TypeInto(page.LCFL, QStringLiteral("10"));
         TypeInto(page.LCFF, QStringLiteral("-5.0329212104487"));
-        QCOMPARE(page.LCFC->text(), QStringLiteral("100"));   // F squared: sign drops out
+        QCOMPARE(page.LCFC->text(), QStringLiteral("100")); // F squared: sign drops out
         // A lone sign cleans to "0", so a negative value is pasted (or its sign typed in front).
         TLCFPage other;
         other.LCFL->setText(QStringLiteral("-10"));
@@ -148,18 +148,18 @@ private slots:
     {
         ErrorRecorder errors;
         TLCFPage page;
-        PickUnit(page.LCFCBC, 3);   // farads
-        PickUnit(page.LCFCBL, 2);   // henries
-        PickUnit(page.LCFCBF, 0);   // hertz
+        PickUnit(page.LCFCBC, 3); // farads
+        PickUnit(page.LCFCBL, 2); // henries
+        PickUnit(page.LCFCBF, 0); // hertz
         TypeInto(page.LCFL, QStringLiteral("1"));
-        page.LCFF->setText(QStringLiteral("1E-200"));   // pasted: a typed E alone is cleaned away
+        page.LCFF->setText(QStringLiteral("1E-200")); // pasted: a typed E alone is cleaned away
         // C = 1 / ((2 pi 1E-200)^2 * 1) is beyond a double.
         QCOMPARE(errors.shown.value(0), QStringLiteral("Floating point overflow."));
         QVERIFY(!page.LCFC->text().contains(QLatin1String("INF"), Qt::CaseInsensitive));
         QCOMPARE(page.LCFC->text(), QStringLiteral("0"));
 
         errors.shown.clear();
-        page.LCFL->setText(QStringLiteral("1-2"));   // pasted: cleaning keeps inner signs
+        page.LCFL->setText(QStringLiteral("1-2")); // pasted: cleaning keeps inner signs
         QCOMPARE(errors.shown, QStringList{QStringLiteral("'1-2' is not a valid floating point value.")});
         QCOMPARE(page.LCFF->text(), QStringLiteral("1E-200"));
     }
@@ -196,7 +196,8 @@ private slots:
                          && !e->text().contains(QLatin1String("nan"), Qt::CaseInsensitive),
                      qPrintable(e->objectName() + u'=' + e->text()));
         QVERIFY2(number.match(page.LCFF->text()).hasMatch(), qPrintable(page.LCFF->text()));
-        const QStringList known = {QStringLiteral("Floating point overflow."), QStringLiteral("Floating point division by zero."),
+        const QStringList known = {QStringLiteral("Floating point overflow."),
+                                   QStringLiteral("Floating point division by zero."),
                                    QStringLiteral("Invalid floating point operation.")};
         for (const QString& shown : errors.shown)
             QVERIFY2(known.contains(shown) || shown.endsWith(QStringLiteral("is not a valid floating point value.")),

@@ -24,22 +24,19 @@
 
 namespace {
 
-const QString SmdTable = QStringLiteral(
-    "1F BC847B Nexperia NPN SOT-23 \"45 В, 100 мА\"\n"
-    "1F BC847BW Nexperia NPN SOT-323 \"45 В, 100 мА\"\n"
-    "1Fs BC847B Infineon NPN SOT-23 \"буква s\"\n"
-    "3F BC857B Nexperia PNP SOT-23 \"45 В, 100 мА\"\n"
-    "1f bc847b other npn sot-23 \"строчные буквы\"\n"
-    "A7 BAV99 Nexperia Диод SOT-23 \"два диода\"\n"
-    "\"\" NOCODE Nexperia Диод SOT-23 \"без кода\"\n"
-    "Z2 BZX84C5V1 Lite-On Стабилитрон SOT-23\n");
-const QString TrTable = QStringLiteral(
-    "BD139 КТ815Г\n"
-    "BD140 КТ814Г\n"
-    "BC547 \"КТ3102А, КТ3102Б\"\n");
-const QString MkTable = QStringLiteral(
-    "SN7400 К155ЛА3\n"
-    "CD4011 \"К176ЛА7, К561ЛА7\"\n");
+const QString SmdTable = QStringLiteral("1F BC847B Nexperia NPN SOT-23 \"45 В, 100 мА\"\n"
+                                        "1F BC847BW Nexperia NPN SOT-323 \"45 В, 100 мА\"\n"
+                                        "1Fs BC847B Infineon NPN SOT-23 \"буква s\"\n"
+                                        "3F BC857B Nexperia PNP SOT-23 \"45 В, 100 мА\"\n"
+                                        "1f bc847b other npn sot-23 \"строчные буквы\"\n"
+                                        "A7 BAV99 Nexperia Диод SOT-23 \"два диода\"\n"
+                                        "\"\" NOCODE Nexperia Диод SOT-23 \"без кода\"\n"
+                                        "Z2 BZX84C5V1 Lite-On Стабилитрон SOT-23\n");
+const QString TrTable = QStringLiteral("BD139 КТ815Г\n"
+                                       "BD140 КТ814Г\n"
+                                       "BC547 \"КТ3102А, КТ3102Б\"\n");
+const QString MkTable = QStringLiteral("SN7400 К155ЛА3\n"
+                                       "CD4011 \"К176ЛА7, К561ЛА7\"\n");
 
 void WriteTable(const QString& path, const QString& text)
 {
@@ -165,7 +162,8 @@ private slots:
         QVERIFY(!page->SMDCheckBox1->isChecked());
         QVERIFY(SmdKind(0)->isChecked());
         QStringList kinds;
-        for (QRadioButton* radio : form_->findChild<QGroupBox*>(QStringLiteral("SMDRadioGroup1"))->findChildren<QRadioButton*>())
+        for (QRadioButton* radio :
+             form_->findChild<QGroupBox*>(QStringLiteral("SMDRadioGroup1"))->findChildren<QRadioButton*>())
             kinds << radio->text();
         QCOMPARE(kinds, (QStringList{"Обозначение", "Наименование", "Производитель", "Тип", "Корпус", "По всему"}));
         QCOMPARE(page->SMDRadioGroup1->title(), QStringLiteral("Тип поиска"));
@@ -194,12 +192,16 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("partial");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QStringList>("names");   // column 1 of the rows found
-        QTest::newRow("code, partial") << 0 << true << QStringLiteral("F") << QStringList{"BC847B", "BC847BW", "BC847B", "BC857B", "bc847b"};
-        QTest::newRow("name, whole") << 1 << false << QStringLiteral("bc847b") << QStringList{"BC847B", "BC847B", "bc847b"};
-        QTest::newRow("name, partial") << 1 << true << QStringLiteral("847") << QStringList{"BC847B", "BC847BW", "BC847B", "bc847b"};
+        QTest::addColumn<QStringList>("names"); // column 1 of the rows found
+        QTest::newRow("code, partial") << 0 << true << QStringLiteral("F")
+                                       << QStringList{"BC847B", "BC847BW", "BC847B", "BC857B", "bc847b"};
+        QTest::newRow("name, whole") << 1 << false << QStringLiteral("bc847b")
+                                     << QStringList{"BC847B", "BC847B", "bc847b"};
+        QTest::newRow("name, partial") << 1 << true << QStringLiteral("847")
+                                       << QStringList{"BC847B", "BC847BW", "BC847B", "bc847b"};
         QTest::newRow("manufacturer") << 2 << false << QStringLiteral("lite-on") << QStringList{"BZX84C5V1"};
-        QTest::newRow("kind, cyrillic in any case") << 3 << false << QStringLiteral("диод") << QStringList{"BAV99", "NOCODE"};
+        QTest::newRow("kind, cyrillic in any case")
+            << 3 << false << QStringLiteral("диод") << QStringList{"BAV99", "NOCODE"};
         QTest::newRow("package, partial") << 4 << true << QStringLiteral("323") << QStringList{"BC847BW"};
         QTest::newRow("whole line") << 5 << false << QStringLiteral("мА") << QStringList{"BC847B", "BC847BW", "BC857B"};
         QTest::newRow("whole line across fields") << 5 << false << QStringLiteral("a7 bav") << QStringList{"BAV99"};
@@ -216,7 +218,7 @@ private slots:
         if (partial)
             QTest::mouseClick(page->SMDCheckBox1, Qt::LeftButton);
         QTest::mouseClick(SmdKind(kind), Qt::LeftButton);
-        TypeInto(SmdEdit(), QStringLiteral("x"));   // so that an empty text is a change too
+        TypeInto(SmdEdit(), QStringLiteral("x")); // so that an empty text is a change too
         TypeInto(SmdEdit(), text);
         QCOMPARE(SmdCount(), QString::number(names.size()));
         QCOMPARE(RowCount(SmdGrid()), std::max<int>(names.size(), 1));
@@ -239,7 +241,7 @@ private slots:
         QTest::mouseClick(SmdKind(1), Qt::LeftButton);
         QVERIFY(page->SMDCheckBox1->isEnabled());
         QCOMPARE(SmdCount(), QStringLiteral("0"));
-        QTest::mouseClick(page->SMDCheckBox1, Qt::LeftButton);   // ticking searches again
+        QTest::mouseClick(page->SMDCheckBox1, Qt::LeftButton); // ticking searches again
         QCOMPARE(SmdCount(), QStringLiteral("4"));
         QCOMPARE(RowCount(SmdGrid()), 4);
         TypeInto(SmdEdit(), QStringLiteral("nothing like it"));
@@ -314,13 +316,14 @@ private slots:
         QCOMPARE(SmdCount(), QStringLiteral("1"));
         QCOMPARE(Cell(SmdGrid(), 0, 1), QStringLiteral("BAV99"));
         SmdGrid()->setColumnWidth(0, 150);
-        WriteTable(work_.filePath(QStringLiteral("Baase/SMD.db")), SmdTable + QStringLiteral("A7 BAV99 NEW Диод SOT-23 x\n"));
+        WriteTable(work_.filePath(QStringLiteral("Baase/SMD.db")),
+                   SmdTable + QStringLiteral("A7 BAV99 NEW Диод SOT-23 x\n"));
         OpenSmd();
         QVERIFY(page->Table());
         QCOMPARE(page->Table()->Count(), 9);
         QCOMPARE(SmdGrid()->columnWidth(0), 85);
         QCOMPARE(Title(SmdGrid(), 0), QStringLiteral("  Обозначение"));
-        QCOMPARE(SmdCount(), QStringLiteral("1"));   // the last results stay until the next search
+        QCOMPARE(SmdCount(), QStringLiteral("1")); // the last results stay until the next search
         TypeInto(SmdEdit(), QStringLiteral("a7"));
         QCOMPARE(SmdCount(), QStringLiteral("2"));
         // Choosing the menu item of the open page loads the table again.
@@ -337,6 +340,7 @@ private slots:
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("rows");
+        // clang-format off
         QTest::newRow("foreign type") << "N16" << "TS28" << "AnalogTr" << "bd13" << QStringList{"BD139|КТ815Г"};
         QTest::newRow("domestic type, other case") << "N16" << "TS28" << "AnalogTr" << "кт814" << QStringList{"BD140|КТ814Г"};
         QTest::newRow("across the blank between columns") << "N16" << "TS28" << "AnalogTr" << "547 \"кт"
@@ -346,6 +350,7 @@ private slots:
         QTest::newRow("empty text") << "N16" << "TS28" << "AnalogTr" << "" << QStringList{"|"};
         QTest::newRow("integrated circuit") << "N22" << "TS30" << "AnalogMk" << "561" << QStringList{"CD4011|К176ЛА7, К561ЛА7"};
         QTest::newRow("integrated circuit, foreign") << "N22" << "TS30" << "AnalogMk" << "sn74" << QStringList{"SN7400|К155ЛА3"};
+        // clang-format on
     }
     void analogPages()
     {
@@ -375,7 +380,8 @@ private slots:
         QTest::addColumn<QString>("editName");
         QTest::addColumn<QString>("labelName");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("firstTitle");   // titles set before the file is read stay
+        QTest::addColumn<QString>("firstTitle"); // titles set before the file is read stay
+        // clang-format off
         QTest::newRow("SMD") << "SMD1" << "TS27" << "SMDEdit1" << "SMDLabel1"
                              << "Cannot open file \"Baase/SMD.db\". No such file or directory." << "";
         QTest::newRow("transistors") << "N16" << "TS28" << "AnalogTrEdit" << "AnalogTrLabel1"
@@ -384,6 +390,7 @@ private slots:
         QTest::newRow("integrated circuits") << "N22" << "TS30" << "AnalogMkEdit" << "AnalogMkLabel1"
                                              << "Cannot open file \"Baase\\Mikrosxem.db\". No such file or directory."
                                              << "             Зарубежный";
+        // clang-format on
     }
     void missingFile()
     {
@@ -436,8 +443,8 @@ private slots:
         SetLookupFallbackFolders(nullptr);
         const QStringList folders = LookupFallbackFolders();
         QVERIFY(folders.size() >= 2);
-        QCOMPARE(folders.first(), QCoreApplication::applicationDirPath());   // beside the program first
-        QVERIFY(folders.last().endsWith(QStringLiteral("/calculator")));     // the installed data folder last
+        QCOMPARE(folders.first(), QCoreApplication::applicationDirPath()); // beside the program first
+        QVERIFY(folders.last().endsWith(QStringLiteral("/calculator")));   // the installed data folder last
     }
 
     // The shipped tables, as the build puts them beside the program and its tests.
@@ -449,10 +456,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("expected");
+        // clang-format off
         QTest::newRow("SMD 1F") << "SMD1" << "SMDEdit1" << "SMDStringGrid1" << "1F" << 1 << "BC847B";
         QTest::newRow("SMD A6") << "SMD1" << "SMDEdit1" << "SMDStringGrid1" << "a6" << 1 << "BAS16";
         QTest::newRow("transistor") << "N16" << "AnalogTrEdit" << "AnalogTrStringGrid" << "BD139" << 1 << "КТ815Г";
         QTest::newRow("integrated circuit") << "N22" << "AnalogMkEdit" << "AnalogMkStringGrid" << "К155ЛА3" << 0 << "SN7400";
+        // clang-format on
     }
     void shippedTables()
     {
@@ -464,7 +473,7 @@ private slots:
         QFETCH(QString, expected);
         QTemporaryDir empty;
         QVERIFY(QDir::setCurrent(empty.path()));
-        SetLookupFallbackFolders(nullptr);   // beside the test program
+        SetLookupFallbackFolders(nullptr); // beside the test program
         ErrorRecorder errors;
         form_->findChild<QAction*>(menuItem)->trigger();
         QVERIFY2(errors.shown.isEmpty(), qPrintable(errors.shown.join(u'\n')));
@@ -483,9 +492,11 @@ private slots:
         QTest::addColumn<QString>("pageName");
         QTest::addColumn<QString>("editName");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("SMD") << "SMD1" << "TS27" << "SMDEdit1" << "1F";
         QTest::newRow("transistors") << "N16" << "TS28" << "AnalogTrEdit" << "КТ81";
         QTest::newRow("integrated circuits") << "N22" << "TS30" << "AnalogMkEdit" << "ЛА3";
+        // clang-format on
     }
     void screens()
     {

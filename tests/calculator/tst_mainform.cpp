@@ -68,7 +68,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.windowTitle(), QStringLiteral("Калькулятор"));
         QCOMPARE(form.size(), QSize(728, 85));
-        QCOMPARE(form.minimumSize(), form.maximumSize());   // fixed border
+        QCOMPARE(form.minimumSize(), form.maximumSize()); // fixed border
         QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(form.pos().y(), 0);
         QCOMPARE(form.pos().x(), (QGuiApplication::primaryScreen()->geometry().width() - 728) / 2);
@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(form.Image1->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(!form.PageControl1->isVisible());
         QVERIFY(ShownTabs(form).isEmpty());
-        ClickClose(form);   // nothing to close
+        ClickClose(form); // nothing to close
         QCOMPARE(form.size(), QSize(728, 85));
         QCOMPARE(form.PageControl1->ActivePageIndex(), -1);
     }
@@ -108,11 +108,13 @@ private slots:
         QCOMPARE(children("N17"), (QStringList{"N18=Однослойная", "N19=Многослойная"}));
         QCOMPARE(children("N11"), QStringList{"N27=Сетевой"});
         QCOMPARE(children("N12"), (QStringList{"N30=Активное", "N31=Реактивное"}));
-        QCOMPARE(children("N30"), (QStringList{"N32=Закон Ома", "R1R21=Параллельное соединение R1, R2", "N33=Добавочное",
-                                               "N24=Преобразование треугольник <-> звезда", "N38=Делитель напряжения",
-                                               "N39=Шунт или расчёт Амперметра", "N40=Расчёт вольт метра"}));
+        QCOMPARE(children("N30"),
+                 (QStringList{"N32=Закон Ома", "R1R21=Параллельное соединение R1, R2", "N33=Добавочное",
+                              "N24=Преобразование треугольник <-> звезда", "N38=Делитель напряжения",
+                              "N39=Шунт или расчёт Амперметра", "N40=Расчёт вольт метра"}));
         QCOMPARE(children("N31"), (QStringList{"LC1=L, C", "N34=Гасящий конденсатор"}));
-        QCOMPARE(children("N3"), (QStringList{"N35=Сопротивление", "N36=Дроссель", "SMD1=Маркировка SMD транзисторов"}));
+        QCOMPARE(children("N3"),
+                 (QStringList{"N35=Сопротивление", "N36=Дроссель", "SMD1=Маркировка SMD транзисторов"}));
         QCOMPARE(children("N4"), (QStringList{"N16=Транзисторы", "N22=Микросхемы"}));
     }
 
@@ -132,7 +134,7 @@ private slots:
                      QString::fromLatin1(info.name));
         }
         QCOMPARE(ShownTabs(form).size(), 25);
-        QVERIFY(form.PageControl1->TabRows() > 1);   // 25 tabs wrap into rows
+        QVERIFY(form.PageControl1->TabRows() > 1); // 25 tabs wrap into rows
         // Every tab stays inside the page control.
         for (int i = 0; i < 25; ++i)
             QVERIFY(form.PageControl1->rect().contains(form.PageControl1->TabButton(i)->geometry()));
@@ -160,12 +162,12 @@ private slots:
         form.show();
         for (const char* item : {"N13", "N15", "N32"})
             Item(form, item)->trigger();
-        Item(form, "N15")->trigger();   // middle one active again
+        Item(form, "N15")->trigger(); // middle one active again
         ClickClose(form);
         QCOMPARE(ShownTabs(form), (QStringList{"НЧ", "Закон Ома"}));
-        QCOMPARE(ActiveTab(form), QStringLiteral("Закон Ома"));   // the next to its right
-        ClickClose(form);                                          // the rightmost
-        QCOMPARE(ActiveTab(form), QStringLiteral("НЧ"));           // the new rightmost
+        QCOMPARE(ActiveTab(form), QStringLiteral("Закон Ома")); // the next to its right
+        ClickClose(form);                                       // the rightmost
+        QCOMPARE(ActiveTab(form), QStringLiteral("НЧ"));        // the new rightmost
         QCOMPARE(form.size(), QSize(728, 600));
         ClickClose(form);
         QVERIFY(ShownTabs(form).isEmpty());
@@ -185,14 +187,14 @@ private slots:
         TypeInto(c, QStringLiteral("100"));
         TypeInto(l, QStringLiteral("10"));
         Item(form, "N32")->trigger();
-        Item(form, "N7")->trigger();   // already open: brought to the front, nothing cleared
+        Item(form, "N7")->trigger(); // already open: brought to the front, nothing cleared
         QCOMPARE(ActiveTab(form), QStringLiteral("Колебательный контур параллельный и последовательный"));
         QCOMPARE(c->text(), QStringLiteral("100"));
         QVERIFY(f->isReadOnly());
         ClickClose(form);
         ClickClose(form);
         QCOMPARE(form.size(), QSize(728, 85));
-        Item(form, "N7")->trigger();   // closed and opened again: still solving for F
+        Item(form, "N7")->trigger(); // closed and opened again: still solving for F
         QCOMPARE(f->text(), QStringLiteral("5.0329212104487"));
         TypeInto(l, QStringLiteral("40"));
         QCOMPARE(f->text(), QStringLiteral("2.51646060522435"));
@@ -227,7 +229,8 @@ private slots:
         QVERIFY(errors.shown.isEmpty());
         qputenv("PATH", oldPath);
 #endif
-        QCOMPARE(SystemCalculatorCandidates().mid(SystemCalculatorCandidates().indexOf(QStringLiteral("gnome-calculator")), 6),
+        QCOMPARE(SystemCalculatorCandidates().mid(
+                     SystemCalculatorCandidates().indexOf(QStringLiteral("gnome-calculator")), 6),
                  (QStringList{"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc"}));
     }
 
@@ -252,7 +255,7 @@ private slots:
         QCOMPARE(title, QStringLiteral("Калькулятор Ver. 2.0.9.29"));
         QCOMPARE(aboutPos, form.pos());
         QCOMPARE(size, QSize(448, 93));
-        QVERIFY(!form.findChild<TForm2*>());   // destroyed when closed
+        QVERIFY(!form.findChild<TForm2*>()); // destroyed when closed
     }
 
     void aboutBoxLinks()

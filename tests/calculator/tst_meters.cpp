@@ -12,19 +12,10 @@
 #include "pages/resistive/TRshPage.h"
 
 namespace {
-bool IsResult(QLineEdit* e)
-{
-    return e->isReadOnly() && e->palette().color(QPalette::Base) == ResultColor;
-}
+bool IsResult(QLineEdit* e) { return e->isReadOnly() && e->palette().color(QPalette::Base) == ResultColor; }
 // A result of the shunt page: yellow, and still editable.
-bool IsEditableResult(QLineEdit* e)
-{
-    return !e->isReadOnly() && e->palette().color(QPalette::Base) == ResultColor;
-}
-bool IsInput(QLineEdit* e)
-{
-    return !e->isReadOnly() && e->palette().color(QPalette::Base) == WindowColor();
-}
+bool IsEditableResult(QLineEdit* e) { return !e->isReadOnly() && e->palette().color(QPalette::Base) == ResultColor; }
+bool IsInput(QLineEdit* e) { return !e->isReadOnly() && e->palette().color(QPalette::Base) == WindowColor(); }
 
 // Pastes text into a field in one change, as a user's paste does.
 void Paste(QLineEdit* e, const QString& text)

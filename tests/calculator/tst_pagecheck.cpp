@@ -19,7 +19,8 @@ namespace {
 
 bool IsResult(QLineEdit* e, const PageCheckRow& row)
 {
-    return e->isReadOnly() != row.editableResults && e->palette().color(QPalette::Active, QPalette::Base) == ResultColor;
+    return e->isReadOnly() != row.editableResults
+           && e->palette().color(QPalette::Active, QPalette::Base) == ResultColor;
 }
 bool IsInput(QLineEdit* e)
 {
@@ -197,7 +198,8 @@ private slots:
                 if (empty.contains(j)) {
                     QVERIFY2(IsResult(e, r), qPrintable(e->objectName()));
                     QVERIFY2(Near(Number(e), f.Value(j), r.tolerance),
-                             qPrintable(QStringLiteral("%1 = %2, expected %3").arg(e->objectName(), e->text(), r.values[j])));
+                             qPrintable(
+                                 QStringLiteral("%1 = %2, expected %3").arg(e->objectName(), e->text(), r.values[j])));
                 } else {
                     QVERIFY2(IsInput(e), qPrintable(e->objectName()));
                 }

@@ -21,7 +21,7 @@ private slots:
     void numberText_data()
     {
         QTest::addColumn<double>("value");
-        QTest::addColumn<QString>("text");   // with ',' for the separator
+        QTest::addColumn<QString>("text"); // with ',' for the separator
         QTest::newRow("zero") << 0.0 << "0";
         QTest::newRow("negative zero") << -0.0 << "0";
         QTest::newRow("integer") << 100.0 << "100";
@@ -54,7 +54,7 @@ private slots:
 
     void numberReading_data()
     {
-        QTest::addColumn<QString>("text");   // ',' is the separator
+        QTest::addColumn<QString>("text"); // ',' is the separator
         QTest::addColumn<bool>("valid");
         QTest::addColumn<double>("value");
         QTest::newRow("integer") << "100" << true << 100.0;
@@ -92,7 +92,8 @@ private slots:
             QCOMPARE(static_cast<double>(read), value);
         } catch (const EConvertError& e) {
             QVERIFY2(!valid, e.what());
-            QCOMPARE(QString::fromStdString(e.what()), QStringLiteral("'%1' is not a valid floating point value").arg(text));
+            QCOMPARE(QString::fromStdString(e.what()),
+                     QStringLiteral("'%1' is not a valid floating point value").arg(text));
         }
     }
 
@@ -171,7 +172,7 @@ private slots:
         const QString pasted = QStringLiteral("1") + QStringLiteral("e-").repeated(16000);
         edit.setText(pasted);
         QCOMPARE(edit.text(), QStringLiteral("1"));
-        QCOMPARE(changes, 2);   // the paste, then the write of the cleaned text
+        QCOMPARE(changes, 2); // the paste, then the write of the cleaned text
         edit.setText(QStringLiteral("1e-"));
         QCOMPARE(edit.text(), QStringLiteral("1"));
         QCOMPARE(edit.cursorPosition(), 1);
@@ -342,7 +343,7 @@ private slots:
         QCOMPARE(b.text(), QStringLiteral("0"));
         QVERIFY(!a.isReadOnly());
         QCOMPARE(a.palette().color(QPalette::Base), WindowColor());
-        QCOMPARE(changes, 2);   // the writes happen, flagged as the program's own
+        QCOMPARE(changes, 2); // the writes happen, flagged as the program's own
         QVERIFY(updatingSeen);
         // A value that is not finite never reaches a field.
         QVERIFY_THROWS_EXCEPTION(EOverflow, ShowResult(&a, HUGE_VAL));

@@ -13,14 +13,8 @@
 #include "shell/TForm1.h"
 
 namespace {
-bool IsResult(QLineEdit* e)
-{
-    return e->isReadOnly() && e->palette().color(QPalette::Base) == ResultColor;
-}
-bool IsInput(QLineEdit* e)
-{
-    return !e->isReadOnly() && e->palette().color(QPalette::Base) == WindowColor();
-}
+bool IsResult(QLineEdit* e) { return e->isReadOnly() && e->palette().color(QPalette::Base) == ResultColor; }
+bool IsInput(QLineEdit* e) { return !e->isReadOnly() && e->palette().color(QPalette::Base) == WindowColor(); }
 } // namespace
 
 class TestReactance : public QObject {
@@ -183,8 +177,8 @@ private slots:
         QCOMPARE(errors.shown, QStringList{message});
         QCOMPARE(page.RLCFLRxl->text(), QStringLiteral("6283185307.17959"));
         for (QLineEdit* e : page.findChildren<QLineEdit*>())
-            QVERIFY2(!e->text().contains(QLatin1String("inf"), Qt::CaseInsensitive) &&
-                         !e->text().contains(QLatin1String("nan"), Qt::CaseInsensitive),
+            QVERIFY2(!e->text().contains(QLatin1String("inf"), Qt::CaseInsensitive)
+                         && !e->text().contains(QLatin1String("nan"), Qt::CaseInsensitive),
                      qPrintable(e->objectName()));
     }
 
@@ -246,8 +240,8 @@ private slots:
                          qPrintable(field->objectName() + u'=' + field->text()));
             }
             for (const QString& shown : errors.shown)
-                QVERIFY2(known.contains(shown) ||
-                             shown.endsWith(QStringLiteral("is not a valid floating point value.")),
+                QVERIFY2(known.contains(shown)
+                             || shown.endsWith(QStringLiteral("is not a valid floating point value.")),
                          qPrintable(shown));
         }
     }

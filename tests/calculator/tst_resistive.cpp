@@ -24,18 +24,9 @@
 namespace {
 const QColor kRed(255, 0, 0);
 
-QColor Colour(QLineEdit* e)
-{
-    return e->palette().color(QPalette::Base);
-}
-bool IsResult(QLineEdit* e)
-{
-    return e->isReadOnly() && Colour(e) == ResultColor;
-}
-bool IsInput(QLineEdit* e)
-{
-    return !e->isReadOnly() && Colour(e) == WindowColor();
-}
+QColor Colour(QLineEdit* e) { return e->palette().color(QPalette::Base); }
+bool IsResult(QLineEdit* e) { return e->isReadOnly() && Colour(e) == ResultColor; }
+bool IsInput(QLineEdit* e) { return !e->isReadOnly() && Colour(e) == WindowColor(); }
 
 // Every field "0", editable, in the window colour.
 void CheckCleared(std::initializer_list<QLineEdit*> fields)
@@ -169,7 +160,7 @@ private slots:
         QCOMPARE(page.OmCBW->currentIndex(), 1);
         QCOMPARE(page.OmCBW->toolTip(), QStringLiteral("Ват"));
         QCOMPARE(page.OmCBRn->toolTip(), QStringLiteral("Ом"));
-        QCOMPARE(page.OmCBV->toolTip(), QStringLiteral("Вольт"));   // the page's own name, not the table's
+        QCOMPARE(page.OmCBV->toolTip(), QStringLiteral("Вольт")); // the page's own name, not the table's
         // Volts again, and a new pair: V and R from I and P.
         TypeInto(page.OmI, QStringLiteral("2"));
         TypeInto(page.OmW, QStringLiteral("40"));
@@ -467,7 +458,7 @@ private slots:
         QCOMPARE(page.RabcRa->text(), L(QStringLiteral("0,1")));
         QCOMPARE(page.RabcRaCB->toolTip(), QStringLiteral("Келом"));
         // A unit of the source changes the star.
-        PickUnit(page.RabcRabCB, 1); // Rab = 300 kOhm, sum 300600
+        PickUnit(page.RabcRabCB, 1);                                          // Rab = 300 kOhm, sum 300600
         QCOMPARE(page.RabcRa->text(), L(QStringLiteral("0,29940119760479"))); // 300000 * 300 / 300600
         QVERIFY(errors.shown.isEmpty());
 
@@ -586,7 +577,7 @@ private slots:
         QVERIFY(!page.CDUn->isReadOnly());
         TypeInto(page.CDF, QStringLiteral("50"));
         TypeInto(page.CDIn, QStringLiteral("1"));
-        CheckCleared({page.CDC}); // C the only zero, but the check stops first: nothing chosen
+        CheckCleared({page.CDC});                  // C the only zero, but the check stops first: nothing chosen
         page.CDUn->setText(QStringLiteral("220")); // equal is marked too (pasted: typed, 2 would pass)
         QCOMPARE(Colour(page.CDUn), kRed);
         CheckCleared({page.CDC});
@@ -738,16 +729,17 @@ private slots:
                 for (QLineEdit* e : page->findChildren<QLineEdit*>()) {
                     if (e == target && !number.match(e->text()).hasMatch()) {
                         // The pasted text itself, cleaned, is no number: the page refuses to read it.
-                        QVERIFY2(!errors.shown.isEmpty() && errors.shown.last().endsWith(
-                                                                QStringLiteral("is not a valid floating point value.")),
-                                 qPrintable(e->text()));
+                        QVERIFY2(
+                            !errors.shown.isEmpty()
+                                && errors.shown.last().endsWith(QStringLiteral("is not a valid floating point value.")),
+                            qPrintable(e->text()));
                         continue;
                     }
                     QVERIFY2(number.match(e->text()).hasMatch(), qPrintable(e->objectName() + u'=' + e->text()));
                 }
                 for (const QString& shown : errors.shown)
-                    QVERIFY2(known.contains(shown) ||
-                                 shown.endsWith(QStringLiteral("is not a valid floating point value.")),
+                    QVERIFY2(known.contains(shown)
+                                 || shown.endsWith(QStringLiteral("is not a valid floating point value.")),
                              qPrintable(shown));
             }
         }
@@ -762,6 +754,7 @@ private slots:
         QTest::addColumn<QString>("menuItem");
         QTest::addColumn<QString>("pageName");
         QTest::addColumn<QStringList>("typed"); // field name, text, ...
+        // clang-format off
         QTest::newRow("TS15") << "N32"
                               << "TS15" << QStringList{"OmV", "12", "OmRn", "100"};
         QTest::newRow("TS16") << "R1R21"
@@ -772,6 +765,7 @@ private slots:
                               << "TS18" << QStringList{"CDUv", "220", "CDUn", "12", "CDF", "50", "CDIn", "0,1"};
         QTest::newRow("TS21") << "N24"
                               << "TS21" << QStringList{"RabcRab", "100", "RabcRbc", "200", "RabcRca", "300"};
+        // clang-format on
     }
     void pagesOnTheMainForm()
     {

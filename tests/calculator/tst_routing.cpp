@@ -28,7 +28,7 @@ private slots:
         // Once in the nested change of the cleaned write, once in the outer one: both on "1,5".
         QCOMPARE(seen, (QStringList{"1,5", "1,5"}));
         seen.clear();
-        edit.setText(QStringLiteral("2,5"));   // nothing to clean: one run
+        edit.setText(QStringLiteral("2,5")); // nothing to clean: one run
         QCOMPARE(seen, QStringList{"2,5"});
     }
 
@@ -39,15 +39,15 @@ private slots:
         edit.show();
         TypeInto(&edit, QStringLiteral("123"));
         edit.setCursorPosition(1);
-        QTest::keyClicks(&edit, QStringLiteral("x"));   // "1x23": x goes, caret stays after the 1
+        QTest::keyClicks(&edit, QStringLiteral("x")); // "1x23": x goes, caret stays after the 1
         QCOMPARE(edit.text(), QStringLiteral("123"));
         QCOMPARE(edit.cursorPosition(), 1);
         QTest::keyClick(&edit, Qt::Key_Home);
-        QTest::keyClicks(&edit, QStringLiteral(","));    // ",123" becomes "0,123", caret after the comma
+        QTest::keyClicks(&edit, QStringLiteral(",")); // ",123" becomes "0,123", caret after the comma
         QCOMPARE(edit.text(), QStringLiteral("0,123"));
         QCOMPARE(edit.cursorPosition(), 2);
         edit.selectAll();
-        QTest::keyClick(&edit, Qt::Key_Backspace);      // emptied: "0", caret after it
+        QTest::keyClick(&edit, Qt::Key_Backspace); // emptied: "0", caret after it
         QCOMPARE(edit.text(), QStringLiteral("0"));
         QCOMPARE(edit.cursorPosition(), 1);
     }
@@ -94,7 +94,7 @@ private slots:
         QTest::keyClick(&box, Qt::Key_End);
         QCOMPARE(box.currentIndex(), 3);
         QCOMPARE(picks, 2);
-        box.setCurrentIndex(0);   // a program change is no pick
+        box.setCurrentIndex(0); // a program change is no pick
         QCOMPARE(picks, 2);
     }
 
@@ -105,7 +105,7 @@ private slots:
         ConnectToggle(&check, [&] { ++runs; });
         check.setChecked(true);
         check.setChecked(false);
-        check.setChecked(false);   // no change, no run
+        check.setChecked(false); // no change, no run
         QCOMPARE(runs, 2);
     }
 
@@ -140,8 +140,7 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("shown");
         QTest::newRow("runtime_error") << 0 << QStringLiteral("Непредвиденная ошибка: table row 7 missing.");
-        QTest::newRow("bad_alloc") << 1
-                                   << QStringLiteral("Непредвиденная ошибка: %1.").arg(std::bad_alloc().what());
+        QTest::newRow("bad_alloc") << 1 << QStringLiteral("Непредвиденная ошибка: %1.").arg(std::bad_alloc().what());
         QTest::newRow("empty what") << 2 << QStringLiteral("Непредвиденная ошибка.");
         QTest::newRow("not an exception class") << 3 << QStringLiteral("Непредвиденная ошибка.");
     }
@@ -179,7 +178,7 @@ private slots:
         QCOMPARE(errors.shown, QStringList{shown});
         RunGuarded([&] {
             RunGuarded([] { throw EOverflow(); });
-            QVERIFY(errors.shown.size() == 1);   // not yet: the outer handler still runs
+            QVERIFY(errors.shown.size() == 1); // not yet: the outer handler still runs
         });
         QCOMPARE(errors.shown, (QStringList{shown, "Floating point overflow."}));
     }
@@ -190,7 +189,7 @@ private slots:
         QStringList order;
         RunGuarded([&] {
             RunGuarded([] { throw std::runtime_error("inner"); });
-            RunGuarded([] { throw std::runtime_error("inner"); });   // the same message: one box
+            RunGuarded([] { throw std::runtime_error("inner"); }); // the same message: one box
             RunGuarded([] { throw EInvalidOp(); });
             order << "outer goes on";
             QVERIFY(errors.shown.isEmpty());
@@ -233,6 +232,7 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
+        // clang-format off
         QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
         QTest::newRow("digit") << "Code 7" << "Code 7.";
         QTest::newRow("full stop") << "Done." << "Done.";
@@ -242,6 +242,7 @@ private slots:
         QTest::newRow("cyrillic") << "Нет данных" << "Нет данных.";
         QTest::newRow("slash") << "a/" << "a/.";
         QTest::newRow("empty") << "" << "";
+        // clang-format on
     }
     void fullStopRule()
     {

@@ -26,14 +26,8 @@ namespace {
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 
-QColor TextColour(QLabel* label)
-{
-    return label->palette().color(QPalette::WindowText);
-}
-QColor BaseColour(QLineEdit* field)
-{
-    return field->palette().color(QPalette::Base);
-}
+QColor TextColour(QLabel* label) { return label->palette().color(QPalette::WindowText); }
+QColor BaseColour(QLineEdit* field) { return field->palette().color(QPalette::Base); }
 
 QModelIndex IndexOf(const TTrPage& page, int column, int row)
 {
@@ -64,10 +58,7 @@ void TypeSizes(TTrPage& page, const QString& a, const QString& b, const QString&
         TypeInto(page.Trh, L(h));
 }
 
-QRadioButton* TypeButton(const TTrPage& page, int type)
-{
-    return page.TrRG1->findChildren<QRadioButton*>().at(type);
-}
+QRadioButton* TypeButton(const TTrPage& page, int type) { return page.TrRG1->findChildren<QRadioButton*>().at(type); }
 
 QStringList Items(QComboBox* box)
 {

@@ -119,10 +119,7 @@ TFPPage::TFPPage(QWidget* parent)
     ConnectClick(FPButton, [this] { ClearFP(); });
 }
 
-bool TFPPage::BandStop() const
-{
-    return FPRG1Buttons->checkedId() == 1;
-}
+bool TFPPage::BandStop() const { return FPRG1Buttons->checkedId() == 1; }
 
 void TFPPage::ShowPictures()
 {
@@ -130,10 +127,7 @@ void TFPPage::ShowPictures()
     LoadPicture(FPImage2, BandStop() ? QStringLiteral("PIC16") : QStringLiteral("PIC14"));
 }
 
-void TFPPage::PageOpened()
-{
-    ShowPictures();
-}
+void TFPPage::PageOpened() { ShowPictures(); }
 
 void TFPPage::SetLabelRed(bool red)
 {

@@ -66,7 +66,7 @@ private:
     struct State {
         double C1 = 0, L1 = 0, F1 = 0; // first half of the section: farads, henries, hertz
         double C2 = 0, L2 = 0, F2 = 0; // second half
-        std::uint8_t target1 = 0; // 0 none yet, 1 C1, 2 L1, 3 Fc1
-        std::uint8_t target2 = 0; // 0 none yet, 1 C2, 2 L2, 3 Fc2
+        std::uint8_t target1 = 0;      // 0 none yet, 1 C1, 2 L1, 3 Fc1
+        std::uint8_t target2 = 0;      // 0 none yet, 1 C2, 2 L2, 3 Fc2
     } state_;
 };

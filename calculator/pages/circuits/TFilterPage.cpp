@@ -128,10 +128,7 @@ TFilterPage::TFilterPage(const FilterTwin& twin, QWidget* parent)
     ConnectClick(Button, [this] { ClearFilter(); });
 }
 
-bool TFilterPage::IsRc() const
-{
-    return RG2Buttons->checkedId() == 1;
-}
+bool TFilterPage::IsRc() const { return RG2Buttons->checkedId() == 1; }
 
 void TFilterPage::ShowDrawing()
 {
@@ -139,10 +136,7 @@ void TFilterPage::ShowDrawing()
     LoadPicture(Image2, QString::fromLatin1(IsRc() ? twin_.rcDrawing[shape] : twin_.lcDrawing[shape]));
 }
 
-void TFilterPage::PageOpened()
-{
-    ShowDrawing();
-}
+void TFilterPage::PageOpened() { ShowDrawing(); }
 
 void TFilterPage::CalcFilter()
 {

@@ -21,10 +21,10 @@ class QLineEdit;
 class QPushButton;
 
 struct FilterTwin {
-    const char* page; // "TS3"
-    const char* prefix; // control names begin with it: "FN"
+    const char* page;        // "TS3"
+    const char* prefix;      // control names begin with it: "FN"
     const FieldSpec* fields; // C, L/R, Fc: three rows
-    long double lcConstant; // k of the LC relations 1 / (X (k F)^2) and 1 / (k sqrt(X C))
+    long double lcConstant;  // k of the LC relations 1 / (X (k F)^2) and 1 / (k sqrt(X C))
     // Per section shape (Г, Т, П): multipliers of the L/R and the C field, and the drawings for
     // LC and for RC.
     std::array<double, 3> mX;
@@ -81,9 +81,9 @@ private:
 
     struct State {
         double C = 0, X = 0, F = 0; // farads, henries or ohms, hertz: of the whole section
-        double mC = 1, mX = 1; // section value = typed value * multiplier * unit factor
-        std::uint8_t target = 0; // 0 none yet, 1 C, 2 L/R, 3 Fc
-        bool suppress = false; // set while the clear routine resets the radio groups
+        double mC = 1, mX = 1;      // section value = typed value * multiplier * unit factor
+        std::uint8_t target = 0;    // 0 none yet, 1 C, 2 L/R, 3 Fc
+        bool suppress = false;      // set while the clear routine resets the radio groups
     } state_;
 };
 

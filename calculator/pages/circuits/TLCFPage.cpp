@@ -22,7 +22,8 @@ constexpr FieldSpec kFields[] = {
 TLCFPage::TLCFPage(QWidget* parent)
     : TCalcPage(QStringLiteral("TS1"), parent), fields_(this, kFields), LCFC(fields_.edit(C)), LCFL(fields_.edit(L)),
       LCFF(fields_.edit(F)), LCFCBC(fields_.box(C)), LCFCBL(fields_.box(L)), LCFCBF(fields_.box(F)),
-      LCFButton(MakeClearButton(this, QStringLiteral("LCFButton"))), LCFImage1(MakeLabel(this, QStringLiteral("LCFImage1")))
+      LCFButton(MakeClearButton(this, QStringLiteral("LCFButton"))),
+      LCFImage1(MakeLabel(this, QStringLiteral("LCFImage1")))
 {
     LoadPicture(LCFImage1, QStringLiteral("LCFImage1"), QSize(400, 250));
 
@@ -62,8 +63,7 @@ void CalcLcGroup(FieldGroup& fields, LcState& s)
         s.F = ToDouble(LcFrequency(s.C, s.L));
         fields.Show(F, s.F);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -27,8 +27,8 @@ public:
     std::vector<const FieldGroup*> FieldGroups() const override { return {&coil_, &capacitor_}; }
 
 private:
-    QGroupBox* RLCFLGB; // "L"
-    QGroupBox* RLCFCGB; // "C"
+    QGroupBox* RLCFLGB;  // "L"
+    QGroupBox* RLCFCGB;  // "C"
     QGroupBox* RLCFLGB1; // "Дополнительно"
     FieldGroup coil_;
     FieldGroup extra_;
@@ -60,8 +60,8 @@ public:
 private:
     struct State {
         double L = 0, F = 0, X = 0, R = 0; // coil: henries, hertz, ohms, as last read
-        std::uint8_t coilTarget = 0; // 0 none yet, 1 L, 2 F, 3 X
-        double C = 0, Fc = 0, Xc = 0; // capacitor: farads, hertz, ohms
-        std::uint8_t capacitorTarget = 0; // 0 none yet, 1 C, 2 F, 3 X
+        std::uint8_t coilTarget = 0;       // 0 none yet, 1 L, 2 F, 3 X
+        double C = 0, Fc = 0, Xc = 0;      // capacitor: farads, hertz, ohms
+        std::uint8_t capacitorTarget = 0;  // 0 none yet, 1 C, 2 F, 3 X
     } state_;
 };

@@ -16,19 +16,10 @@ inline XFloat LcElement(XFloat other, XFloat F, long double k)
 }
 
 // LC cut-off: 1 / (k sqrt(a b)).
-inline XFloat LcCutoff(XFloat a, XFloat b, long double k)
-{
-    return XFloat(1) / (XFloat(k) * Sqrt(a * b));
-}
+inline XFloat LcCutoff(XFloat a, XFloat b, long double k) { return XFloat(1) / (XFloat(k) * Sqrt(a * b)); }
 
 // RC element: 1 / (other (2 pi F)); C from R and R from C alike.
-inline XFloat RcElement(XFloat other, XFloat F)
-{
-    return XFloat(1) / (other * (XFloat(TwoPi) * F));
-}
+inline XFloat RcElement(XFloat other, XFloat F) { return XFloat(1) / (other * (XFloat(TwoPi) * F)); }
 
 // RC cut-off: 1 / (2 pi R C).
-inline XFloat RcCutoff(XFloat R, XFloat C)
-{
-    return XFloat(1) / (XFloat(TwoPi) * R * C);
-}
+inline XFloat RcCutoff(XFloat R, XFloat C) { return XFloat(1) / (XFloat(TwoPi) * R * C); }

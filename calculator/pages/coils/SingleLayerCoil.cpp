@@ -31,15 +31,13 @@ void SetLabelRed(QLabel* label, bool red)
     label->setPalette(palette);
 }
 
-QString SingleLayerCoil::StartRatioText()
-{
-    return QStringLiteral("0.45 < ?? < 2.5");
-}
+QString SingleLayerCoil::StartRatioText() { return QStringLiteral("0.45 < ?? < 2.5"); }
 
 SingleLayerCoil::SingleLayerCoil(Variant variant, FieldGroup& fields, QCheckBox* closeWinding, QLabel* ratio,
                                  QLabel* fit)
     : variant_(variant), fields_(fields), closeWinding_(closeWinding), ratio_(ratio), fit_(fit)
-{}
+{
+}
 
 void SingleLayerCoil::Calc()
 {

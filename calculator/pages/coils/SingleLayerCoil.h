@@ -34,8 +34,8 @@ private:
     QLabel* fit_;
     struct State {
         double W = 0, Dk = 0, Dp = 0, J = 0, L = 0; // turns, mm, mm, mm, uH
-        double D = 0; // Dk + Dp, mm
-        std::uint8_t target = 0; // 0 none yet, 1 W, 2 Dk, 3 Dp, 4 J, 5 L
+        double D = 0;                               // Dk + Dp, mm
+        std::uint8_t target = 0;                    // 0 none yet, 1 W, 2 Dk, 3 Dp, 4 J, 5 L
     } s_;
 };
 

@@ -87,15 +87,9 @@ TL2Page::TL2Page(QWidget* parent)
     ConnectClick(L2Button, [this] { ClearL2(); });
 }
 
-void TL2Page::PageOpened()
-{
-    ShowPicture(QStringLiteral("PIC34"));
-}
+void TL2Page::PageOpened() { ShowPicture(QStringLiteral("PIC34")); }
 
-void TL2Page::ShowPicture(const QString& name)
-{
-    LoadPicture(L2Image1, name, NamedPictureSize(name) * kPictureScale);
-}
+void TL2Page::ShowPicture(const QString& name) { LoadPicture(L2Image1, name, NamedPictureSize(name) * kPictureScale); }
 
 void TL2Page::MovePicture(int top)
 {

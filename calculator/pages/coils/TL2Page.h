@@ -49,10 +49,10 @@ private:
     void ShowPicture(const QString& name);
 
     struct State {
-        int mode = 0; // 0 none, 1 find L, 2 find W, 3 exact
-        double a = 0, b = 0, c = 0; // Dn, Dv, J (mm) in modes 1 and 2
+        int mode = 0;                 // 0 none, 1 find L, 2 find W, 3 exact
+        double a = 0, b = 0, c = 0;   // Dn, Dv, J (mm) in modes 1 and 2
         double n = 0, Dp = 0, Dv = 0; // turns per row, wire and inner diameter (mm) in mode 3
-        double t = 0, D = 0, k = 0; // winding thickness, mean diameter, denominator factor
-        double W = 0, L = 0; // turns, uH
+        double t = 0, D = 0, k = 0;   // winding thickness, mean diameter, denominator factor
+        double W = 0, L = 0;          // turns, uH
     } state_;
 };

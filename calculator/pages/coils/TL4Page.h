@@ -32,6 +32,6 @@ public:
 private:
     struct State {
         double J = 0, D = 0, L = 0; // mm, mm, uH
-        std::uint8_t target = 0; // 0 none yet, 1 J, 2 D, 3 L
+        std::uint8_t target = 0;    // 0 none yet, 1 J, 2 D, 3 L
     } state_;
 };

@@ -33,6 +33,6 @@ public:
 private:
     struct State {
         double W = 0, AL = 0, L = 0; // turns, nH per turn squared, henries
-        std::uint8_t target = 0; // 0 none yet, 1 W, 2 AL, 3 L
+        std::uint8_t target = 0;     // 0 none yet, 1 W, 2 AL, 3 L
     } state_;
 };

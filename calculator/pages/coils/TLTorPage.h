@@ -35,7 +35,7 @@ public:
 private:
     struct State {
         double W = 0, M = 0, Dn = 0, Dv = 0, H = 0, L = 0; // turns, -, mm, mm, mm, uH
-        double S = 0, Delta = 0; // Dn + Dv, Dn - Dv
-        std::uint8_t target = 0; // 0 none yet, 1 W, 2 M, 3 Dn, 4 Dv, 5 H, 6 L
+        double S = 0, Delta = 0;                           // Dn + Dv, Dn - Dv
+        std::uint8_t target = 0;                           // 0 none yet, 1 W, 2 M, 3 Dn, 4 Dv, 5 H, 6 L
     } state_;
 };

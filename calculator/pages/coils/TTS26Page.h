@@ -76,7 +76,7 @@ private:
     LcState lcState_;
     struct WaveState {
         double F = 0, T = 0, lambda = 0, quarter = 0; // Hz, s, m, m
-        std::uint8_t source = 0; // the field typed: 0 none yet, 1 F, 2 T, 3 wavelength, 4 quarter
+        std::uint8_t source = 0;                      // the field typed: 0 none yet, 1 F, 2 T, 3 wavelength, 4 quarter
     } waveState_;
     SingleLayerCoil coil_;
 };

@@ -8,10 +8,7 @@
 #include "ProFun/Checked.h"
 
 // e^x, checked: an overflow raises the overflow error, an underflow gives 0.
-inline XFloat Exp(XFloat x)
-{
-    return XFloat::Check(std::exp(x.value()));
-}
+inline XFloat Exp(XFloat x) { return XFloat::Check(std::exp(x.value())); }
 
 // ---- Single-layer coil: L = 0.001 W^2 D / (J/D + 0.46), D = Dk + Dp ----------------------------
 
@@ -22,16 +19,13 @@ inline XFloat CoilInductance(XFloat W, XFloat D, XFloat J)
 }
 
 // W from L, D and J (open winding).
-inline XFloat CoilTurns(XFloat L, XFloat D, XFloat J)
-{
-    return Sqrt(XFloat(1000) * L * (J / D + XFloat(0.46L)) / D);
-}
+inline XFloat CoilTurns(XFloat L, XFloat D, XFloat J) { return Sqrt(XFloat(1000) * L * (J / D + XFloat(0.46L)) / D); }
 
 // W for close winding (J = W Dp): the positive root of (D^2/L) W^2 - 1000 Dp W - 460 D = 0.
 inline XFloat CoilTurnsClose(XFloat L, XFloat D, XFloat Dp)
 {
-    return (XFloat(1000) * Dp + Sqrt(XFloat(1000000) * Sqr(Dp) + XFloat(1840) * D * D * D / L)) /
-           (XFloat(2) * Sqr(D) / L);
+    return (XFloat(1000) * Dp + Sqrt(XFloat(1000000) * Sqr(Dp) + XFloat(1840) * D * D * D / L))
+           / (XFloat(2) * Sqr(D) / L);
 }
 
 // Former diameter Dk (other = Dp) or wire diameter Dp (other = Dk) of an open winding of length X.
@@ -64,14 +58,8 @@ inline XFloat MultilayerK(XFloat J, XFloat t, XFloat D)
 {
     return XFloat(1.125L) * J / D + XFloat(1.25L) * t / D + XFloat(0.375L);
 }
-inline XFloat MultilayerInductance(XFloat W, XFloat D, XFloat k)
-{
-    return Sqr(W) * D / (XFloat(1000) * k);
-}
-inline XFloat MultilayerTurns(XFloat L, XFloat D, XFloat k)
-{
-    return Sqrt(XFloat(1000) * L * k / D);
-}
+inline XFloat MultilayerInductance(XFloat W, XFloat D, XFloat k) { return Sqr(W) * D / (XFloat(1000) * k); }
+inline XFloat MultilayerTurns(XFloat L, XFloat D, XFloat k) { return Sqrt(XFloat(1000) * L * k / D); }
 // Exact form: n turns per row of wire Dp on inner diameter Dv.
 inline XFloat MultilayerExact(XFloat W, XFloat n, XFloat Dp, XFloat Dv)
 {
@@ -82,14 +70,8 @@ inline XFloat MultilayerExact(XFloat W, XFloat n, XFloat Dp, XFloat Dv)
 // ---- Straight round wire: L = 0.2 l (ln(4 l / d) - 1) uH with l in metres ----------------------
 // With J and D in mm: L = J (ln(4 J / D) - 1) / 5000.
 
-inline XFloat WireInductance(XFloat J, XFloat D)
-{
-    return (Ln(XFloat(4) * J / D) - XFloat(1)) * J / XFloat(5000);
-}
-inline XFloat WireDiameter(XFloat J, XFloat L)
-{
-    return XFloat(4) * J * Exp(XFloat(-1) - XFloat(5000) * L / J);
-}
+inline XFloat WireInductance(XFloat J, XFloat D) { return (Ln(XFloat(4) * J / D) - XFloat(1)) * J / XFloat(5000); }
+inline XFloat WireDiameter(XFloat J, XFloat L) { return XFloat(4) * J * Exp(XFloat(-1) - XFloat(5000) * L / J); }
 
 // The longest length searched for, in mm; a longer wire is refused with the overflow error.
 inline constexpr double WireLengthLimit = 1e12;
@@ -134,18 +116,9 @@ inline XFloat RingPermeability(XFloat L, XFloat S, XFloat W, XFloat d, XFloat H)
     return XFloat(2500) * L * S / (Sqr(W) * d * H);
 }
 // g = W^2 mu H / (2500 L) of the diameter targets.
-inline XFloat RingRatio(XFloat W, XFloat mu, XFloat H, XFloat L)
-{
-    return Sqr(W) * mu * H / (XFloat(2500) * L);
-}
-inline XFloat RingOuter(XFloat g, XFloat Dv)
-{
-    return (g + XFloat(1)) * Dv / (g - XFloat(1));
-}
-inline XFloat RingInner(XFloat g, XFloat Dn)
-{
-    return (g - XFloat(1)) * Dn / (g + XFloat(1));
-}
+inline XFloat RingRatio(XFloat W, XFloat mu, XFloat H, XFloat L) { return Sqr(W) * mu * H / (XFloat(2500) * L); }
+inline XFloat RingOuter(XFloat g, XFloat Dv) { return (g + XFloat(1)) * Dv / (g - XFloat(1)); }
+inline XFloat RingInner(XFloat g, XFloat Dn) { return (g - XFloat(1)) * Dn / (g + XFloat(1)); }
 inline XFloat RingHeight(XFloat L, XFloat S, XFloat W, XFloat mu, XFloat d)
 {
     return XFloat(2500) * L * S / (Sqr(W) * mu * d);
@@ -157,44 +130,17 @@ inline XFloat RingInductance(XFloat W, XFloat mu, XFloat d, XFloat H, XFloat S)
 
 // ---- Core of given AL (nH per turn squared); L in henries ---------------------------------------
 
-inline XFloat CoreTurns(XFloat L, XFloat AL)
-{
-    return Sqrt(L * XFloat(1e9L) / AL);
-}
-inline XFloat CoreAL(XFloat L, XFloat W)
-{
-    return L * XFloat(1e9L) / Sqr(W);
-}
+inline XFloat CoreTurns(XFloat L, XFloat AL) { return Sqrt(L * XFloat(1e9L) / AL); }
+inline XFloat CoreAL(XFloat L, XFloat W) { return L * XFloat(1e9L) / Sqr(W); }
 // L in the unit of factor kL.
-inline XFloat CoreInductance(XFloat W, XFloat AL, XFloat kL)
-{
-    return Sqr(W) * AL / (kL * XFloat(1e9L));
-}
+inline XFloat CoreInductance(XFloat W, XFloat AL, XFloat kL) { return Sqr(W) * AL / (kL * XFloat(1e9L)); }
 
 // ---- Wave: frequency F (Hz), period T (s), wavelength and quarter wavelength (m) ----------------
 // with the speed of light taken as 3e8 m/s.
 
-inline XFloat WavePeriod(XFloat F)
-{
-    return XFloat(1) / F;
-}
-inline XFloat WaveFrequency(XFloat T)
-{
-    return XFloat(1) / T;
-}
-inline XFloat WaveLength(XFloat F)
-{
-    return XFloat(3e8L) / F;
-}
-inline XFloat WaveQuarter(XFloat F)
-{
-    return XFloat(7.5e7L) / F;
-}
-inline XFloat WaveFrequencyOfLength(XFloat lambda)
-{
-    return XFloat(3e8L) / lambda;
-}
-inline XFloat WaveFrequencyOfQuarter(XFloat quarter)
-{
-    return XFloat(7.5e7L) / quarter;
-}
+inline XFloat WavePeriod(XFloat F) { return XFloat(1) / F; }
+inline XFloat WaveFrequency(XFloat T) { return XFloat(1) / T; }
+inline XFloat WaveLength(XFloat F) { return XFloat(3e8L) / F; }
+inline XFloat WaveQuarter(XFloat F) { return XFloat(7.5e7L) / F; }
+inline XFloat WaveFrequencyOfLength(XFloat lambda) { return XFloat(3e8L) / lambda; }
+inline XFloat WaveFrequencyOfQuarter(XFloat quarter) { return XFloat(7.5e7L) / quarter; }

@@ -52,10 +52,7 @@ void TColorSwatch::mousePressEvent(QMouseEvent* event)
     click();
 }
 
-void TColorSwatch::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-}
+void TColorSwatch::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
 QLabel* BandStrip::Band(int band) const
 {
@@ -81,7 +78,4 @@ BandStrip MakeBandStrip(QWidget* parent, const QString& prefix, const std::array
     return strip;
 }
 
-void ShowBand(QLabel* box, BandColour colour)
-{
-    LoadPicture(box, QString::fromLatin1(Colour(colour).picture));
-}
+void ShowBand(QLabel* box, BandColour colour) { LoadPicture(box, QString::fromLatin1(Colour(colour).picture)); }

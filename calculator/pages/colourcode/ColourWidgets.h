@@ -53,7 +53,4 @@ extern const std::array<const char16_t*, 9> kResistorStripHints;
 extern const std::array<const char16_t*, 9> kChokeStripHints;
 
 // Grid column of a swatch colour: digits at their digit, gold 10, silver 11.
-inline int SwatchX(int column)
-{
-    return 115 + 22 * column;
-}
+inline int SwatchX(int column) { return 115 + 22 * column; }

@@ -62,10 +62,7 @@ TColorLPage::TColorLPage(QWidget* parent)
     BuildEncoding();
 }
 
-void TColorLPage::PageOpened()
-{
-    ResetBandImages(this, QStringLiteral("ColorLImage"));
-}
+void TColorLPage::PageOpened() { ResetBandImages(this, QStringLiteral("ColorLImage")); }
 
 void TColorLPage::BuildDecoding()
 {

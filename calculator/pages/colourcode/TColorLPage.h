@@ -70,7 +70,7 @@ private:
     struct State {
         // Colours to value.
         QString digit1, digit2; // empty until chosen
-        int code = 0; // multiplier code 1..12 (black..white, gold, silver); 0 none
+        int code = 0;           // multiplier code 1..12 (black..white, gold, silver); 0 none
         QString tolerance = QStringLiteral("20%");
         QString unit;
         double value = 0;

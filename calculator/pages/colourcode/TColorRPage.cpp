@@ -76,10 +76,7 @@ TColorRPage::TColorRPage(QWidget* parent)
     LayOutRows(state_.bandCount);
 }
 
-void TColorRPage::PageOpened()
-{
-    ResetBandImages(this, QStringLiteral("ColorRImage"));
-}
+void TColorRPage::PageOpened() { ResetBandImages(this, QStringLiteral("ColorRImage")); }
 
 void TColorRPage::BuildDecoding()
 {

@@ -80,7 +80,7 @@ private:
     BandStrip encodeStrip_;
     QHash<int, TColorSwatch*> swatches_;
     QButtonGroup* bandsGroup_ = nullptr; // ColorRRG1's items
-    QButtonGroup* markGroup_ = nullptr; // ColorRRG2's items
+    QButtonGroup* markGroup_ = nullptr;  // ColorRRG2's items
 
     struct State {
         // Colours to value.
@@ -90,7 +90,7 @@ private:
         QString tolerance, tcr, unit;
         double value = 0;
         // Value to colours.
-        int mode = 1; // 1: 4 bands, 2: 5 bands, 3: 6 bands; 0 after clearing
+        int mode = 1;         // 1: 4 bands, 2: 5 bands, 3: 6 bands; 0 after clearing
         int unitExponent = 0; // 0, 3, 6, 9
         ResistorMark mark;
     } state_;

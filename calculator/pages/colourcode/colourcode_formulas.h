@@ -33,14 +33,14 @@ inline constexpr int kNoExponent = 100;
 inline constexpr std::int32_t kButtonFace = -1; // the system's button-face colour
 
 struct ColourRow {
-    const char16_t* name; // swatch hint
-    std::int32_t fill; // swatch fill and ring colour, 0xRRGGBB (kButtonFace: none)
-    std::int32_t lowerFill; // fill of the tolerance and TCR rows (differs for orange only)
-    const char* picture; // band picture
-    int digit; // -1: no digit
-    int exponent; // multiplier as a power of ten; kNoExponent: none
-    const char16_t* tolerance; // resistor tolerance text; nullptr: none
-    const char16_t* tcr; // resistor temperature coefficient text; nullptr: none
+    const char16_t* name;           // swatch hint
+    std::int32_t fill;              // swatch fill and ring colour, 0xRRGGBB (kButtonFace: none)
+    std::int32_t lowerFill;         // fill of the tolerance and TCR rows (differs for orange only)
+    const char* picture;            // band picture
+    int digit;                      // -1: no digit
+    int exponent;                   // multiplier as a power of ten; kNoExponent: none
+    const char16_t* tolerance;      // resistor tolerance text; nullptr: none
+    const char16_t* tcr;            // resistor temperature coefficient text; nullptr: none
     const char16_t* chokeTolerance; // inductor tolerance text; nullptr: none
 };
 
@@ -61,20 +61,11 @@ inline constexpr std::array<ColourRow, 14> kColours = {{
     {u"Пустой или 3 полосы", kButtonFace, kButtonFace, "PIC29", -1, kNoExponent, nullptr, nullptr, u"20%"},
 }};
 
-inline const ColourRow& Colour(BandColour c)
-{
-    return kColours[static_cast<std::size_t>(c)];
-}
+inline const ColourRow& Colour(BandColour c) { return kColours[static_cast<std::size_t>(c)]; }
 
 // Colour of a digit 0..9 on a resistor; on an inductor 6 is light blue.
-inline BandColour ResistorDigitColour(int digit)
-{
-    return static_cast<BandColour>(digit);
-}
-inline BandColour InductorDigitColour(int digit)
-{
-    return digit == 6 ? LightBlue : static_cast<BandColour>(digit);
-}
+inline BandColour ResistorDigitColour(int digit) { return static_cast<BandColour>(digit); }
+inline BandColour InductorDigitColour(int digit) { return digit == 6 ? LightBlue : static_cast<BandColour>(digit); }
 
 // Colour of a multiplier code: 0..9 the digit colours, 10 gold, 11 silver; NoBand for any other.
 inline BandColour ResistorCodeColour(int code)
@@ -103,10 +94,7 @@ inline BandColour ColourOfTcr(std::u16string_view text)
 }
 
 // A typed character that stands for one band: a digit 0..9 or nothing (-1).
-inline int DigitOf(char16_t c)
-{
-    return c >= u'0' && c <= u'9' ? c - u'0' : -1;
-}
+inline int DigitOf(char16_t c) { return c >= u'0' && c <= u'9' ? c - u'0' : -1; }
 
 // ---------------------------------------------------------------------------------------------
 // Swatch rows. A swatch's Tag is the number in its name: row digit, then the colour's digit, or
@@ -394,7 +382,7 @@ inline int InductorMarkClass(std::u16string_view t, char16_t sep)
 struct InductorMark {
     int formClass = 0;
     char16_t d1 = 0, d2 = 0;
-    int multiplier = 0; // 0..9 black..white, 10 gold, 11 silver
+    int multiplier = 0;      // 0..9 black..white, 10 gold, 11 silver
     bool outOfRange = false; // the unit cannot hold the value
 };
 

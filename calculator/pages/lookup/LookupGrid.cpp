@@ -62,7 +62,7 @@ public:
         if (section < 0 || section >= columnCount())
             return {};
         if (role == Qt::DisplayRole)
-            return titles_[section];   // the leading blanks indent the title
+            return titles_[section]; // the leading blanks indent the title
         if (role == Qt::TextAlignmentRole)
             return static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter);
         return {};
@@ -108,7 +108,7 @@ private:
     }
 
     std::vector<QString> titles_;
-    std::shared_ptr<const TDivisionList> table_;   // nullptr while nothing is shown
+    std::shared_ptr<const TDivisionList> table_; // nullptr while nothing is shown
     int found_ = 0;
     int fields_ = 0;
 };
@@ -141,7 +141,7 @@ QTableView* MakeLookupGrid(QWidget* page, const QString& name, int columns)
     header->setSectionsClickable(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setMinimumSectionSize(4);
-    header->setFixedHeight(20);   // the title row is as high as the others
+    header->setFixedHeight(20); // the title row is as high as the others
     // The titles are laid out for the column widths of the original narrow form font; a
     // slightly narrower header font keeps "  Обозначение" whole in its 85 pixels.
     QFont titleFont = header->font();

@@ -29,8 +29,7 @@ QStringList LookupFallbackFolders()
     if (FallbackOverride())
         return *FallbackOverride();
     const QString programFolder = QCoreApplication::applicationDirPath();
-    QStringList folders{programFolder,
-                        QDir::cleanPath(programFolder + QStringLiteral("/" CALC_DATA_FROM_BIN)),
+    QStringList folders{programFolder, QDir::cleanPath(programFolder + QStringLiteral("/" CALC_DATA_FROM_BIN)),
                         QStringLiteral(CALC_DATA_DIR)};
     folders.removeDuplicates();
     return folders;

@@ -67,7 +67,7 @@ void TAnalogPage::Search()
 
 void TAnalogPage::FitLookupColumns()
 {
-    constexpr int MinLastColumn = 20;   // the last column never vanishes, however wide the first
+    constexpr int MinLastColumn = 20; // the last column never vanishes, however wide the first
     Grid->setColumnWidth(1, std::max(Grid->width() - Grid->columnWidth(0), MinLastColumn));
 }
 

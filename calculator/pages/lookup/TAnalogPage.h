@@ -37,7 +37,7 @@ public:
 
 private:
     QString fileName_;
-    std::shared_ptr<TDivisionList> table_;   // shared with the grid while it shows its lines
+    std::shared_ptr<TDivisionList> table_; // shared with the grid while it shows its lines
 };
 
 // "Транзисторы": AnalogTrStringGrid, AnalogTrEdit, AnalogTrLabel1, table "Baase\Tranzistor.db".

@@ -21,9 +21,12 @@ constexpr int ColumnWidths[] = {85, 115, 138, 40, 65, 260};
 const QStringList& Titles()
 {
     static const QStringList titles = {
-        QStringLiteral("  Обозначение"),   QStringLiteral("      Наименование"),
-        QStringLiteral("          Производитель"), QStringLiteral("  Тип"),
-        QStringLiteral("    Корпус"),      QStringLiteral("               Дополнительная информация"),
+        QStringLiteral("  Обозначение"),
+        QStringLiteral("      Наименование"),
+        QStringLiteral("          Производитель"),
+        QStringLiteral("  Тип"),
+        QStringLiteral("    Корпус"),
+        QStringLiteral("               Дополнительная информация"),
     };
     return titles;
 }
@@ -53,9 +56,9 @@ TSMDPage::TSMDPage(QWidget* parent) : TCalcPage(QStringLiteral("TS27"), parent)
     radios->setContentsMargins(10, 6, 10, 6);
     radios->setHorizontalSpacing(16);
     radios->setVerticalSpacing(2);
-    const QStringList items = {QStringLiteral("Обозначение"), QStringLiteral("Наименование"),
+    const QStringList items = {QStringLiteral("Обозначение"),   QStringLiteral("Наименование"),
                                QStringLiteral("Производитель"), QStringLiteral("Тип"),
-                               QStringLiteral("Корпус"), QStringLiteral("По всему")};
+                               QStringLiteral("Корпус"),        QStringLiteral("По всему")};
     for (int i = 0; i < items.size(); ++i) {
         auto* radio = new QRadioButton(items[i], SMDRadioGroup1);
         radio->setObjectName(QStringLiteral("SMDRadioGroup1Item%1").arg(i));

@@ -33,14 +33,14 @@ public:
     const TDivisionList* Table() const { return table_.get(); }
 
     QTableView* SMDStringGrid1;
-    QGroupBox* SMDGroupBox1;     // "Поиск"
+    QGroupBox* SMDGroupBox1; // "Поиск"
     QLineEdit* SMDEdit1;
     QCheckBox* SMDCheckBox1;
-    QGroupBox* SMDRadioGroup1;   // "Тип поиска"
+    QGroupBox* SMDRadioGroup1; // "Тип поиска"
     QButtonGroup* SMDRadioButtons;
-    QGroupBox* SMDGroupBox2;     // "Найдено записей"
+    QGroupBox* SMDGroupBox2; // "Найдено записей"
     QLabel* SMDLabel1;
 
 private:
-    std::shared_ptr<TDivisionList> table_;   // shared with the grid while it shows its lines
+    std::shared_ptr<TDivisionList> table_; // shared with the grid while it shows its lines
 };

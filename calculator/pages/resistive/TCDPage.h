@@ -40,6 +40,6 @@ public:
 private:
     struct State {
         double In = 0, Un = 0, Uv = 0, F = 0, C = 0; // amperes, volts, hertz, farads
-        std::uint8_t target = 0; // 0 none yet, 1 In, 2 Un, 3 Uv, 4 F, 5 C
+        std::uint8_t target = 0;                     // 0 none yet, 1 In, 2 Un, 3 Uv, 4 F, 5 C
     } state_;
 };

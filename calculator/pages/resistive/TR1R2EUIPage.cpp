@@ -20,7 +20,7 @@
 
 namespace {
 enum : int { E, R1, R2, U }; // fields_, in the order of the steps
-enum : int { I, Rn }; // load_
+enum : int { I, Rn };        // load_
 constexpr FieldSpec kFields[] = {
     {"R1R2EUIE", u"E", "R1R2EUIECB", 'U', 1, nullptr, u"Вольт"},
     {"R1R2EUIR1", u"R1", "R1R2EUIR1CB", 'R', 0},

@@ -31,7 +31,7 @@ private:
     void ShowFigures();
 
     FieldGroup fields_; // E, R1, R2, U
-    FieldGroup load_; // I, Rн
+    FieldGroup load_;   // I, Rн
 
 public:
     QLineEdit* R1R2EUIE;
@@ -65,7 +65,7 @@ private:
     std::array<QLabel*, 7> figures_;
     struct State {
         double E = 0, R1 = 0, R2 = 0, U = 0, I = 0, Rn = 0; // volts, ohms, amperes, as last read
-        std::uint8_t target = 0; // 0 none yet, 1 E, 2 R1, 3 R2, 4 U, 5 the load
-        bool suppress = false; // set while the clear routine puts the mode back
+        std::uint8_t target = 0;                            // 0 none yet, 1 E, 2 R1, 3 R2, 4 U, 5 the load
+        bool suppress = false;                              // set while the clear routine puts the mode back
     } state_;
 };

@@ -40,6 +40,6 @@ public:
 private:
     struct State {
         double Uv = 0, Un = 0, In = 0, Rd = 0; // volts, amperes, ohms, as last read or computed
-        std::uint8_t target = 0; // 0 none yet, 1 Uv, 2 Un, 3 In, 4 Rd
+        std::uint8_t target = 0;               // 0 none yet, 1 Uv, 2 Un, 3 In, 4 Rd
     } state_;
 };

@@ -35,6 +35,6 @@ public:
 private:
     struct State {
         double R1 = 0, R2 = 0, R = 0; // ohms, as last read
-        std::uint8_t target = 0; // field being solved for: 0 none yet, 1 R1, 2 R2, 3 R
+        std::uint8_t target = 0;      // field being solved for: 0 none yet, 1 R1, 2 R2, 3 R
     } state_;
 };

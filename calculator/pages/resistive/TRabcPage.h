@@ -46,7 +46,7 @@ public:
 private:
     struct State {
         double Rab = 0, Rbc = 0, Rca = 0; // delta, ohms
-        double Ra = 0, Rb = 0, Rc = 0; // star, ohms
+        double Ra = 0, Rb = 0, Rc = 0;    // star, ohms
         // 0 none yet, 1 the star from the delta, 2 the delta from the star.
         std::uint8_t target = 0;
     } state_;

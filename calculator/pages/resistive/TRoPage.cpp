@@ -17,7 +17,7 @@
 
 namespace {
 enum : int { Ru, Iu, Uu }; // head_
-enum : int { E, Ro }; // extension_
+enum : int { E, Ro };      // extension_
 constexpr FieldSpec kHead[] = {
     {"RoRu", u"Сопротивление", "RoRuCB", 'R', 0},
     {"RoIu", u"Максимальный ток", "RoIuCB", 'I', 2},

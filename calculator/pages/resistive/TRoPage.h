@@ -22,7 +22,7 @@ public:
     std::vector<const FieldGroup*> FieldGroups() const override { return {&head_, &extension_}; }
 
 private:
-    FieldGroup head_; // Ru, Iu, Uu
+    FieldGroup head_;      // Ru, Iu, Uu
     FieldGroup extension_; // E, Ro
 
 public:
@@ -47,9 +47,9 @@ public:
 
 private:
     struct State {
-        double Ru = 0, Iu = 0, Uu = 0; // the head: ohms, amperes, volts, as last read
-        double E = 0, Ro = 0; // measured voltage, series resistor
-        std::uint8_t headTarget = 0; // 0 none yet, 1 Ru, 2 Iu, 3 Uu
+        double Ru = 0, Iu = 0, Uu = 0;    // the head: ohms, amperes, volts, as last read
+        double E = 0, Ro = 0;             // measured voltage, series resistor
+        std::uint8_t headTarget = 0;      // 0 none yet, 1 Ru, 2 Iu, 3 Uu
         std::uint8_t extensionTarget = 0; // 0, 1 E, 2 Ro
     } state_;
 };

@@ -17,8 +17,8 @@
 
 namespace {
 enum : int { Ra, Ia, Ua }; // head_
-enum : int { I, Rsh }; // shunt_
-enum : int { E, U }; // load_
+enum : int { I, Rsh };     // shunt_
+enum : int { E, U };       // load_
 constexpr FieldSpec kHead[] = {
     {"RshRa", u"Сопротивление Ra", "RshRaCB", 'R', 0},
     {"RshIa", u"Максимальный ток Ia", "RshIaCB", 'I', 2},
@@ -41,10 +41,7 @@ QGroupBox* MakeGroup(QWidget* page, const char* name, const QString& title)
     return box;
 }
 
-void ShowFigure(QLabel* label, XFloat value)
-{
-    label->setText(FloatToText(ToDouble(value)));
-}
+void ShowFigure(QLabel* label, XFloat value) { label->setText(FloatToText(ToDouble(value))); }
 } // namespace
 
 TRshPage::TRshPage(QWidget* parent)

@@ -30,9 +30,9 @@ private:
     static void WriteResult(const FieldGroup& group, int i, double base);
     static void WriteText(QLineEdit* field, const QString& text);
 
-    FieldGroup head_; // Ra, Ia, Ua
+    FieldGroup head_;  // Ra, Ia, Ua
     FieldGroup shunt_; // I, Rш
-    FieldGroup load_; // E, U
+    FieldGroup load_;  // E, U
 
 public:
     QLineEdit* RshRa;
@@ -61,10 +61,10 @@ public:
 private:
     struct State {
         double Ra = 0, Ia = 0, Ua = 0; // the head: ohms, amperes, volts, as last computed or read
-        double I = 0, Rsh = 0; // measured current, shunt
-        double E = 0, U = 0; // source and load voltage
-        std::uint8_t headTarget = 0; // 0 none yet, 1 Ra, 2 Ia, 3 Ua
-        std::uint8_t shuntTarget = 0; // 0, 1 I, 2 Rш
-        std::uint8_t loadTarget = 0; // 0, 1 E, 2 U
+        double I = 0, Rsh = 0;         // measured current, shunt
+        double E = 0, U = 0;           // source and load voltage
+        std::uint8_t headTarget = 0;   // 0 none yet, 1 Ra, 2 Ia, 3 Ua
+        std::uint8_t shuntTarget = 0;  // 0, 1 I, 2 Rш
+        std::uint8_t loadTarget = 0;   // 0, 1 E, 2 U
     } state_;
 };

@@ -58,13 +58,13 @@ inline XFloat DividerLoadCurrent(XFloat E, XFloat R1, XFloat R2, XFloat U)
 
 // The figures shown under the divider.
 struct DividerFigures {
-    XFloat P1; // power in R1, W
-    XFloat P2; // power in R2, W
-    XFloat Pin; // input power, W
-    XFloat Pout; // output power, W
+    XFloat P1;         // power in R1, W
+    XFloat P2;         // power in R2, W
+    XFloat Pin;        // input power, W
+    XFloat Pout;       // output power, W
     XFloat Efficiency; // %
-    XFloat Rin; // input resistance: R2 parallel to the load U/I, plus R1, ohms
-    XFloat Iin; // input current, A
+    XFloat Rin;        // input resistance: R2 parallel to the load U/I, plus R1, ohms
+    XFloat Iin;        // input current, A
 };
 
 inline DividerFigures DividerFiguresOf(XFloat E, XFloat R1, XFloat R2, XFloat U, XFloat I)

@@ -56,10 +56,7 @@ void SetBaseColour(QLineEdit* field, const QColor& colour)
     field->setPalette(palette);
 }
 
-QString Rounded(XFloat value)
-{
-    return FormatRounded(4, ToDouble(value));
-}
+QString Rounded(XFloat value) { return FormatRounded(4, ToDouble(value)); }
 } // namespace
 
 TTrPage::TTrPage(QWidget* parent)
@@ -176,20 +173,11 @@ TTrPage::TTrPage(QWidget* parent)
     };
 }
 
-QString TTrPage::Cell(int column, int row) const
-{
-    return TrStringGrid1->Cell(column, row);
-}
+QString TTrPage::Cell(int column, int row) const { return TrStringGrid1->Cell(column, row); }
 
-void TTrPage::SetCell(int column, int row, const QString& text)
-{
-    TrStringGrid1->SetCell(column, row, text);
-}
+void TTrPage::SetCell(int column, int row, const QString& text) { TrStringGrid1->SetCell(column, row, text); }
 
-int TTrPage::CoreType() const
-{
-    return types_->checkedId();
-}
+int TTrPage::CoreType() const { return types_->checkedId(); }
 
 void TTrPage::SetupTr()
 {

@@ -71,11 +71,11 @@ private:
     QGroupBox* windings_; // holds the grid and its cell editor
 
     struct State {
-        double U1 = 0; // primary voltage, V
-        std::array<double, 5> U{}, I{}; // secondaries 1 to 5: V, A, as last read
-        double P = 0; // required power, W
+        double U1 = 0;                     // primary voltage, V
+        std::array<double, 5> U{}, I{};    // secondaries 1 to 5: V, A, as last read
+        double P = 0;                      // required power, W
         int editColumn = -1, editRow = -1; // the cell TrEdit was last opened on; -1: none
-        TrWorking w; // working values of the last look-up
-        double Sc = 0, Sw = 0; // core section and window area, cm2
+        TrWorking w;                       // working values of the last look-up
+        double Sc = 0, Sw = 0;             // core section and window area, cm2
     } state_;
 };

@@ -56,10 +56,7 @@ void TTrStringGrid::SetCell(int column, int row, const QString& text)
     }
 }
 
-QModelIndex TTrStringGrid::CellIndex(int column, int row) const
-{
-    return model()->index(row - 1, column);
-}
+QModelIndex TTrStringGrid::CellIndex(int column, int row) const { return model()->index(row - 1, column); }
 
 void TTrStringGrid::FitToColumns()
 {

@@ -20,13 +20,13 @@ struct TrSteel {
 // the first row) up to and including its own.
 struct TrPowerRow {
     double upTo;
-    double B; // flux density, tesla
-    double J; // current density, A/mm2
-    double Ko; // window fill factor
-    double eta; // efficiency
+    double B;      // flux density, tesla
+    double J;      // current density, A/mm2
+    double Ko;     // window fill factor
+    double eta;    // efficiency
     double cosPhi; // power factor
-    double dU1; // voltage drop of the primary, per cent (not used where drops has rows)
-    double dU2; // voltage drop of the secondaries, per cent
+    double dU1;    // voltage drop of the primary, per cent (not used where drops has rows)
+    double dU2;    // voltage drop of the secondaries, per cent
 };
 
 // Voltage drop of primary and secondaries alike, by power range (ring cores).
@@ -132,10 +132,7 @@ inline XFloat TrPrimaryCurrent(const TrWorking& w, XFloat P, XFloat U1)
 }
 
 // Wire diameter in millimetres for a current: d = 1.13 sqrt(I / J).
-inline XFloat TrWireDiameter(const TrWorking& w, XFloat I)
-{
-    return XFloat(1.13) * Sqrt(I / XFloat(w.J));
-}
+inline XFloat TrWireDiameter(const TrWorking& w, XFloat I) { return XFloat(1.13) * Sqrt(I / XFloat(w.J)); }
 
 // Turns of a winding: w = (1 - dU / 100) U / (B Sc) 45.
 inline XFloat TrTurns(const TrWorking& w, double dU, XFloat U, XFloat Sc)
@@ -145,11 +142,5 @@ inline XFloat TrTurns(const TrWorking& w, double dU, XFloat U, XFloat Sc)
 
 // Ring core section and window: Sc = (a - c) b, Sw = pi c c / 4, with a the outer and c the
 // inner diameter, b the height.
-inline XFloat TrRingSection(XFloat a, XFloat b, XFloat c)
-{
-    return (a - c) * b;
-}
-inline XFloat TrRingWindow(XFloat c)
-{
-    return XFloat(TwoPi / 2) * c * c / XFloat(4);
-}
+inline XFloat TrRingSection(XFloat a, XFloat b, XFloat c) { return (a - c) * b; }
+inline XFloat TrRingWindow(XFloat c) { return XFloat(TwoPi / 2) * c * c / XFloat(4); }

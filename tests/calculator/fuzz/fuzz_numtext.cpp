@@ -35,10 +35,7 @@ void Check(bool ok, const char* what, const QString& text)
     }
 }
 
-bool IsDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
+bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // The reading's grammar, written out once more: blanks, sign, digits with at most one
 // separator (at least one digit), optional exponent with at least one digit, blanks. On a match

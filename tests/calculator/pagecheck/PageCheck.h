@@ -11,10 +11,10 @@
 class TCalcPage;
 
 struct PageCheckRow {
-    QString name{};                          // unique row name ("TS1")
-    std::function<TCalcPage*()> make{};      // builds a fresh page
-    int group = 0;                         // index into the page's FieldGroups()
-    QString clearButton{};                   // objectName of the group's "Очистить"
+    QString name{};                     // unique row name ("TS1")
+    std::function<TCalcPage*()> make{}; // builds a fresh page
+    int group = 0;                      // index into the page's FieldGroups()
+    QString clearButton{};              // objectName of the group's "Очистить"
     // The start unit of each field as the page must show it ("пФ"; "" for a field without a unit
     // box): written from the page's description, apart from its field table, so a wrong letter
     // or start index in the table shows.
@@ -28,7 +28,7 @@ struct PageCheckRow {
     QList<QList<int>> solve{};
     // Puts a fresh page into the mode the values belong to (a radio button, a check box).
     std::function<void(TCalcPage*)> prepare{};
-    double tolerance = 1e-9;               // relative
+    double tolerance = 1e-9; // relative
     // The page writes its results yellow but leaves them editable (typing into one runs its
     // routine again) instead of making them read-only.
     bool editableResults = false;

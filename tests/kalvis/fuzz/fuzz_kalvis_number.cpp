@@ -29,14 +29,8 @@ void Check(bool ok, const char* what, const QString& text)
     }
 }
 
-bool IsBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
-}
-bool IsDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // The number at the start of the box in ASCII for strtod ("" when there are no digits).
 std::string Reference(const QString& text)

@@ -34,14 +34,8 @@ void Check(bool ok, const char* what, const std::string& text)
     }
 }
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The leading number as the field's rules read it, for strtod; empty without digits.
 std::string LeadingNumber(const std::string& s, bool withPoint)
