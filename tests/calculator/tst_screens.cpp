@@ -66,6 +66,7 @@ private slots:
             for (QLabel* picture : page->findChildren<QLabel*>())
                 if (picture->property("picture").isValid())
                     QVERIFY2(HasInk(picture->pixmap()), qPrintable(picture->objectName()));
+            Save(&form, QStringLiteral("calculator-page-%1").arg(QLatin1String(info.name)));
         }
         Save(&form, QStringLiteral("calculator-all-tabs"));
     }
