@@ -82,7 +82,8 @@ private slots:
         QTest::addColumn<int>("lrUnit");
         QTest::addColumn<QString>("expected");
         for (const auto& [tag, locale] : {std::pair{"comma", CommaLocale()}, std::pair{"point", PointLocale()}}) {
-            const auto row = [tag](const char* name) { return qPrintable(QStringLiteral("%1, %2").arg(name, tag)); };
+            // The row name lives until newRow has copied it, at the end of the statement.
+            const auto row = [tag](const char* name) { return QStringLiteral("%1, %2").arg(name, tag).toLocal8Bit(); };
             // C = 1 / (1e-5 (pi 1e6)^2) F in pF.
             // clang-format off
             QTest::newRow(row("low LC Г, C")) << locale << false << false << 0 << ""
