@@ -1,6 +1,6 @@
 #pragma once
 // Named pictures: SVG drawings carried in the program's resources (":/pictures/<name>.svg"),
-// rendered sharp at the size each picture is specified for, on the label's pixel ratio.
+// rendered sharp at the size each picture is drawn for, on the label's pixel ratio.
 #include <QPixmap>
 #include <QSize>
 #include <QString>

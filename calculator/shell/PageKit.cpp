@@ -10,38 +10,38 @@
 #include "ProFun/Fields.h"
 #include "ProFun/Units.h"
 
-FieldGroup::FieldGroup(QWidget* page, std::span<const FieldSpec> specs) : specs_(specs)
+FieldGroup::FieldGroup(QWidget* page, std::span<const FieldRow> table) : rows_(table)
 {
-    for (const FieldSpec& spec : specs_) {
-        const QString name = QString::fromLatin1(spec.name);
-        if (spec.caption) {
-            fields_.push_back(MakeNumberField(page, name, QString::fromUtf16(spec.caption)));
+    for (const FieldRow& field : rows_) {
+        const QString name = QString::fromLatin1(field.name);
+        if (field.caption) {
+            fields_.push_back(MakeNumberField(page, name, QString::fromUtf16(field.caption)));
         } else {
             auto* edit = new QLineEdit(QStringLiteral("0"), page);
             edit->setObjectName(name);
             fields_.push_back({nullptr, edit});
         }
         QComboBox* box = nullptr;
-        if (spec.unitBox)
-            box = MakeUnitBox(page, QString::fromLatin1(spec.unitBox), spec.letter, spec.startIndex,
-                              spec.items ? *spec.items : QStringList());
+        if (field.unitBox)
+            box = MakeUnitBox(page, QString::fromLatin1(field.unitBox), field.letter, field.startIndex,
+                              field.items ? *field.items : QStringList());
         boxes_.push_back(box);
-        if (box && spec.startHint)
-            box->setToolTip(QString::fromUtf16(spec.startHint));
-        factors_.push_back(spec.unitBox ? LookupUnit(spec.letter, spec.startIndex).factor : 1.0);
-        letters_.push_back(spec.letter);
+        if (box && field.startHint)
+            box->setToolTip(QString::fromUtf16(field.startHint));
+        factors_.push_back(field.unitBox ? LookupUnit(field.letter, field.startIndex).factor : 1.0);
+        letters_.push_back(field.letter);
     }
 }
 
 QStringList FieldGroup::UnitItemsOf(int i) const
 {
-    return specs_[i].items ? *specs_[i].items : UnitItems(specs_[i].letter);
+    return rows_[i].items ? *rows_[i].items : UnitItems(rows_[i].letter);
 }
 
 QString FieldGroup::StartHintOf(int i) const
 {
-    const FieldSpec& spec = specs_[i];
-    return spec.startHint ? QString::fromUtf16(spec.startHint) : LookupUnit(spec.letter, spec.startIndex).hint;
+    const FieldRow& field = rows_[i];
+    return field.startHint ? QString::fromUtf16(field.startHint) : LookupUnit(field.letter, field.startIndex).hint;
 }
 
 void FieldGroup::Connect(const PageRoutine& routine) const
@@ -65,7 +65,7 @@ double FieldGroup::Read(int i)
 std::vector<double> FieldGroup::ReadAll()
 {
     std::vector<double> values;
-    values.reserve(specs_.size());
+    values.reserve(rows_.size());
     for (int i = 0; i < size(); ++i)
         values.push_back(Read(i));
     return values;
@@ -90,12 +90,12 @@ void FieldGroup::Show(int i, double base) const
 void FieldGroup::Clear()
 {
     for (int i = 0; i < size(); ++i) {
-        const FieldSpec& spec = specs_[i];
-        letters_[i] = spec.letter;
+        const FieldRow& field = rows_[i];
+        letters_[i] = field.letter;
         SetField(fields_[i].edit, WindowColor(), false, 0);
         if (boxes_[i]) {
-            SelectUnit(boxes_[i], spec.startIndex, StartHintOf(i));
-            factors_[i] = LookupUnit(spec.letter, spec.startIndex).factor;
+            SelectUnit(boxes_[i], field.startIndex, StartHintOf(i));
+            factors_[i] = LookupUnit(field.letter, field.startIndex).factor;
         } else {
             factors_[i] = 1;
         }

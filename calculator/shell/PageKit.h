@@ -21,7 +21,7 @@ class QPushButton;
 class QWidget;
 
 // One number field of a page's table.
-struct FieldSpec {
+struct FieldRow {
     const char* name;                   // objectName of the edit ("LCFC")
     const char16_t* caption;            // caption label; nullptr: a plain edit without one
     const char* unitBox = nullptr;      // objectName of its unit box; nullptr: the field has none
@@ -42,15 +42,15 @@ struct LabeledField {
 // The number fields of one group of a page (one clear button's worth), built from its table.
 class FieldGroup {
 public:
-    FieldGroup(QWidget* page, std::span<const FieldSpec> specs);
+    FieldGroup(QWidget* page, std::span<const FieldRow> table);
 
-    int size() const { return static_cast<int>(specs_.size()); }
-    std::span<const FieldSpec> specs() const { return specs_; }
-    const FieldSpec& spec(int i) const { return specs_[i]; }
+    int size() const { return static_cast<int>(rows_.size()); }
+    std::span<const FieldRow> Rows() const { return rows_; }
+    const FieldRow& Row(int i) const { return rows_[i]; }
     QLineEdit* edit(int i) const { return fields_[i].edit; }
     QLabel* caption(int i) const { return fields_[i].caption; }
     QComboBox* box(int i) const { return boxes_[i]; }
-    // The items a unit box of this field carries (its spec's list or the letter's table).
+    // The items a unit box of this field carries (its row's own list or the letter's table).
     QStringList UnitItemsOf(int i) const;
     // The hint a field's box shows at start and after clearing.
     QString StartHintOf(int i) const;
@@ -83,7 +83,7 @@ public:
     QGridLayout* Column(QPushButton* clearButton = nullptr, int editWidth = 150) const;
 
 private:
-    std::span<const FieldSpec> specs_;
+    std::span<const FieldRow> rows_;
     std::vector<LabeledField> fields_;
     std::vector<QComboBox*> boxes_;
     std::vector<double> factors_;

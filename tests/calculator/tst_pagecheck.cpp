@@ -98,7 +98,7 @@ void CheckHints(const FieldGroup& fields)
 {
     for (int i = 0; i < fields.size(); ++i)
         if (QComboBox* box = fields.box(i))
-            if (box->currentIndex() != fields.spec(i).startIndex || box->toolTip() != fields.StartHintOf(i))
+            if (box->currentIndex() != fields.Row(i).startIndex || box->toolTip() != fields.StartHintOf(i))
                 QCOMPARE(box->toolTip(), LookupUnit(fields.Letter(i), box->currentIndex()).hint);
 }
 
@@ -111,12 +111,12 @@ void CheckStart(const FieldGroup& fields, const QStringList& units)
         QCOMPARE(e->text(), QStringLiteral("0"));
         QVERIFY2(IsInput(e), qPrintable(e->objectName()));
         if (QComboBox* box = fields.box(i)) {
-            const FieldSpec& spec = fields.spec(i);
+            const FieldRow& field = fields.Row(i);
             QStringList items;
             for (int k = 0; k < box->count(); ++k)
                 items << box->itemText(k);
             QCOMPARE(items, fields.UnitItemsOf(i));
-            QCOMPARE(box->currentIndex(), spec.startIndex);
+            QCOMPARE(box->currentIndex(), field.startIndex);
             QCOMPARE(box->toolTip(), fields.StartHintOf(i));
         }
     }
@@ -212,7 +212,7 @@ private slots:
                 if (!box)
                     continue;
                 const char letter = fields.Letter(k);
-                const double start = LookupUnit(letter, fields.spec(k).startIndex).factor;
+                const double start = LookupUnit(letter, fields.Row(k).startIndex).factor;
                 for (int idx = box->count() - 1; idx >= 0; --idx) {
                     PickUnit(box, idx);
                     const double expected = f.Value(k) * start / LookupUnit(letter, idx).factor;
@@ -224,7 +224,7 @@ private slots:
                                             .arg(expected)));
                     QCOMPARE(box->toolTip(), LookupUnit(letter, idx).hint);
                 }
-                PickUnit(box, fields.spec(k).startIndex);
+                PickUnit(box, fields.Row(k).startIndex);
             }
 
             // The results typed back as inputs, the next case's fields left empty.

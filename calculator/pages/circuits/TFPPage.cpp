@@ -18,12 +18,12 @@
 
 namespace {
 enum : int { C, L, F };
-constexpr FieldSpec kHalf1[] = {
+constexpr FieldRow kHalf1[] = {
     {"FPC1", u"C1", "FPCBC1", 'C', 0},
     {"FPL1", u"L1", "FPCBL1", 'L', 0},
     {"FPFc1", u"Fc1", "FPCBFc1", 'F', 2},
 };
-constexpr FieldSpec kHalf2[] = {
+constexpr FieldRow kHalf2[] = {
     {"FPC2", u"C2", "FPCBC2", 'C', 0},
     {"FPL2", u"L2", "FPCBL2", 'L', 0},
     {"FPFc2", u"Fc2", "FPCBFc2", 'F', 2},

@@ -20,12 +20,12 @@
 namespace {
 enum : int { C_, X_, F_ };
 
-constexpr FieldSpec kLowPass[] = {
+constexpr FieldRow kLowPass[] = {
     {"FNC", u"Ёмкость \u0421", "FNCBC", 'C', 0},
     {"FNLR", u"Индуктивность L", "FNCBLR", 'L', 0},
     {"FNFc", u"Частота среза Fc", "FNCBFc", 'F', 2},
 };
-constexpr FieldSpec kHighPass[] = {
+constexpr FieldRow kHighPass[] = {
     {"FVC", u"Ёмкость \u0421", "FVCBC", 'C', 0},
     {"FVLR", u"Индуктивность L", "FVCBLR", 'L', 0},
     {"FVFc", u"Частота среза Fc", "FVCBFc", 'F', 2},

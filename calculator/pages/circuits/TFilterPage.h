@@ -21,10 +21,10 @@ class QLineEdit;
 class QPushButton;
 
 struct FilterTwin {
-    const char* page;        // "TS3"
-    const char* prefix;      // control names begin with it: "FN"
-    const FieldSpec* fields; // C, L/R, Fc: three rows
-    long double lcConstant;  // k of the LC relations 1 / (X (k F)^2) and 1 / (k sqrt(X C))
+    const char* page;       // "TS3"
+    const char* prefix;     // control names begin with it: "FN"
+    const FieldRow* fields; // C, L/R, Fc: three rows
+    long double lcConstant; // k of the LC relations 1 / (X (k F)^2) and 1 / (k sqrt(X C))
     // Per section shape (Г, Т, П): multipliers of the L/R and the C field, and the drawings for
     // LC and for RC.
     std::array<double, 3> mX;

@@ -12,7 +12,7 @@
 
 namespace {
 enum : int { C, L, F };
-constexpr FieldSpec kFields[] = {
+constexpr FieldRow kFields[] = {
     {"LCFC", u"Ёмкость С", "LCFCBC", 'C', 0},
     {"LCFL", u"Индуктивность L", "LCFCBL", 'L', 0},
     {"LCFF", u"Частота F", "LCFCBF", 'F', 2},

@@ -16,18 +16,18 @@
 
 namespace {
 enum : int { L, F, X };
-constexpr FieldSpec kCoil[] = {
+constexpr FieldRow kCoil[] = {
     {"RLCFLL", u"Индуктивность катушки L", "RLCFLCBL", 'L', 0},
     {"RLCFLF", u"Частота F", "RLCFLCBF", 'F', 2, &SmallFrequencyUnitItems},
     {"RLCFLRxl", u"Реактивное сопротивление Rxl", "RLCFLCBRxl", 'R', 0},
 };
 enum : int { R, Z };
-constexpr FieldSpec kExtra[] = {
+constexpr FieldRow kExtra[] = {
     {"RLCFLR", u"Активное сопротивление катушки R", "RLCFLCBR", 'R', 0},
     {"RLCFLRRxl", u"Полное сопротивление катушки", "RLCFLCBRRxl", 'R', 0},
 };
 enum : int { C };
-constexpr FieldSpec kCapacitor[] = {
+constexpr FieldRow kCapacitor[] = {
     {"RLCFCC", u"Ёмкость C", "RLCFCCBC", 'C', 2},
     {"RLCFCF", u"Частота F", "RLCFCCBF", 'F', 2, &SmallFrequencyUnitItems},
     {"RLCFCRxc", u"Реактивное сопротивление Rxc", "RLCFCCBRxc", 'R', 0},

@@ -11,7 +11,7 @@
 #include "ProFun/Pictures.h"
 
 namespace {
-constexpr FieldSpec kFields[] = {
+constexpr FieldRow kFields[] = {
     {"LW1", u"Число витков W (штук)"}, {"LDk1", u"Диаметр каркаса Dк (мм)"}, {"LDp1", u"Диаметр провода Dп (мм)"},
     {"LJ1", u"Длина намотки J (мм)"},  {"LL1", u"Индуктивность L (мкГн)"},
 };

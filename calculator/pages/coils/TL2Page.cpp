@@ -17,7 +17,7 @@
 
 namespace {
 enum : int { W, Dn, Dv, J, Result };
-constexpr FieldSpec kFields[] = {
+constexpr FieldRow kFields[] = {
     {"L2W", u" "},
     {"L2Dn", u"Наружный диаметр Dн (мм)"},
     {"L2Dv", u"Внутренний диаметр Dв (мм)"},

@@ -11,7 +11,7 @@
 
 namespace {
 enum : int { J, D, L };
-constexpr FieldSpec kFields[] = {
+constexpr FieldRow kFields[] = {
     {"L4J", u"Длина J (мм)"},
     {"L4D", u"Диаметр провода D (мм)"},
     {"L4L", u"Индуктивность L (мкГн)"},

@@ -13,7 +13,7 @@
 
 namespace {
 enum : int { W, AL, L };
-constexpr FieldSpec kFields[] = {
+constexpr FieldRow kFields[] = {
     {"L5W", u"Число витков W"},
     {"L5Al", u"Справочный параметр AL (нГн / виток^2)"},
     {"L5L", u"Индуктивность L", "L5ComboBox", 'L', 0},

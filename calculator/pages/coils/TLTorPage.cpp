@@ -13,7 +13,7 @@
 
 namespace {
 enum : int { W, M, Dn, Dv, H, L };
-constexpr FieldSpec kFields[] = {
+constexpr FieldRow kFields[] = {
     {"LTorW", u"Количество витков W (штук)"},
     {"LTorM", u"Магнитная проницаемость М"},
     {"LTorDn", u"Наружный диаметр Dн (мм)"},

@@ -19,21 +19,21 @@ const QStringList kFrequencyItems = {QStringLiteral("Гц"), QStringLiteral("к�
                                      QStringLiteral("гГц")};
 
 enum : int { C, L, F };
-constexpr FieldSpec kCircuit[] = {
+constexpr FieldRow kCircuit[] = {
     {"TS26C", u"Ёмкость C", "TS26CCB", 'C', 0},
     {"TS26L", u"Индуктивность L", "TS26LCB", 'L', 0},
     {"TS26F", u"Частота F", "TS26FCB", 'F', 2, &kFrequencyItems},
 };
 
 enum : int { WaveF, WaveT, WaveJ, WaveJ4 };
-constexpr FieldSpec kWave[] = {
+constexpr FieldRow kWave[] = {
     {"TS26EditF", u"Частота F", "TS26CBF", 'F', 2, &kFrequencyItems},
     {"TS26EditT", u"Период T", "TS26CBT", 'T', 1},
     {"TS26EditJ", u"Длина волны", "TS26CBJ", 'J', 2},
     {"TS26EditJ4", u"Длина четверть волны", "TS26CBJ4", 'J', 2},
 };
 
-constexpr FieldSpec kCoil[] = {
+constexpr FieldRow kCoil[] = {
     {"TS26W", u"Число витков W (штук)"}, {"TS26Dk", u"Диаметр каркаса Dк (мм)"}, {"TS26Dp", u"Диаметр провода Dп (мм)"},
     {"TS26J", u"Длина намотки J (мм)"},  {"TS26Ll", u"Индуктивность L (мкГн)"},
 };

@@ -16,7 +16,7 @@
 namespace {
 const QStringList kChokeUnitItems = {QStringLiteral("мкГн"), QStringLiteral("мГн"), QStringLiteral("Гн"),
                                      QStringLiteral("кГн")};
-constexpr FieldSpec kFields[] = {
+constexpr FieldRow kFields[] = {
     {"ColorLEdit1", u"Номинал", "ColorLCB1", 0, 0, &kChokeUnitItems},
 };
 constexpr int kRowY[] = {192, 222, 252, 282};

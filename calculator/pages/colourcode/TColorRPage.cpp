@@ -17,7 +17,7 @@
 #include "ProFun/Units.h"
 
 namespace {
-constexpr FieldSpec kFields[] = {
+constexpr FieldRow kFields[] = {
     {"E1", u"Номинал", "ColorRCB2", 0, 0, &ResistanceUnitItems},
 };
 constexpr int kRowY[] = {162, 192, 222, 252, 282, 309};

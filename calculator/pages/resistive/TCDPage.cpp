@@ -14,7 +14,7 @@
 
 namespace {
 enum : int { In, Un, Uv, F, C };
-constexpr FieldSpec kFields[] = {
+constexpr FieldRow kFields[] = {
     {"CDIn", u"Ток нагрузки Iн", "CDCBIn", 'I', 2},
     {"CDUn", u"Напряжение нагрузки Uн", "CDCBUn", 'U', 1, nullptr, u"Вольт"},
     {"CDUv", u"Входное напряжение Uв", "CDCBUv", 'U', 1, nullptr, u"Вольт"},

@@ -12,7 +12,7 @@
 
 namespace {
 enum : int { V, I, R, P };
-constexpr FieldSpec kFields[] = {
+constexpr FieldRow kFields[] = {
     {"OmV", u"Напряжение V", "OmCBV", 'U', 1, nullptr, u"Вольт"},
     {"OmI", u"Ток A", "OmCBI", 'I', 2},
     {"OmRn", u"Сопротивление Rн", "OmCBRn", 'R', 0},

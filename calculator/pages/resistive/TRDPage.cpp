@@ -15,7 +15,7 @@
 
 namespace {
 enum : int { Uv, Un, In, Rd };
-constexpr FieldSpec kFields[] = {
+constexpr FieldRow kFields[] = {
     {"RDUv", u"Входное Uв (Вольт)", "RDCBUv", 'U', 1, nullptr, u"Вольт"},
     {"RDU", u"Выходное Uн (Вольт)", "RDCBU", 'U', 1, nullptr, u"Вольт"},
     {"RDI", u"Ток Iн (Ампер)", "RDCBI", 'I', 2},

@@ -12,7 +12,7 @@
 
 namespace {
 enum : int { R1, R2, R };
-constexpr FieldSpec kFields[] = {
+constexpr FieldRow kFields[] = {
     {"RRR1", u"R1", "RRCBR1", 'R', 0},
     {"RRR2", u"R2", "RRCBR2", 'R', 0},
     {"RRR12", u"R", "RRCBR12", 'R', 0},

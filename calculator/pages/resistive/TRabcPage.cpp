@@ -15,7 +15,7 @@
 
 namespace {
 enum : int { Rab, Rbc, Rca, Ra, Rb, Rc };
-constexpr FieldSpec kFields[] = {
+constexpr FieldRow kFields[] = {
     {"RabcRab", u"Rab", "RabcRabCB", 'R', 0}, {"RabcRbc", u"Rbc", "RabcRbcCB", 'R', 0},
     {"RabcRca", u"Rca", "RabcRcaCB", 'R', 0}, {"RabcRa", u"Ra", "RabcRaCB", 'R', 0},
     {"RabcRb", u"Rb", "RabcRbCB", 'R', 0},    {"RabcRc", u"Rc", "RabcRcCB", 'R', 0},

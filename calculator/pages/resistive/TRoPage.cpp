@@ -18,12 +18,12 @@
 namespace {
 enum : int { Ru, Iu, Uu }; // head_
 enum : int { E, Ro };      // extension_
-constexpr FieldSpec kHead[] = {
+constexpr FieldRow kHead[] = {
     {"RoRu", u"Сопротивление", "RoRuCB", 'R', 0},
     {"RoIu", u"Максимальный ток", "RoIuCB", 'I', 2},
     {"RoUu", u"Напряжение", "RoUuCB", 'U', 1, nullptr, u"Вольт"},
 };
-constexpr FieldSpec kExtension[] = {
+constexpr FieldRow kExtension[] = {
     {"RoE", u"Измеряемое напряжение E", "RoECB", 'U', 1, nullptr, u"Вольт"},
     {"RoR", u"Сопротивление Ro", "RoRCB", 'R', 0},
 };

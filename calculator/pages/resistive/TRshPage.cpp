@@ -19,16 +19,16 @@ namespace {
 enum : int { Ra, Ia, Ua }; // head_
 enum : int { I, Rsh };     // shunt_
 enum : int { E, U };       // load_
-constexpr FieldSpec kHead[] = {
+constexpr FieldRow kHead[] = {
     {"RshRa", u"Сопротивление Ra", "RshRaCB", 'R', 0},
     {"RshIa", u"Максимальный ток Ia", "RshIaCB", 'I', 2},
     {"RshUa", u"Напряжение Ua", "RshUaCB", 'U', 1},
 };
-constexpr FieldSpec kShunt[] = {
+constexpr FieldRow kShunt[] = {
     {"RshI", u"Измеряемый ток I", "RshICB", 'I', 2},
     {"RshR", u"Сопротивление Rш", "RshRCB", 'R', 0},
 };
-constexpr FieldSpec kLoad[] = {
+constexpr FieldRow kLoad[] = {
     {"RshE", u"Входное напряжение E", "RshECB", 'U', 1},
     {"RshU", u"Напряжение нагрузки U", "RshUCB", 'U', 1},
 };

@@ -19,7 +19,7 @@
 
 namespace {
 enum : int { B, A, C, H };
-constexpr FieldSpec kSizes[] = {
+constexpr FieldRow kSizes[] = {
     {"Trb", u"Толщина магнитопровода (мм)"},
     {"Tra", u"Ширена магнитопровода (мм)"},
     {"Trc", u"Ширена окна (мм)"},
