@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -153,6 +154,13 @@ QPushButton* MakeClearButton(QWidget* page, const QString& name)
     auto* button = new QPushButton(QStringLiteral("Очистить"), page);
     button->setObjectName(name);
     return button;
+}
+
+QGroupBox* MakeGroup(QWidget* parent, const QString& name, const QString& title)
+{
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    return box;
 }
 
 QLabel* MakeLabel(QWidget* page, const QString& name, const QString& text)

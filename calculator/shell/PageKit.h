@@ -15,6 +15,7 @@
 
 class QComboBox;
 class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -97,6 +98,8 @@ LabeledField MakeNumberField(QWidget* page, const QString& name, const QString& 
 QComboBox* MakeUnitBox(QWidget* page, const QString& name, char letter, int index, const QStringList& items = {});
 // The "Очистить" button.
 QPushButton* MakeClearButton(QWidget* page, const QString& name);
+// A group box of a page, by name.
+QGroupBox* MakeGroup(QWidget* parent, const QString& name, const QString& title);
 // A label of a page, by name.
 QLabel* MakeLabel(QWidget* page, const QString& name, const QString& text = {});
 // Changes a caption and the accessible name of its field together.

@@ -37,23 +37,16 @@ constexpr double kC2Multiplier = 0.5;
 const QString kBandPassOrder = QStringLiteral("Fc1  >  Fc2");
 const QString kBandStopOrder = QStringLiteral("Fc1  <  Fc2");
 
-QGroupBox* MakeGroupBox(QWidget* parent, const QString& name, const QString& title)
-{
-    auto* box = new QGroupBox(title, parent);
-    box->setObjectName(name);
-    return box;
-}
 } // namespace
 
 TFPPage::TFPPage(QWidget* parent)
-    : TCalcPage(QStringLiteral("TS5"), parent),
-      FPGB1(MakeGroupBox(this, QStringLiteral("FPGB1"), QStringLiteral("Fc1"))),
-      FPGB2(MakeGroupBox(this, QStringLiteral("FPGB2"), QStringLiteral("Fc2"))), half1_(FPGB1, kHalf1),
+    : TCalcPage(QStringLiteral("TS5"), parent), FPGB1(MakeGroup(this, QStringLiteral("FPGB1"), QStringLiteral("Fc1"))),
+      FPGB2(MakeGroup(this, QStringLiteral("FPGB2"), QStringLiteral("Fc2"))), half1_(FPGB1, kHalf1),
       half2_(FPGB2, kHalf2), FPC1(half1_.edit(C)), FPL1(half1_.edit(L)), FPFc1(half1_.edit(F)), FPC2(half2_.edit(C)),
       FPL2(half2_.edit(L)), FPFc2(half2_.edit(F)), FPCBC1(half1_.box(C)), FPCBL1(half1_.box(L)), FPCBFc1(half1_.box(F)),
       FPCBC2(half2_.box(C)), FPCBL2(half2_.box(L)), FPCBFc2(half2_.box(F))
 {
-    FPRG1 = MakeGroupBox(this, QStringLiteral("FPRG1"), QStringLiteral("Тип фильтра"));
+    FPRG1 = MakeGroup(this, QStringLiteral("FPRG1"), QStringLiteral("Тип фильтра"));
     FPRG1Buttons = new QButtonGroup(FPRG1);
     auto* types = new QVBoxLayout(FPRG1);
     types->setContentsMargins(10, 8, 10, 8);

@@ -33,13 +33,6 @@ constexpr FieldRow kCapacitor[] = {
     {"RLCFCRxc", u"Реактивное сопротивление Rxc", "RLCFCCBRxc", 'R', 0},
 };
 
-QGroupBox* MakeGroupBox(QWidget* parent, const QString& name, const QString& title)
-{
-    auto* box = new QGroupBox(title, parent);
-    box->setObjectName(name);
-    return box;
-}
-
 // A group in one row: its fields with the clear button below them, then the extra fields (if
 // any), then its picture.
 void LayOutGroup(QGroupBox* group, QLayout* fields, QWidget* extra, QLabel* picture)
@@ -57,13 +50,13 @@ void LayOutGroup(QGroupBox* group, QLayout* fields, QWidget* extra, QLabel* pict
 
 TRLCFPage::TRLCFPage(QWidget* parent)
     : TCalcPage(QStringLiteral("TS23"), parent),
-      RLCFLGB(MakeGroupBox(this, QStringLiteral("RLCFLGB"), QStringLiteral("L"))),
-      RLCFCGB(MakeGroupBox(this, QStringLiteral("RLCFCGB"), QStringLiteral("C"))),
-      RLCFLGB1(MakeGroupBox(RLCFLGB, QStringLiteral("RLCFLGB1"), QStringLiteral("Дополнительно"))),
-      coil_(RLCFLGB, kCoil), extra_(RLCFLGB1, kExtra), capacitor_(RLCFCGB, kCapacitor), RLCFLL(coil_.edit(L)),
-      RLCFLF(coil_.edit(F)), RLCFLRxl(coil_.edit(X)), RLCFLR(extra_.edit(R)), RLCFLRRxl(extra_.edit(Z)),
-      RLCFLCBL(coil_.box(L)), RLCFLCBF(coil_.box(F)), RLCFLCBRxl(coil_.box(X)), RLCFLCBR(extra_.box(R)),
-      RLCFLCBRRxl(extra_.box(Z)), RLCFLButton(MakeClearButton(RLCFLGB, QStringLiteral("RLCFLButton"))),
+      RLCFLGB(MakeGroup(this, QStringLiteral("RLCFLGB"), QStringLiteral("L"))),
+      RLCFCGB(MakeGroup(this, QStringLiteral("RLCFCGB"), QStringLiteral("C"))),
+      RLCFLGB1(MakeGroup(RLCFLGB, QStringLiteral("RLCFLGB1"), QStringLiteral("Дополнительно"))), coil_(RLCFLGB, kCoil),
+      extra_(RLCFLGB1, kExtra), capacitor_(RLCFCGB, kCapacitor), RLCFLL(coil_.edit(L)), RLCFLF(coil_.edit(F)),
+      RLCFLRxl(coil_.edit(X)), RLCFLR(extra_.edit(R)), RLCFLRRxl(extra_.edit(Z)), RLCFLCBL(coil_.box(L)),
+      RLCFLCBF(coil_.box(F)), RLCFLCBRxl(coil_.box(X)), RLCFLCBR(extra_.box(R)), RLCFLCBRRxl(extra_.box(Z)),
+      RLCFLButton(MakeClearButton(RLCFLGB, QStringLiteral("RLCFLButton"))),
       RLCFLImage(MakeLabel(RLCFLGB, QStringLiteral("RLCFLImage"))), RLCFCC(capacitor_.edit(C)),
       RLCFCF(capacitor_.edit(F)), RLCFCRxc(capacitor_.edit(X)), RLCFCCBC(capacitor_.box(C)),
       RLCFCCBF(capacitor_.box(F)), RLCFCCBRxc(capacitor_.box(X)),

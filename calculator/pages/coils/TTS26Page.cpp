@@ -40,13 +40,6 @@ constexpr FieldRow kCoil[] = {
 
 constexpr int kEditWidth = 112;
 
-QGroupBox* MakeGroup(QWidget* page, const QString& name, const QString& title)
-{
-    auto* group = new QGroupBox(title, page);
-    group->setObjectName(name);
-    return group;
-}
-
 // A group's picture above its fields.
 QVBoxLayout* GroupLayout(QGroupBox* group, QLabel* picture)
 {

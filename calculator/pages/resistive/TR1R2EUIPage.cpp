@@ -55,12 +55,6 @@ void AddField(QGridLayout* grid, int& row, QLabel* caption, QLineEdit* edit, QCo
     box->setMinimumWidth(72);
 }
 
-QGroupBox* MakeGroup(QWidget* page, const char* name, const QString& title)
-{
-    auto* box = new QGroupBox(title, page);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
 } // namespace
 
 TR1R2EUIPage::TR1R2EUIPage(QWidget* parent)

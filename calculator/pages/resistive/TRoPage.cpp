@@ -29,12 +29,6 @@ constexpr FieldRow kExtension[] = {
 };
 const QString kUnknown = QStringLiteral("??");
 
-QGroupBox* MakeGroup(QWidget* page, const char* name, const QString& title)
-{
-    auto* box = new QGroupBox(title, page);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
 } // namespace
 
 TRoPage::TRoPage(QWidget* parent)

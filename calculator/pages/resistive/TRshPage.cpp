@@ -34,13 +34,6 @@ constexpr FieldRow kLoad[] = {
 };
 const QString kUnknown = QStringLiteral("??");
 
-QGroupBox* MakeGroup(QWidget* page, const char* name, const QString& title)
-{
-    auto* box = new QGroupBox(title, page);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
-
 void ShowFigure(QLabel* label, XFloat value) { label->setText(FloatToText(ToDouble(value))); }
 } // namespace
 
