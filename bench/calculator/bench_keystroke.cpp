@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 #include "pagecheck/PageCheck.h"
 #include "pages/circuits/TLCFPage.h"
+#include "pages/coils/TCoilPage.h"
 #include "shell/PageKit.h"
 #include "shell/TCalcPage.h"
 
@@ -89,6 +90,41 @@ private slots:
         }
         if (result)
             QCOMPARE(result->text(), before);
+    }
+
+    // The exact coil page, both groups filled in: a digit and Backspace in the turns of the coil
+    // (exact inductance, approximation, wire, capacitance, resonance, warning) and in the wanted
+    // inductance of the calibration.
+    void exactCoilPage_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("ExN") << QStringLiteral("ExN");
+        QTest::newRow("CalLt") << QStringLiteral("CalLt");
+    }
+    void exactCoilPage()
+    {
+        QFETCH(QString, field);
+        TCoilPage page;
+        page.show();
+        TypeInto(page.CalW, QStringLiteral("10"));
+        TypeInto(page.CalL, L(QStringLiteral("0,49")));
+        TypeInto(page.CalD, L(QStringLiteral("12,7")));
+        TypeInto(page.Cald, L(QStringLiteral("7,62")));
+        TypeInto(page.CalH, L(QStringLiteral("4,826")));
+        TypeInto(page.CalLt, QStringLiteral("2"));
+        TypeInto(page.ExD, QStringLiteral("20"));
+        TypeInto(page.Exd, QStringLiteral("1"));
+        TypeInto(page.ExN, QStringLiteral("20"));
+        TypeInto(page.ExF, QStringLiteral("60"));
+        QLineEdit* typed = page.findChild<QLineEdit*>(field);
+        typed->setFocus();
+        typed->end(false);
+        QBENCHMARK {
+            QTest::keyClick(typed, '5');
+            QTest::keyClick(typed, Qt::Key_Backspace);
+        }
+        QCOMPARE(page.ExL->text(), L(QStringLiteral("5,899")));
+        QCOMPARE(page.CalLr->text(), L(QStringLiteral("1,96")));
     }
 };
 

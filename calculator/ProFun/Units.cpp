@@ -10,6 +10,9 @@ constexpr UnitRow kCurrent[] = {{u"мкА", 1e-6, u"Микроампер"}, {u"�
 constexpr UnitRow kLength[] = {
     {u"мм", 0.001, u"Милиметр"}, {u"см", 0.01, u"Сантиметр"}, {u"м", 1, u"Метр"}, {u"км", 1000, u"Келометр"}};
 constexpr UnitRow kInductance[] = {{u"мкГн", 1e-6, u"Микрогенри"}, {u"мГн", 0.001, u"Милигенри"}, {u"Гн", 1, u"Генри"}};
+// Small inductances from nanohenries (measured test windings, wanted coils).
+constexpr UnitRow kSmallInductance[] = {
+    {u"нГн", 1e-9, u"Наногенри"}, {u"мкГн", 1e-6, u"Микрогенри"}, {u"мГн", 0.001, u"Миллигенри"}};
 constexpr UnitRow kResistance[] = {
     {u"Ом", 1, u"Ом"}, {u"кОм", 1000, u"Келом"}, {u"мОм", 1e6, u"Мегом"}, {u"гОм", 1e9, u"Гиком"}};
 constexpr UnitRow kTime[] = {{u"нс", 1e-9, u"Наносекунда"},  {u"мкс", 1e-6, u"Микросекунда"},
@@ -29,6 +32,7 @@ std::span<const UnitRow> UnitTable(char letter)
     case 'I': return kCurrent;
     case 'J': return kLength;
     case 'L': return kInductance;
+    case 'H': return kSmallInductance;
     case 'R': return kResistance;
     case 'T': return kTime;
     case 'U': return kVoltage;

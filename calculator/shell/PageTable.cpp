@@ -6,6 +6,7 @@
 #include "pages/circuits/TFilterPage.h"
 #include "pages/circuits/TLCFPage.h"
 #include "pages/circuits/TRLCFPage.h"
+#include "pages/coils/TCoilPage.h"
 #include "pages/coils/TL1Page.h"
 #include "pages/coils/TL2Page.h"
 #include "pages/coils/TL4Page.h"
@@ -32,7 +33,7 @@ TCalcPage* Make(QWidget* parent)
 }
 } // namespace
 
-const std::array<PageInfo, 25> Pages = {{
+const std::array<PageInfo, 26> Pages = {{
     {"TS1", u"Колебательный контур параллельный и последовательный", "N7", &Make<TLCFPage>},
     {"TS3", u"НЧ", "N13", &Make<TFNPage>},
     {"TS4", u"ВЧ", "N14", &Make<TFVPage>},
@@ -58,4 +59,5 @@ const std::array<PageInfo, 25> Pages = {{
     {"TS28", u"Транзисторы", "N16", &Make<TAnalogTrPage>},
     {"TS30", u"Микросхемы", "N22", &Make<TAnalogMkPage>},
     {"TS31", u"Катушки на ферритовом сердечнике", "N20", &Make<TL5Page>},
+    {"TSCoil", u"Катушка точно", "NCoil", &Make<TCoilPage>},
 }};

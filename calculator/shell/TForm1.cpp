@@ -88,6 +88,8 @@ void TForm1::BuildMenu()
     opens(n10, "N25", QStringLiteral("Провода"));
     opens(n10, "N26", QStringLiteral("На ферритовом кольце"));
     opens(n10, "N20", QStringLiteral("Катушки на ферритовом сердечнике"));
+    n10->addSeparator();
+    opens(n10, "NCoil", QStringLiteral("Калибровка и точный расчёт"));
     QMenu* n11 = submenu(n2, "N11", QStringLiteral("Трансформаторы"));
     opens(n11, "N27", QStringLiteral("Сетевой"));
     QMenu* n12 = submenu(n2, "N12", QStringLiteral("Сопротивление"));

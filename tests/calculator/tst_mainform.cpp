@@ -103,8 +103,9 @@ private slots:
                                               "N11=Трансформаторы", "N12=Сопротивление"}));
         QCOMPARE(children("N5"), (QStringList{"N7=Параллельный  и последовательный", "N8=Расширенный"}));
         QCOMPARE(children("N9"), (QStringList{"N13=НЧ", "N14=ВЧ", "N15=Полосовой"}));
-        QCOMPARE(children("N10"), (QStringList{"N17=Цилиндрическая", "N25=Провода", "N26=На ферритовом кольце",
-                                               "N20=Катушки на ферритовом сердечнике"}));
+        QCOMPARE(children("N10"),
+                 (QStringList{"N17=Цилиндрическая", "N25=Провода", "N26=На ферритовом кольце",
+                              "N20=Катушки на ферритовом сердечнике", "=", "NCoil=Калибровка и точный расчёт"}));
         QCOMPARE(children("N17"), (QStringList{"N18=Однослойная", "N19=Многослойная"}));
         QCOMPARE(children("N11"), QStringList{"N27=Сетевой"});
         QCOMPARE(children("N12"), (QStringList{"N30=Активное", "N31=Реактивное"}));
@@ -133,10 +134,10 @@ private slots:
             QCOMPARE(form.PageControl1->TabButton(form.PageControl1->ActivePageIndex())->property("tabPage").toString(),
                      QString::fromLatin1(info.name));
         }
-        QCOMPARE(ShownTabs(form).size(), 25);
-        QVERIFY(form.PageControl1->TabRows() > 1); // 25 tabs wrap into rows
+        QCOMPARE(ShownTabs(form).size(), static_cast<int>(Pages.size()));
+        QVERIFY(form.PageControl1->TabRows() > 1); // the tabs wrap into rows
         // Every tab stays inside the page control.
-        for (int i = 0; i < 25; ++i)
+        for (int i = 0; i < static_cast<int>(Pages.size()); ++i)
             QVERIFY(form.PageControl1->rect().contains(form.PageControl1->TabButton(i)->geometry()));
         // The page area leaves the tab rows above it.
         QVERIFY(form.PageControl1->PageArea().top() >= form.PageControl1->TabRows() * 10);
