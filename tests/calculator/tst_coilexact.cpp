@@ -286,6 +286,53 @@ private slots:
         QCOMPARE(errors.shown, QStringList());
     }
 
+    // Coils either side of the approximation's range: its error signed, and unsigned where it
+    // rounds to zero (from below and from above).
+    void coils_data()
+    {
+        AddLocaleColumns();
+        QTest::addColumn<QStringList>("inputs"); // D, d, p, N
+        QTest::addColumn<QStringList>("results");
+        const QStringList shortCoil = {
+            QStringLiteral("0,06313"), QStringLiteral("0,06061"), QStringLiteral("-4,00 %"), QStringLiteral("0,0629"),
+            QStringLiteral("0,00138"), QStringLiteral("0,399"),   QStringLiteral("1000"),    QString()};
+        const QStringList below = {
+            QStringLiteral("0,1825"),  QStringLiteral("0,1825"), QStringLiteral("0,00 %"), QStringLiteral("0,126"),
+            QStringLiteral("0,00276"), QStringLiteral("0,32"),   QStringLiteral("659"),    QString()};
+        const QStringList above = {
+            QStringLiteral("0,1822"),  QStringLiteral("0,1822"), QStringLiteral("0,00 %"), QStringLiteral("0,126"),
+            QStringLiteral("0,00276"), QStringLiteral("0,32"),   QStringLiteral("659"),    QString()};
+        for (const QLocale& locale : {CommaLocale(), PointLocale()}) {
+            const QString sep = locale == CommaLocale() ? QStringLiteral("comma, ") : QStringLiteral("point, ");
+            QTest::newRow(qPrintable(sep + QStringLiteral("l/D 0.2")))
+                << locale << QStringList{QStringLiteral("9"), QStringLiteral("1"), QString(), QStringLiteral("2")}
+                << shortCoil;
+            QTest::newRow(qPrintable(sep + QStringLiteral("error -0.004 %")))
+                << locale
+                << QStringList{QStringLiteral("9"), QStringLiteral("1"), QStringLiteral("1,042"), QStringLiteral("4")}
+                << below;
+            QTest::newRow(qPrintable(sep + QStringLiteral("error +0.004 %")))
+                << locale
+                << QStringList{QStringLiteral("9"), QStringLiteral("1"), QStringLiteral("1,045"), QStringLiteral("4")}
+                << above;
+        }
+    }
+    void coils()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, results);
+        QLocale::setDefault(locale);
+        ErrorRecorder errors;
+        TCoilPage page;
+        const QList<QLineEdit*> fields = {page.ExD, page.Exd, page.ExP, page.ExN};
+        for (int i = 0; i < fields.size(); ++i)
+            if (!inputs[i].isEmpty())
+                TypeInto(fields[i], L(inputs[i]));
+        QCOMPARE(Texts(ExResults(page)), Localised(results));
+        QCOMPARE(errors.shown, QStringList());
+    }
+
     // The units: a measured inductance in another unit, the wanted one in nanohenries (the turns
     // never fall below one, and the inductance they give follows the target's unit).
     void units_data()

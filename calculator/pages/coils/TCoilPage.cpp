@@ -181,7 +181,7 @@ TCoilPage::TCoilPage(QWidget* parent)
     ExNote = MakeLabel(this, QStringLiteral("ExNote"),
                        QStringLiteral("Точно: катушка как токовый слой (коэффициент Нагаоки); поправки на круглый "
                                       "провод и промежутки не учтены (несколько % при малом числе витков "
-                                      "вразрядку); приближённая формула верна до 1 % при l/D ≥ 0,4."));
+                                      "вразрядку); приближённая формула верна примерно до 1 % при l/D ≥ 0,4."));
     ExNote->setWordWrap(true);
 
     auto* groups = new QHBoxLayout;
