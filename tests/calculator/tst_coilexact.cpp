@@ -537,7 +537,11 @@ private slots:
             PickUnit(page.ExFCB, unit);
             QCOMPARE(page.ExWarn->text(),
                      warned ? QStringLiteral("Рабочая частота выше 0,7 собственного резонанса") : QString());
-            // Without a coil there is no resonance to warn of.
+            // No working frequency, no warning; without a coil there is no resonance to warn of.
+            TypeInto(page.ExF, QStringLiteral("0"));
+            QCOMPARE(page.ExWarn->text(), QString());
+            TypeInto(page.ExF, L(frequency));
+            QCOMPARE(page.ExWarn->text().isEmpty(), !warned);
             TypeInto(page.ExN, QStringLiteral("0"));
             QCOMPARE(page.ExWarn->text(), QString());
             QCOMPARE(errors.shown, QStringList());
