@@ -99,8 +99,11 @@ private slots:
             top << a->objectName() + u'=' + a->text();
         QCOMPARE(top, (QStringList{"N1=Файл", "N23=Калькулятор", "N2=Расчёты", "N3=Маркировка", "N4=Аналоги"}));
         QCOMPARE(children("N1"), QStringList{"N6=О программе"});
-        QCOMPARE(children("N2"), (QStringList{"N5=Колебательный контур", "N9=Фильтры", "N10=Индуктивность",
-                                              "N11=Трансформаторы", "N12=Сопротивление"}));
+        // The standard values page closes the list, after a separator.
+        QCOMPARE(children("N2"),
+                 (QStringList{"N5=Колебательный контур", "N9=Фильтры", "N10=Индуктивность", "N11=Трансформаторы",
+                              "N12=Сопротивление", "=", "NParts=Подбор номиналов"}));
+        QVERIFY(Item(form, "N2")->menu()->actions().at(5)->isSeparator());
         QCOMPARE(children("N5"), (QStringList{"N7=Параллельный  и последовательный", "N8=Расширенный"}));
         QCOMPARE(children("N9"), (QStringList{"N13=НЧ", "N14=ВЧ", "N15=Полосовой"}));
         QCOMPARE(children("N10"), (QStringList{"N17=Цилиндрическая", "N25=Провода", "N26=На ферритовом кольце",
@@ -133,10 +136,10 @@ private slots:
             QCOMPARE(form.PageControl1->TabButton(form.PageControl1->ActivePageIndex())->property("tabPage").toString(),
                      QString::fromLatin1(info.name));
         }
-        QCOMPARE(ShownTabs(form).size(), 25);
-        QVERIFY(form.PageControl1->TabRows() > 1); // 25 tabs wrap into rows
+        QCOMPARE(ShownTabs(form).size(), static_cast<int>(Pages.size()));
+        QVERIFY(form.PageControl1->TabRows() > 1); // the tabs wrap into rows
         // Every tab stays inside the page control.
-        for (int i = 0; i < 25; ++i)
+        for (int i = 0; i < static_cast<int>(Pages.size()); ++i)
             QVERIFY(form.PageControl1->rect().contains(form.PageControl1->TabButton(i)->geometry()));
         // The page area leaves the tab rows above it.
         QVERIFY(form.PageControl1->PageArea().top() >= form.PageControl1->TabRows() * 10);
