@@ -1,6 +1,7 @@
 // Cost of one keystroke in a number field of the LC page: the change event, cleaning (with the
 // nested change when cleaning rewrites the text), reading three fields, solving, writing the
 // result. Each iteration types one key and takes it back with Backspace: two keystrokes.
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>

@@ -1,7 +1,10 @@
 // Standard values: the pure rules (nearest value, divider pair, combination search of every
 // series with two and three parts) and the page's answer time for a three-part E192 search, which
 // runs off the window's thread: from the keystroke to the grid showing its answer.
+#include <QComboBox>
+#include <QLineEdit>
 #include <QLocale>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -23,7 +26,7 @@ private slots:
         QBENCHMARK {
             n = FindNeighbours(2533.0295e-12, Series::E192);
         }
-        QCOMPARE(n.nearest.digits, 255);
+        QCOMPARE(n.nearest.digits, 252); // 2,52 nF: below sqrt(2,52 * 2,55)
     }
 
     void divider()

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -572,6 +573,46 @@ private slots:
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(edit, &event);
         QVERIFY2(seen.contains(QStringLiteral("FieldParts")), qPrintable(seen.join(u',')));
+    }
+    // The page in the window, alone and with every tab open: nothing cut off at the sides (it
+    // scrolls up and down when the tab rows leave too little height). Saved with SCREENSHOT_DIR.
+    void fitsTheWindow()
+    {
+        QLocale::setDefault(CommaLocale());
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.findChild<QAction*>(QStringLiteral("NParts"))->trigger();
+        auto* page = form.findChild<TPartsPage*>(QStringLiteral("TSParts"));
+        QTest::mouseClick(page->PartsCount3, Qt::LeftButton);
+        TypeInto(page->PartsValue, QStringLiteral("1234"));
+        TypeInto(page->PartsExclude, QStringLiteral("1,2; x"));
+        TypeInto(page->PartsVin, QStringLiteral("5"));
+        TypeInto(page->PartsVout, QStringLiteral("1,2"));
+        QCOMPARE(form.size(), QSize(728, 600));
+        const auto check = [&](const QString& name) {
+            auto* scroll = page->findChild<QScrollArea*>(QStringLiteral("PartsScroll"));
+            QCoreApplication::processEvents();
+            QVERIFY2(scroll->widget()->width() <= scroll->viewport()->width(),
+                     qPrintable(QStringLiteral("%1 > %2 (at least %3)")
+                                    .arg(scroll->widget()->width())
+                                    .arg(scroll->viewport()->width())
+                                    .arg(scroll->widget()->minimumSizeHint().width())));
+            QVERIFY(scroll->widget()->minimumSizeHint().width() <= scroll->viewport()->width());
+            for (QWidget* w : {static_cast<QWidget*>(page->PartsGrid), static_cast<QWidget*>(page->PartsTol5),
+                               static_cast<QWidget*>(page->PartsSeries)})
+                QVERIFY2(w->mapTo(scroll->widget(), QPoint(w->width(), 0)).x() <= scroll->viewport()->width(),
+                         qPrintable(w->objectName()));
+            const QString dir = qEnvironmentVariable("SCREENSHOT_DIR");
+            if (!dir.isEmpty())
+                QVERIFY(form.grab().save(dir + u'/' + name + QStringLiteral(".png")));
+        };
+        check(QStringLiteral("parts-alone"));
+        for (const char* item : {"N7",  "N13", "N14", "N15", "N18", "N19", "N25", "N26", "N27", "N32", "R1R21", "N33",
+                                 "N34", "N35", "N36", "N24", "N38", "LC1", "N39", "N40", "N8",  "N16", "N22",   "N20"})
+            form.findChild<QAction*>(QLatin1String(item))->trigger();
+        form.findChild<QAction*>(QStringLiteral("NParts"))->trigger();
+        check(QStringLiteral("parts-all-tabs"));
     }
 };
 

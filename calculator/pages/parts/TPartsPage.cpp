@@ -154,12 +154,14 @@ TPartsPage::TPartsPage(QWidget* parent)
     PartsGrid->setHorizontalHeaderLabels(
         {QStringLiteral("Схема"), QStringLiteral("Значение"), QStringLiteral("Ошибка")});
     PartsGrid->verticalHeader()->hide();
+    PartsGrid->verticalHeader()->setDefaultSectionSize(PartsGrid->fontMetrics().height() + 6);
     PartsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     PartsGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     PartsGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     PartsGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     PartsGrid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     PartsGrid->setMinimumHeight(140);
+    PartsGrid->setMinimumWidth(200);
 
     // Left: the nearest value above the combinations; right: the divider. The whole scrolls
     // when the tab rows leave the page too little height.
@@ -174,14 +176,14 @@ TPartsPage::TPartsPage(QWidget* parent)
     auto* nearestGrid = new QGridLayout(nearest);
     nearestGrid->setHorizontalSpacing(8);
     auto* kindRow = new QHBoxLayout(PartsKind);
-    kindRow->setContentsMargins(4, 2, 4, 2);
+    kindRow->setContentsMargins(0, 0, 0, 0);
     for (QRadioButton* radio : {PartsKindR, PartsKindC, PartsKindL})
         kindRow->addWidget(radio);
     kindRow->addStretch(1);
-    PartsKind->setFlat(true);
     nearestGrid->addWidget(PartsKind, 0, 0, 1, 4);
     nearestGrid->addWidget(valueFields_.caption(Value), 1, 0);
     auto* valueRow = new QHBoxLayout;
+    PartsValue->setMinimumWidth(80);
     valueRow->addWidget(PartsValue, 1);
     valueRow->addWidget(PartsUnit);
     auto* seriesCaption = new QLabel(QStringLiteral("Ряд"), content);
@@ -211,11 +213,13 @@ TPartsPage::TPartsPage(QWidget* parent)
     auto* combination = MakeGroup(content, QStringLiteral("PartsCombinationGroup"), QStringLiteral("Комбинация"));
     auto* combinationLayout = new QVBoxLayout(combination);
     auto* countRow = new QHBoxLayout(PartsCount);
-    countRow->setContentsMargins(4, 2, 4, 2);
+    countRow->setContentsMargins(0, 0, 0, 0);
     countRow->addWidget(PartsCount2);
     countRow->addWidget(PartsCount3);
     countRow->addStretch(1);
-    PartsCount->setFlat(true);
+    // The two radio groups are rows of their group's box, without a frame of their own.
+    for (QGroupBox* group : {PartsKind, PartsCount})
+        group->setStyleSheet(QStringLiteral("QGroupBox { border: 0; margin: 0; padding: 0; }"));
     combinationLayout->addWidget(PartsCount);
     auto* excludeRow = new QHBoxLayout;
     auto* excludeCaption = new QLabel(QStringLiteral("Нет в наличии (через «;»)"), content);
@@ -263,6 +267,7 @@ TPartsPage::TPartsPage(QWidget* parent)
     scroll->setObjectName(QStringLiteral("PartsScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(content);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);

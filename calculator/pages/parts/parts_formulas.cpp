@@ -261,15 +261,23 @@ Neighbours FindNeighbours(double x, Series series)
         return n;
     const int figures = SignificantDigits(series);
     const int decade = static_cast<int>(std::floor(std::log10(x)));
-    for (int d = decade - 1; d <= decade + 1; ++d)
-        for (int digits : SeriesDigits(series)) {
-            const StdValue v{digits, d - (figures - 1), figures};
+    const auto table = SeriesDigits(series);
+    const int size = static_cast<int>(table.size());
+    for (int d = decade - 1; d <= decade + 1; ++d) {
+        // Where x falls among this decade's digits; the exact comparison is made on the values
+        // either side.
+        const int exponent = d - (figures - 1);
+        const double scaled = x / Pow10Times(1, exponent);
+        const int at = static_cast<int>(std::lower_bound(table.begin(), table.end(), scaled) - table.begin());
+        for (int q = std::max(0, at - 1); q <= std::min(size - 1, at + 1); ++q) {
+            const StdValue v{table[q], exponent, figures};
             const double value = v.Value();
             if (value <= x * (1 + kSame) && (!n.down.Valid() || value > n.down.Value()))
                 n.down = v;
             if (value >= x * (1 - kSame) && (!n.up.Valid() || value < n.up.Value()))
                 n.up = v;
         }
+    }
     if (n.down == n.up) {
         n.nearest = n.up;
     } else {
