@@ -29,12 +29,11 @@ public:
     // the unit that suits it, as the field menus' "Подобрать номинал…" does.
     void Take(char letter, double value);
 
-    void CalcParts();                             // nearest value and combinations
-    void CalcDivider();                           // the divider pair
-    bool Searching() const { return searching_; } // a background search is under way
-
-    // Number of background searches started so far (tests and benchmarks watch it).
-    int SearchesStarted() const { return generation_; }
+    void CalcParts();   // nearest value and combinations
+    void CalcDivider(); // the divider pair
+    // A search off the window's thread is under way; its answer is shown when it ends, unless a
+    // later change has dropped it.
+    bool Searching() const { return searching_; }
 
 private:
     FieldGroup valueFields_;
@@ -85,7 +84,7 @@ private:
 
     QButtonGroup* kindGroup_;
     QButtonGroup* countGroup_;
-    std::shared_ptr<std::atomic<bool>> stop_;
-    int generation_ = 0;
+    std::shared_ptr<std::atomic<bool>> stop_; // stops the search under way
+    int generation_ = 0;                      // the search whose answer is awaited
     bool searching_ = false;
 };
