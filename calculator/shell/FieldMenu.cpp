@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QPointer>
 
-#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "ProFun/Errors.h"
@@ -49,8 +49,8 @@ FieldMenuFilter* FilterOf(const QLineEdit* field)
 double FieldValue(const QLineEdit* field, double factor)
 {
     try {
-        const double value = static_cast<double>(TextToFloat(field->text()) * static_cast<long double>(factor));
-        return std::isfinite(value) ? value : 0;
+        const long double value = TextToFloat(field->text()) * static_cast<long double>(factor);
+        return value > 0 && value <= std::numeric_limits<double>::max() ? static_cast<double>(value) : 0;
     } catch (const ECalcError&) {
         return 0;
     }

@@ -260,7 +260,8 @@ private slots:
         TypeInto(page.PartsExclude, QString());
         QCOMPARE(page.PartsExclude->palette().color(QPalette::Base), WindowColor());
         // Typed, or pasted whole (a sign stays when it is not left dangling).
-        for (const QString& bad : {QStringLiteral("0"), QString(), QStringLiteral("-5"), QStringLiteral("ab")}) {
+        for (const QString& bad : {QStringLiteral("0"), QString(), QStringLiteral("-5"), QStringLiteral("ab"),
+                                   QStringLiteral("1E400"), QStringLiteral("1E-400")}) {
             TypeInto(page.PartsValue, QStringLiteral("9"));
             QVERIFY(!page.PartsNearest->text().isEmpty());
             page.PartsValue->setText(bad);

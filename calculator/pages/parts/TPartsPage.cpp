@@ -81,7 +81,8 @@ double ReadPositive(const QString& text, double factor)
 {
     try {
         const long double value = TextToFloat(text) * static_cast<long double>(factor);
-        return std::isfinite(static_cast<double>(value)) && value > 0 ? static_cast<double>(value) : kNone;
+        // Checked before narrowing: a typed 1E400 stays out of the double's range.
+        return value > 0 && value <= std::numeric_limits<double>::max() ? static_cast<double>(value) : kNone;
     } catch (const ECalcError&) {
         return kNone;
     }
