@@ -3,6 +3,8 @@
 // result. Each iteration types one key and takes it back with Backspace: two keystrokes.
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QLocale>
 #include <QTest>
 
@@ -12,6 +14,7 @@
 #include "pagecheck/PageCheck.h"
 #include "pages/circuits/TLCFPage.h"
 #include "pages/coils/TCoilPage.h"
+#include "pages/parts/TPartsPage.h"
 #include "shell/PageKit.h"
 #include "shell/TCalcPage.h"
 
@@ -126,6 +129,38 @@ private slots:
         }
         QCOMPARE(page.ExL->text(), L(QStringLiteral("5,899")));
         QCOMPARE(page.CalLr->text(), L(QStringLiteral("1,96")));
+    }
+
+    // The standard values page: a digit and Backspace in its value field. Searches that fit in a
+    // keystroke are part of it; three parts from E48 up only start their search (it runs off the
+    // window's thread) and the benchmark waits for none.
+    void partsPage_data()
+    {
+        QTest::addColumn<int>("series");
+        QTest::addColumn<int>("count");
+        QTest::newRow("E24 two parts") << 3 << 2;
+        QTest::newRow("E24 three parts") << 3 << 3;
+        QTest::newRow("E192 two parts") << 6 << 2;
+        QTest::newRow("E192 three parts, started") << 6 << 3;
+    }
+    void partsPage()
+    {
+        QFETCH(int, series);
+        QFETCH(int, count);
+        TPartsPage page;
+        page.show();
+        (count == 3 ? page.PartsCount3 : page.PartsCount2)->setChecked(true);
+        page.PartsSeries->setCurrentIndex(series);
+        QTest::keyClicks(page.PartsValue, QStringLiteral("123"));
+        page.PartsValue->setFocus();
+        page.PartsValue->end(false);
+        QBENCHMARK {
+            QTest::keyClick(page.PartsValue, '4');
+            QTest::keyClick(page.PartsValue, Qt::Key_Backspace);
+        }
+        QTRY_VERIFY(!page.Searching());
+        QVERIFY(page.PartsGrid->rowCount() > 0);
+        QVERIFY(page.PartsNearest->text().endsWith(QStringLiteral(" Ом")));
     }
 };
 

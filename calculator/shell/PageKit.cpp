@@ -10,6 +10,7 @@
 #include "ProFun/Checked.h"
 #include "ProFun/Fields.h"
 #include "ProFun/Units.h"
+#include "FieldMenu.h"
 
 FieldGroup::FieldGroup(QWidget* page, std::span<const FieldRow> table) : rows_(table)
 {
@@ -31,6 +32,12 @@ FieldGroup::FieldGroup(QWidget* page, std::span<const FieldRow> table) : rows_(t
             box->setToolTip(QString::fromUtf16(field.startHint));
         factors_.push_back(field.unitBox ? LookupUnit(field.letter, field.startIndex).factor : 1.0);
         letters_.push_back(field.letter);
+        const int index = static_cast<int>(letters_.size()) - 1;
+        AddFieldMenu(fields_.back().edit, [this, index] {
+            const QComboBox* unit = boxes_[index];
+            return FieldQuantity{letters_[index],
+                                 unit ? LookupUnit(letters_[index], unit->currentIndex()).factor : 1.0};
+        });
     }
 }
 

@@ -15,6 +15,7 @@
 #include "pages/coils/TTS26Page.h"
 #include "pages/colourcode/TColorLPage.h"
 #include "pages/colourcode/TColorRPage.h"
+#include "pages/parts/TPartsPage.h"
 #include "pages/resistive/TCDPage.h"
 #include "pages/resistive/TOmPage.h"
 #include "pages/resistive/TR1R2EUIPage.h"
@@ -33,7 +34,7 @@ TCalcPage* Make(QWidget* parent)
 }
 } // namespace
 
-const std::array<PageInfo, 26> Pages = {{
+const std::array<PageInfo, 27> Pages = {{
     {"TS1", u"Колебательный контур параллельный и последовательный", "N7", &Make<TLCFPage>},
     {"TS3", u"НЧ", "N13", &Make<TFNPage>},
     {"TS4", u"ВЧ", "N14", &Make<TFVPage>},
@@ -59,5 +60,6 @@ const std::array<PageInfo, 26> Pages = {{
     {"TS28", u"Транзисторы", "N16", &Make<TAnalogTrPage>},
     {"TS30", u"Микросхемы", "N22", &Make<TAnalogMkPage>},
     {"TS31", u"Катушки на ферритовом сердечнике", "N20", &Make<TL5Page>},
+    {"TSParts", u"Номиналы", "NParts", &Make<TPartsPage>},
     {"TSCoil", u"Катушка точно", "NCoil", &Make<TCoilPage>},
 }};

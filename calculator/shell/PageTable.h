@@ -1,6 +1,7 @@
 #pragma once
-// The pages of the main form in their fixed order (the order of the tabs and of closing),
-// with their tab captions, the menu items that open them and how each page is built.
+// The pages of the main form in their fixed order (the order of the tabs and of closing), with
+// their tab captions, the menu items that open them and how each page is built: the 25 pages of
+// the calculator's tradition, then the standard values page and the exact coil page.
 #include <array>
 
 class TCalcPage;
@@ -13,4 +14,4 @@ struct PageInfo {
     TCalcPage* (*create)(QWidget* parent); // nullptr: not built yet, an empty tab stands in
 };
 
-extern const std::array<PageInfo, 26> Pages;
+extern const std::array<PageInfo, 27> Pages;

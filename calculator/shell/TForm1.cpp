@@ -104,6 +104,8 @@ void TForm1::BuildMenu()
     QMenu* n31 = submenu(n12, "N31", QStringLiteral("Реактивное"));
     opens(n31, "LC1", QStringLiteral("L, C"));
     opens(n31, "N34", QStringLiteral("Гасящий конденсатор"));
+    n2->addSeparator();
+    opens(n2, "NParts", QStringLiteral("Подбор номиналов"));
 
     QMenu* n3 = submenu(bar, "N3", QStringLiteral("Маркировка"));
     opens(n3, "N35", QStringLiteral("Сопротивление"));

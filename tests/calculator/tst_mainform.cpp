@@ -99,8 +99,11 @@ private slots:
             top << a->objectName() + u'=' + a->text();
         QCOMPARE(top, (QStringList{"N1=Файл", "N23=Калькулятор", "N2=Расчёты", "N3=Маркировка", "N4=Аналоги"}));
         QCOMPARE(children("N1"), QStringList{"N6=О программе"});
-        QCOMPARE(children("N2"), (QStringList{"N5=Колебательный контур", "N9=Фильтры", "N10=Индуктивность",
-                                              "N11=Трансформаторы", "N12=Сопротивление"}));
+        // The standard values page closes the list, after a separator.
+        QCOMPARE(children("N2"),
+                 (QStringList{"N5=Колебательный контур", "N9=Фильтры", "N10=Индуктивность", "N11=Трансформаторы",
+                              "N12=Сопротивление", "=", "NParts=Подбор номиналов"}));
+        QVERIFY(Item(form, "N2")->menu()->actions().at(5)->isSeparator());
         QCOMPARE(children("N5"), (QStringList{"N7=Параллельный  и последовательный", "N8=Расширенный"}));
         QCOMPARE(children("N9"), (QStringList{"N13=НЧ", "N14=ВЧ", "N15=Полосовой"}));
         QCOMPARE(children("N10"),

@@ -1,0 +1,503 @@
+#include "parts_formulas.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <tuple>
+
+namespace parts {
+
+namespace {
+
+// IEC 60063:2015, tables of the E series (one decade each, as published).
+constexpr int kE3[] = {10, 22, 47};
+constexpr int kE6[] = {10, 15, 22, 33, 47, 68};
+constexpr int kE12[] = {10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
+constexpr int kE24[] = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30, 33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
+constexpr int kE48[] = {100, 105, 110, 115, 121, 127, 133, 140, 147, 154, 162, 169, 178, 187, 196, 205,
+                        215, 226, 237, 249, 261, 274, 287, 301, 316, 332, 348, 365, 383, 402, 422, 442,
+                        464, 487, 511, 536, 562, 590, 619, 649, 681, 715, 750, 787, 825, 866, 909, 953};
+constexpr int kE96[] = {100, 102, 105, 107, 110, 113, 115, 118, 121, 124, 127, 130, 133, 137, 140, 143,
+                        147, 150, 154, 158, 162, 165, 169, 174, 178, 182, 187, 191, 196, 200, 205, 210,
+                        215, 221, 226, 232, 237, 243, 249, 255, 261, 267, 274, 280, 287, 294, 301, 309,
+                        316, 324, 332, 340, 348, 357, 365, 374, 383, 392, 402, 412, 422, 432, 442, 453,
+                        464, 475, 487, 499, 511, 523, 536, 549, 562, 576, 590, 604, 619, 634, 649, 665,
+                        681, 698, 715, 732, 750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976};
+constexpr int kE192[] = {
+    100, 101, 102, 104, 105, 106, 107, 109, 110, 111, 113, 114, 115, 117, 118, 120, 121, 123, 124, 126, 127, 129,
+    130, 132, 133, 135, 137, 138, 140, 142, 143, 145, 147, 149, 150, 152, 154, 156, 158, 160, 162, 164, 165, 167,
+    169, 172, 174, 176, 178, 180, 182, 184, 187, 189, 191, 193, 196, 198, 200, 203, 205, 208, 210, 213, 215, 218,
+    221, 223, 226, 229, 232, 234, 237, 240, 243, 246, 249, 252, 255, 258, 261, 264, 267, 271, 274, 277, 280, 284,
+    287, 291, 294, 298, 301, 305, 309, 312, 316, 320, 324, 328, 332, 336, 340, 344, 348, 352, 357, 361, 365, 370,
+    374, 379, 383, 388, 392, 397, 402, 407, 412, 417, 422, 427, 432, 437, 442, 448, 453, 459, 464, 470, 475, 481,
+    487, 493, 499, 505, 511, 517, 523, 530, 536, 542, 549, 556, 562, 569, 576, 583, 590, 597, 604, 612, 619, 626,
+    634, 642, 649, 657, 665, 673, 681, 690, 698, 706, 715, 723, 732, 741, 750, 759, 768, 777, 787, 796, 806, 816,
+    825, 835, 845, 856, 866, 876, 887, 898, 909, 920, 931, 942, 953, 965, 976, 988};
+
+constexpr double kSame = 1e-12; // neighbours: values this close (relative) are equal
+constexpr double kTie = 1e-9;   // combinations this close to the best deviation are tied
+constexpr double kExcludeMatch = 1e-9;
+
+struct Unit {
+    const char* name;
+    int exponent;
+};
+constexpr Unit kResistanceUnits[] = {{"мОм", -3}, {"Ом", 0}, {"кОм", 3}, {"МОм", 6}, {"ГОм", 9}};
+constexpr Unit kCapacitanceUnits[] = {{"пФ", -12}, {"нФ", -9}, {"мкФ", -6}};
+constexpr Unit kInductanceUnits[] = {{"нГн", -9}, {"мкГн", -6}, {"мГн", -3}, {"Гн", 0}};
+constexpr Unit kVoltageUnits[] = {{"мВ", -3}, {"В", 0}, {"кВ", 3}};
+
+std::span<const Unit> UnitsOf(Quantity quantity)
+{
+    switch (quantity) {
+    case Quantity::Capacitance: return kCapacitanceUnits;
+    case Quantity::Inductance: return kInductanceUnits;
+    case Quantity::Voltage: return kVoltageUnits;
+    case Quantity::Resistance: break;
+    }
+    return kResistanceUnits;
+}
+
+// The unit that puts a value whose leading digit stands at 10^order in [1; 1000), held at the
+// ends of the ladder.
+const Unit& UnitFor(Quantity quantity, int order)
+{
+    const auto units = UnitsOf(quantity);
+    const Unit* pick = &units.front();
+    for (const Unit& unit : units)
+        if (unit.exponent <= order)
+            pick = &unit;
+    return *pick;
+}
+
+// Digits with the separator after `integerDigits` of them (zeros added either side as needed).
+std::string PlaceDigits(const std::string& digits, int integerDigits, char separator)
+{
+    const int length = static_cast<int>(digits.size());
+    if (integerDigits >= length)
+        return digits + std::string(static_cast<std::size_t>(integerDigits - length), '0');
+    if (integerDigits <= 0)
+        return std::string("0") + separator + std::string(static_cast<std::size_t>(-integerDigits), '0') + digits;
+    return digits.substr(0, static_cast<std::size_t>(integerDigits)) + separator
+           + digits.substr(static_cast<std::size_t>(integerDigits));
+}
+
+// A positive value rounded to four significant digits: the digits and the power of ten of the
+// first one.
+std::pair<std::string, int> FourDigits(double value)
+{
+    char buffer[40];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 3);
+    const std::string text(buffer, result.ptr); // "1.194e+00"
+    const std::size_t e = text.find('e');
+    std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+    int order = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), order);
+    return {digits, order};
+}
+
+double Pow10Times(int digits, int exponent)
+{
+    // Exact powers of ten up to 1e22 keep the usual values correctly rounded ("4.7e-9").
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (exponent >= 0 && exponent <= 22)
+        return digits * kPowers[exponent];
+    if (exponent < 0 && exponent >= -22)
+        return digits / kPowers[-exponent];
+    return static_cast<double>(digits * std::pow(10.0L, static_cast<long double>(exponent)));
+}
+
+bool Usable(double x) { return std::isfinite(x) && x > 0 && x >= 1e-250 && x <= 1e250; }
+
+double Join(double a, double b) { return a + b; }
+double Split(double a, double b) { return a * b / (a + b); }
+
+// One combination found: its form and the indexes of its parts, in schema order.
+struct Found {
+    Form form;
+    std::array<int, 3> index;
+    int count;
+    double value;
+    double deviation;
+    auto Key() const { return std::tie(form, index); }
+};
+
+// Keeps every combination within kTie of the best deviation seen so far.
+class Collector {
+public:
+    explicit Collector(double target) : target_(target) {}
+
+    double Best() const { return best_; }
+    // Upper bound for a value still worth looking at, relative to the target.
+    double Slack() const { return 1 + best_ + kTie; }
+
+    void Offer(Form form, std::array<int, 3> index, int count, double value)
+    {
+        const double deviation = std::fabs(value / target_ - 1);
+        if (!(deviation <= best_ + kTie))
+            return;
+        if (deviation < best_) {
+            // Those left behind by a step within the tie are dropped at the end.
+            const bool step = deviation < best_ - kTie;
+            best_ = deviation;
+            if (step)
+                std::erase_if(found_, [this](const Found& f) { return f.deviation > best_ + kTie; });
+        }
+        found_.push_back({form, index, count, value, deviation});
+    }
+
+    // The tied best, each once, in the order of their forms and then of their parts.
+    std::vector<Found> Take()
+    {
+        std::erase_if(found_, [this](const Found& f) { return f.deviation > best_ + kTie; });
+        std::sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) { return a.Key() < b.Key(); });
+        found_.erase(std::unique(found_.begin(), found_.end(),
+                                 [](const Found& a, const Found& b) { return a.Key() == b.Key(); }),
+                     found_.end());
+        return std::move(found_);
+    }
+
+private:
+    double target_;
+    double best_ = std::numeric_limits<double>::infinity();
+    std::vector<Found> found_;
+};
+
+// Index of the first value above an ideal that only falls while the walk goes on.
+class Walker {
+public:
+    explicit Walker(const std::vector<double>& values) : values_(values), at_(static_cast<int>(values.size())) {}
+    void Reset() { at_ = static_cast<int>(values_.size()); }
+    int Above(double ideal)
+    {
+        while (at_ > 0 && values_[at_ - 1] > ideal)
+            --at_;
+        return at_;
+    }
+    int Size() const { return static_cast<int>(values_.size()); }
+
+private:
+    const std::vector<double>& values_;
+    int at_;
+};
+
+// The values on either side of an ideal third part: the best one of a combination that grows with
+// it is one of them. An ideal that is no positive number (nothing reaches the target) leaves the
+// smallest or the largest part.
+template <class Visit>
+void AroundIdeal(Walker& walker, double ideal, Visit visit)
+{
+    const int n = walker.Size();
+    if (!(ideal > 0) || !std::isfinite(ideal)) {
+        visit(0);
+        if (n > 1)
+            visit(n - 1);
+        return;
+    }
+    const int above = walker.Above(ideal);
+    if (above < n)
+        visit(above);
+    if (above > 0)
+        visit(above - 1);
+}
+
+std::array<int, 3> Sorted(int a, int b, int c)
+{
+    std::array<int, 3> index{a, b, c};
+    std::sort(index.begin(), index.end());
+    return index;
+}
+
+} // namespace
+
+std::span<const int> SeriesDigits(Series series)
+{
+    switch (series) {
+    case Series::E3: return kE3;
+    case Series::E6: return kE6;
+    case Series::E12: return kE12;
+    case Series::E24: return kE24;
+    case Series::E48: return kE48;
+    case Series::E96: return kE96;
+    case Series::E192: return kE192;
+    }
+    return kE24;
+}
+
+int SignificantDigits(Series series) { return series >= Series::E48 ? 3 : 2; }
+
+const char* SeriesName(Series series)
+{
+    static constexpr const char* kNames[] = {"E3", "E6", "E12", "E24", "E48", "E96", "E192"};
+    return kNames[static_cast<int>(series)];
+}
+
+double StdValue::Value() const { return Valid() ? Pow10Times(digits, exponent) : 0.0; }
+
+std::vector<StdValue> ValuesBetween(double low, double high, Series series)
+{
+    std::vector<StdValue> values;
+    if (!Usable(low) || !Usable(high) || low > high)
+        return values;
+    const int figures = SignificantDigits(series);
+    const int first = static_cast<int>(std::floor(std::log10(low))) - 1;
+    const int last = static_cast<int>(std::floor(std::log10(high))) + 1;
+    for (int decade = first; decade <= last; ++decade)
+        for (int digits : SeriesDigits(series)) {
+            const StdValue v{digits, decade - (figures - 1), figures};
+            const double value = v.Value();
+            if (value >= low * (1 - kSame) && value <= high * (1 + kSame))
+                values.push_back(v);
+        }
+    return values;
+}
+
+Neighbours FindNeighbours(double x, Series series)
+{
+    Neighbours n;
+    if (!Usable(x))
+        return n;
+    const int figures = SignificantDigits(series);
+    const int decade = static_cast<int>(std::floor(std::log10(x)));
+    const auto table = SeriesDigits(series);
+    const int size = static_cast<int>(table.size());
+    for (int d = decade - 1; d <= decade + 1; ++d) {
+        // Where x falls among this decade's digits; the exact comparison is made on the values
+        // either side.
+        const int exponent = d - (figures - 1);
+        const double scaled = x / Pow10Times(1, exponent);
+        const int at = static_cast<int>(std::lower_bound(table.begin(), table.end(), scaled) - table.begin());
+        for (int q = std::max(0, at - 1); q <= std::min(size - 1, at + 1); ++q) {
+            const StdValue v{table[q], exponent, figures};
+            const double value = v.Value();
+            if (value <= x * (1 + kSame) && (!n.down.Valid() || value > n.down.Value()))
+                n.down = v;
+            if (value >= x * (1 - kSame) && (!n.up.Valid() || value < n.up.Value()))
+                n.up = v;
+        }
+    }
+    if (n.down == n.up) {
+        n.nearest = n.up;
+    } else {
+        // |ln(up/x)| <= |ln(x/down)| exactly when up * down <= x * x; a tie goes up.
+        const long double square = static_cast<long double>(x) * x;
+        n.nearest = static_cast<long double>(n.up.Value()) * n.down.Value() <= square ? n.up : n.down;
+    }
+    return n;
+}
+
+std::string ErrorText(double value, double target, char separator)
+{
+    const double percent = (value - target) / target * 100;
+    if (!std::isfinite(percent))
+        return {};
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(percent), std::chars_format::fixed, 2);
+    std::string text(buffer, result.ptr);
+    const bool zero = text == "0.00";
+    std::replace(text.begin(), text.end(), '.', separator);
+    if (!zero)
+        text.insert(text.begin(), percent > 0 ? '+' : '-');
+    return text + " %";
+}
+
+std::string ValueText(const StdValue& value, Quantity quantity, char separator)
+{
+    if (!value.Valid())
+        return {};
+    const int order = value.figures - 1 + value.exponent;
+    const Unit& unit = UnitFor(quantity, order);
+    return PlaceDigits(std::to_string(value.digits), order - unit.exponent + 1, separator) + " " + unit.name;
+}
+
+std::string FourDigitsText(double value, Quantity quantity, char separator)
+{
+    if (!std::isfinite(value) || !(value > 0))
+        return {};
+    const auto [digits, order] = FourDigits(value);
+    const Unit& unit = UnitFor(quantity, order);
+    return PlaceDigits(digits, order - unit.exponent + 1, separator) + " " + unit.name;
+}
+
+std::string RangeText(double low, double high, Quantity quantity, char separator)
+{
+    if (!std::isfinite(low) || !std::isfinite(high) || !(low > 0) || !(high >= low))
+        return {};
+    const auto [highDigits, highOrder] = FourDigits(high);
+    const auto [lowDigits, lowOrder] = FourDigits(low);
+    const Unit& unit = UnitFor(quantity, highOrder);
+    return PlaceDigits(lowDigits, lowOrder - unit.exponent + 1, separator) + " … "
+           + PlaceDigits(highDigits, highOrder - unit.exponent + 1, separator) + " " + unit.name;
+}
+
+std::vector<Combination> BestCombinations(double x, Series series, int count, const std::vector<double>& excluded,
+                                          std::size_t limit, const std::atomic<bool>* stop)
+{
+    if (!Usable(x) || (count != 2 && count != 3))
+        return {};
+    std::vector<StdValue> parts = ValuesBetween(x / 1000, x * 1000, series);
+    std::erase_if(parts, [&](const StdValue& part) {
+        const double value = part.Value();
+        return std::any_of(excluded.begin(), excluded.end(), [value](double ex) {
+            return std::isfinite(ex) && ex > 0 && std::fabs(value / ex - 1) <= kExcludeMatch;
+        });
+    });
+    const int n = static_cast<int>(parts.size());
+    if (n == 0)
+        return {};
+    std::vector<double> v(parts.size());
+    std::transform(parts.begin(), parts.end(), v.begin(), [](const StdValue& p) { return p.Value(); });
+    const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
+
+    Collector best(x);
+    Walker walker(v);
+    if (count == 2) {
+        for (int i = 0; i < n; ++i) {
+            const double a = v[i];
+            // a ⊕ b: b = x - a.
+            walker.Reset();
+            AroundIdeal(walker, x - a, [&](int k) { best.Offer(Form::Join2, Sorted(i, k, -1), 2, Join(a, v[k])); });
+            // a ⊘ b: 1/b = 1/x - 1/a.
+            walker.Reset();
+            AroundIdeal(walker, a > x ? a * x / (a - x) : 0,
+                        [&](int k) { best.Offer(Form::Split2, Sorted(i, k, -1), 2, Split(a, v[k])); });
+        }
+    } else {
+        // a ⊕ b ⊕ c with a <= b <= c: 3a and a + 2b stay within reach of x.
+        for (int i = 0; i < n && 3 * v[i] <= x * best.Slack(); ++i) {
+            if (stopped())
+                return {};
+            walker.Reset();
+            for (int j = i; j < n && v[i] + 2 * v[j] <= x * best.Slack(); ++j)
+                AroundIdeal(walker, x - v[i] - v[j],
+                            [&](int k) { best.Offer(Form::Join3, Sorted(i, j, k), 3, v[i] + v[j] + v[k]); });
+        }
+        // a ⊘ b ⊘ c with a <= b <= c: the result lies between a/3 and a.
+        for (int i = 0; i < n && v[i] <= 3 * x * best.Slack(); ++i) {
+            if (stopped())
+                return {};
+            if (v[i] < x * (1 - best.Best() - kTie))
+                continue;
+            walker.Reset();
+            for (int j = i; j < n; ++j) {
+                const double ab = Split(v[i], v[j]);
+                if (1 / (1 / v[i] + 2 / v[j]) > x * best.Slack())
+                    break;
+                AroundIdeal(walker, ab > x ? ab * x / (ab - x) : 0,
+                            [&](int k) { best.Offer(Form::Split3, Sorted(i, j, k), 3, Split(ab, v[k])); });
+            }
+        }
+        // a ⊕ (b ⊘ c) with b <= c: b ⊘ c lies between b/2 and b.
+        for (int j = 0; j < n && v[j] / 2 <= x * best.Slack(); ++j) {
+            if (stopped())
+                return {};
+            walker.Reset();
+            for (int k = j; k < n; ++k) {
+                const double bc = Split(v[j], v[k]);
+                if (bc > x * best.Slack())
+                    break;
+                AroundIdeal(walker, x - bc, [&](int i) { best.Offer(Form::JoinSplit, {i, j, k}, 3, Join(v[i], bc)); });
+            }
+        }
+        // a ⊘ (b ⊕ c) with b <= c: the result lies below both a and b + c.
+        for (int j = 0; j < n; ++j) {
+            if (stopped())
+                return {};
+            walker.Reset();
+            for (int k = j; k < n; ++k) {
+                const double bc = Join(v[j], v[k]);
+                if (bc < x * (1 - best.Best() - kTie))
+                    continue;
+                AroundIdeal(walker, bc > x ? bc * x / (bc - x) : 0, [&](int i) {
+                    best.Offer(Form::SplitJoin, {i, j, k}, 3, Split(v[i], bc));
+                });
+            }
+        }
+    }
+    if (stopped())
+        return {};
+
+    std::vector<Combination> result;
+    for (const Found& f : best.Take()) {
+        if (result.size() >= limit)
+            break;
+        Combination c{f.form, {}, f.value, f.deviation};
+        const int first = f.count == 2 ? 1 : 0; // Sorted(i, k, -1) puts the -1 first
+        for (int p = first; p < 3; ++p)
+            c.parts.push_back(parts[f.index[p]]);
+        result.push_back(std::move(c));
+    }
+    return result;
+}
+
+std::string SchemaText(const Combination& combination, Quantity quantity, char separator)
+{
+    const bool capacitor = quantity == Quantity::Capacitance;
+    const std::string join = capacitor ? " ∥ " : " + ";
+    const std::string split = capacitor ? " + " : " ∥ ";
+    std::vector<std::string> p;
+    for (const StdValue& part : combination.parts)
+        p.push_back(ValueText(part, quantity, separator));
+    if (p.size() == 2)
+        return p[0] + (combination.form == Form::Join2 ? join : split) + p[1];
+    if (p.size() != 3)
+        return {};
+    switch (combination.form) {
+    case Form::Join3: return p[0] + join + p[1] + join + p[2];
+    case Form::Split3: return p[0] + split + p[1] + split + p[2];
+    case Form::JoinSplit: return p[0] + join + "(" + p[1] + split + p[2] + ")";
+    case Form::SplitJoin: return p[0] + split + "(" + p[1] + join + p[2] + ")";
+    default: return {};
+    }
+}
+
+double DividerRatio(double r1, double r2, double load)
+{
+    const double r2e = load > 0 ? Split(r2, load) : r2;
+    return r2e / (r1 + r2e);
+}
+
+std::optional<DividerPair> BestDivider(double vin, double vout, double load, double total, Series series)
+{
+    if (!Usable(vin) || !Usable(vout) || !Usable(total) || vout >= vin || !std::isfinite(load) || load < 0)
+        return std::nullopt;
+    const double k = vout / vin;
+    const double root10 = std::sqrt(10.0);
+    const double lowSum = total / root10, highSum = total * root10;
+    std::optional<DividerPair> best;
+    double bestDistance = 0;
+    // R1 + R2 <= R2 / k, so R2 >= k * lowSum; R2 < R1 + R2 <= highSum.
+    for (const StdValue& r2 : ValuesBetween(k * lowSum / 1.1, highSum, series)) {
+        const double R2 = r2.Value();
+        const double r2e = load > 0 ? Split(R2, load) : R2;
+        const Neighbours around = FindNeighbours(r2e * (1 - k) / k, series);
+        for (const StdValue& r1 : {around.down, around.up}) {
+            if (!r1.Valid())
+                continue;
+            const double sum = r1.Value() + R2;
+            if (sum < lowSum * (1 - kSame) || sum > highSum * (1 + kSame))
+                continue;
+            const double ratio = DividerRatio(r1.Value(), R2, load);
+            const double deviation = std::fabs(ratio / k - 1);
+            const double distance = std::fabs(std::log(sum / total));
+            const bool better = !best || deviation < best->deviation - kTie
+                                || (deviation <= best->deviation + kTie && distance < bestDistance);
+            if (better) {
+                best = DividerPair{r1, r2, ratio, deviation};
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
+}
+
+Range DividerWorstCase(double vin, double r1, double r2, double load, double tolerance)
+{
+    // The output rises with R2 and falls with R1.
+    return {vin * DividerRatio(r1 * (1 + tolerance), r2 * (1 - tolerance), load),
+            vin * DividerRatio(r1 * (1 - tolerance), r2 * (1 + tolerance), load)};
+}
+
+} // namespace parts

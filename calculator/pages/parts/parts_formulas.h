@@ -1,0 +1,117 @@
+#pragma once
+// Standard values of resistors, capacitors and inductors: the E series of IEC 60063 (E3 to E192,
+// every decade), the nearest value and its neighbours, two- and three-part combinations and the
+// resistor pair of a voltage divider with its worst-case output. Plain C++, no Qt: texts are UTF-8
+// with the decimal separator the caller gives.
+#include <array>
+#include <atomic>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace parts {
+
+enum class Series : int { E3, E6, E12, E24, E48, E96, E192 };
+inline constexpr std::array<Series, 7> AllSeries = {Series::E3,  Series::E6,  Series::E12, Series::E24,
+                                                    Series::E48, Series::E96, Series::E192};
+
+// Quantities whose values are shown with a unit ladder (milli..giga by thousands).
+enum class Quantity : int { Resistance, Capacitance, Inductance, Voltage };
+
+// One decade of a series as IEC 60063 publishes it: the significant digits, ascending
+// (E3 to E24 two digits, 10..91; E48 to E192 three, 100..988).
+std::span<const int> SeriesDigits(Series series);
+// How many significant digits the series' values carry (2 or 3).
+int SignificantDigits(Series series);
+// "E24".
+const char* SeriesName(Series series);
+
+// A standard value: digits * 10^exponent, written with exactly `figures` significant digits.
+struct StdValue {
+    int digits = 0;
+    int exponent = 0;
+    int figures = 2;
+    double Value() const;
+    bool Valid() const { return digits > 0; }
+    friend bool operator==(const StdValue&, const StdValue&) = default;
+};
+
+// The standard value at or below x, the one at or above x (a value within 1e-12 relative counts as
+// equal, so a standard value is its own neighbour both ways) and the nearer of the two on a ratio
+// scale (|ln(v/x)|, the boundary between neighbours a < b is sqrt(ab); an exact tie goes up).
+// All invalid unless x is finite and positive.
+struct Neighbours {
+    StdValue nearest, down, up;
+};
+Neighbours FindNeighbours(double x, Series series);
+
+// Every standard value of a series from `low` to `high` (each within 1e-12 relative), ascending.
+std::vector<StdValue> ValuesBetween(double low, double high, Series series);
+
+// (value - target) / target in percent with two decimals and its sign ("+0,50 %", "-5,26 %");
+// anything that rounds to zero is "0,00 %".
+std::string ErrorText(double value, double target, char separator);
+
+// A standard value with the unit that puts its mantissa in [1; 1000) (held at the ends of the
+// quantity's units) and exactly its series' digits: "4,7 кОм", "9,20 Ом", "1,0 кОм", "2200 мкФ".
+std::string ValueText(const StdValue& value, Quantity quantity, char separator);
+// Any positive value in base units with four significant digits and its unit: "1,234 кОм".
+// Empty for a value that is not finite and positive.
+std::string FourDigitsText(double value, Quantity quantity, char separator);
+// Two values in the unit of the larger, four significant digits each: "1,176 … 1,212 В".
+std::string RangeText(double low, double high, Quantity quantity, char separator);
+
+// Combinations of standard parts. "Join" is the connection whose values add (series resistors and
+// inductors, parallel capacitors), "Split" the one whose reciprocals add.
+enum class Form : int {
+    Join2,     // a ⊕ b
+    Split2,    // a ⊘ b
+    Join3,     // a ⊕ b ⊕ c
+    Split3,    // a ⊘ b ⊘ c
+    JoinSplit, // a ⊕ (b ⊘ c)
+    SplitJoin, // a ⊘ (b ⊕ c)
+};
+
+struct Combination {
+    Form form = Form::Join2;
+    // Parts in the order the schema writes them: the single part of a bracketed form first, then
+    // the others ascending.
+    std::vector<StdValue> parts;
+    double value = 0;     // what the combination gives
+    double deviation = 0; // |value / target - 1|
+};
+
+// The best combinations of `count` parts (2 or 3) for a target x > 0: parts from x/1000 to 1000x,
+// excluding the values listed (matched to 1e-9 relative), each value usable more than once,
+// orderings of the same parts counted once. Every combination within 1e-9 of the best deviation
+// is returned, best first, at most `limit`. A set `stop` flag ends the search early (the result is
+// then incomplete). Empty when x is not finite and positive.
+std::vector<Combination> BestCombinations(double x, Series series, int count, const std::vector<double>& excluded,
+                                          std::size_t limit = 20, const std::atomic<bool>* stop = nullptr);
+
+// "33 Ом + 1,2 кОм", "1,0 кОм + (4,7 кОм ∥ 47 кОм)"; capacitors join in parallel (∥) and split
+// in series (+).
+std::string SchemaText(const Combination& combination, Quantity quantity, char separator);
+
+// A voltage divider R1 (top) and R2 (bottom, loaded by `load` ohms, 0: no load).
+struct DividerPair {
+    StdValue r1, r2;
+    double ratio = 0;     // Vout / Vin the pair gives under the load
+    double deviation = 0; // |ratio / wanted - 1|
+};
+// Output ratio of a loaded divider.
+double DividerRatio(double r1, double r2, double load);
+// For every R2 of the series the ideal R1 and its two neighbours; pairs whose sum lies within a
+// factor sqrt(10) of `total` count. Ranked by deviation, then by |ln((R1 + R2) / total)|.
+// Nothing when vin, vout or total is not finite and positive, vout >= vin or the load is negative.
+std::optional<DividerPair> BestDivider(double vin, double vout, double load, double total, Series series);
+
+// Output range when each resistor is off by `tolerance` (0.01) in the direction that moves the
+// output most; the load is exact.
+struct Range {
+    double low = 0, high = 0;
+};
+Range DividerWorstCase(double vin, double r1, double r2, double load, double tolerance);
+
+} // namespace parts

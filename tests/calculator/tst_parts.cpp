@@ -1,0 +1,621 @@
+// The standard values page driven through its widgets under a comma and a point separator, and
+// the "Подобрать номинал…" item of the number fields of other pages.
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <memory>
+
+#include "ProFun/Fields.h"
+#include "TestSupport.h"
+#include "pages/parts/TPartsPage.h"
+#include "shell/Application.h"
+#include "shell/FieldMenu.h"
+#include "shell/TForm1.h"
+#include "shell/TPageControl.h"
+
+namespace {
+const QColor kRed(255, 0, 0);
+
+QStringList Row(QTableWidget* grid, int r)
+{
+    QStringList cells;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        cells << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+    return cells;
+}
+
+QStringList Items(QComboBox* box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
+QStringList Texts(std::initializer_list<QLabel*> labels)
+{
+    QStringList texts;
+    for (QLabel* label : labels)
+        texts << label->text();
+    return texts;
+}
+
+QStringList Localised(QStringList texts)
+{
+    for (QString& t : texts)
+        t = L(t);
+    return texts;
+}
+
+QAction* PartsItem(QMenu* menu) { return menu->findChild<QAction*>(QStringLiteral("FieldParts")); }
+} // namespace
+
+class TestParts : public QObject {
+    Q_OBJECT
+
+    static void Locales()
+    {
+        AddLocaleColumns();
+        QTest::newRow("comma") << CommaLocale();
+        QTest::newRow("point") << PointLocale();
+    }
+
+private slots:
+    void initTestCase() { SetUpApplication(*qApp); }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void startState_data() { Locales(); }
+    void startState()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        TPartsPage page;
+        QCOMPARE(page.objectName(), QStringLiteral("TSParts"));
+        for (QLineEdit* e : {page.PartsValue, page.PartsExclude, page.PartsVin, page.PartsVout, page.PartsLoad})
+            QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
+        QCOMPARE(page.PartsTotal->text(), QStringLiteral("10"));
+        QCOMPARE(Items(page.PartsUnit), (QStringList{"мОм", "Ом", "кОм", "МОм", "ГОм"}));
+        QCOMPARE(page.PartsUnit->currentText(), QStringLiteral("Ом"));
+        QCOMPARE(Items(page.PartsSeries), (QStringList{"E3", "E6", "E12", "E24", "E48", "E96", "E192"}));
+        QCOMPARE(page.PartsSeries->currentText(), QStringLiteral("E24"));
+        QCOMPARE(Items(page.PartsLoadUnit), (QStringList{"Ом", "кОм", "МОм"}));
+        QCOMPARE(page.PartsLoadUnit->currentText(), QStringLiteral("кОм"));
+        QCOMPARE(page.PartsTotalUnit->currentText(), QStringLiteral("кОм"));
+        // Radio groups are group boxes whose radio buttons, in order, are the items.
+        QStringList kinds, counts;
+        for (QRadioButton* r : page.PartsKind->findChildren<QRadioButton*>())
+            kinds << r->text() + (r->isChecked() ? QStringLiteral("*") : QString());
+        for (QRadioButton* r : page.PartsCount->findChildren<QRadioButton*>())
+            counts << r->text() + (r->isChecked() ? QStringLiteral("*") : QString());
+        QCOMPARE(kinds, (QStringList{"Сопротивление*", "Ёмкость", "Индуктивность"}));
+        QCOMPARE(counts, (QStringList{"2 детали*", "3 детали"}));
+        QCOMPARE(page.PartsGrid->rowCount(), 0);
+        QStringList headers;
+        for (int c = 0; c < page.PartsGrid->columnCount(); ++c)
+            headers << page.PartsGrid->horizontalHeaderItem(c)->text();
+        QCOMPARE(headers, (QStringList{"Схема", "Значение", "Ошибка"}));
+        for (QLabel* l :
+             {page.PartsNearest, page.PartsDown, page.PartsUp, page.PartsNearestErr, page.PartsDownErr, page.PartsUpErr,
+              page.PartsR1, page.PartsR2, page.PartsVreal, page.PartsRatioErr, page.PartsTol1, page.PartsTol5})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName()));
+    }
+
+    // Nearest, at or below, at or above and their errors, as typed key by key.
+    void nearest_data()
+    {
+        AddLocaleColumns();
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("series");
+        QTest::addColumn<QStringList>("shown"); // nearest, down, up, their errors
+        const QList<std::pair<const char*, QLocale>> locales = {{"comma", CommaLocale()}, {"point", PointLocale()}};
+        for (const auto& [sep, locale] : locales) {
+            const auto row = [&](const char* name) -> QTestData& {
+                return QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(sep), QLatin1String(name))))
+                       << locale;
+            };
+            row("4,7 kOhm E24") << 0 << "4,7" << 2 << 3
+                                << QStringList{"4,7 кОм", "4,7 кОм", "4,7 кОм", "0,00 %", "0,00 %", "0,00 %"};
+            row("9,9 Ohm up the decade") << 0 << "9,9" << 1 << 3
+                                         << QStringList{"10 Ом", "9,1 Ом", "10 Ом", "+1,01 %", "-8,08 %", "+1,01 %"};
+            row("2533 pF E12") << 1 << "2533" << 0 << 2
+                               << QStringList{"2,7 нФ", "2,2 нФ", "2,7 нФ", "+6,59 %", "-13,15 %", "+6,59 %"};
+            row("9,2 Ohm E192") << 0 << "9,2" << 1 << 6
+                                << QStringList{"9,20 Ом", "9,20 Ом", "9,20 Ом", "0,00 %", "0,00 %", "0,00 %"};
+            row("12 uH E6") << 2 << "12" << 1 << 1
+                            << QStringList{"10 мкГн", "10 мкГн", "15 мкГн", "-16,67 %", "-16,67 %", "+25,00 %"};
+            row("2200 uF stays in uF") << 1 << "2200" << 2 << 0
+                                       << QStringList{"2200 мкФ", "2200 мкФ", "2200 мкФ", "0,00 %", "0,00 %", "0,00 %"};
+        }
+    }
+    void nearest()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, kind);
+        QFETCH(QString, typed);
+        QFETCH(int, unit);
+        QFETCH(int, series);
+        QFETCH(QStringList, shown);
+        QLocale::setDefault(locale);
+        ErrorRecorder errors;
+        TPartsPage page;
+        page.show();
+        QTest::mouseClick(page.PartsKind->findChildren<QRadioButton*>().at(kind), Qt::LeftButton);
+        PickUnit(page.PartsUnit, unit);
+        PickUnit(page.PartsSeries, series);
+        TypeInto(page.PartsValue, L(typed));
+        QCOMPARE(Texts({page.PartsNearest, page.PartsDown, page.PartsUp, page.PartsNearestErr, page.PartsDownErr,
+                        page.PartsUpErr}),
+                 Localised(shown));
+        QVERIFY(errors.shown.isEmpty());
+    }
+
+    // A unit picked after typing keeps the digits; a quantity picked keeps them too.
+    void unitPickKeepsTheDigits()
+    {
+        QLocale::setDefault(CommaLocale());
+        TPartsPage page;
+        page.show();
+        TypeInto(page.PartsValue, QStringLiteral("47"));
+        QCOMPARE(page.PartsNearest->text(), QStringLiteral("47 Ом"));
+        PickUnit(page.PartsUnit, 2);
+        QCOMPARE(page.PartsValue->text(), QStringLiteral("47"));
+        QCOMPARE(page.PartsNearest->text(), QStringLiteral("47 кОм"));
+        QTest::mouseClick(page.PartsKindC, Qt::LeftButton);
+        QCOMPARE(Items(page.PartsUnit), (QStringList{"пФ", "нФ", "мкФ"}));
+        QCOMPARE(page.PartsValue->text(), QStringLiteral("47"));
+        QCOMPARE(page.PartsNearest->text(), QStringLiteral("47 нФ"));
+        QTest::mouseClick(page.PartsKindL, Qt::LeftButton);
+        QCOMPARE(Items(page.PartsUnit), (QStringList{"нГн", "мкГн", "мГн", "Гн"}));
+        QCOMPARE(page.PartsNearest->text(), QStringLiteral("47 мкГн"));
+    }
+
+    void combinations_data()
+    {
+        AddLocaleColumns();
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("series");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("exclude");
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<int>("rows");
+        const QList<std::pair<const char*, QLocale>> locales = {{"comma", CommaLocale()}, {"point", PointLocale()}};
+        for (const auto& [sep, locale] : locales) {
+            const auto row = [&](const char* name) -> QTestData& {
+                return QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(sep), QLatin1String(name))))
+                       << locale;
+            };
+            row("9 kOhm E6") << 0 << "9" << 2 << 1 << 2 << "" << QStringList{"2,2 кОм + 6,8 кОм", "9,000 кОм", "0,00 %"}
+                             << 1;
+            row("1234 Ohm E12") << 0 << "1234" << 1 << 2 << 2 << ""
+                                << QStringList{"33 Ом + 1,2 кОм", "1,233 кОм", "-0,08 %"} << 1;
+            row("9 kOhm E6 without 2,2") << 0 << "9" << 2 << 1 << 2 << "2,2"
+                                         << QStringList{"15 кОм ∥ 22 кОм", "8,919 кОм", "-0,90 %"} << 1;
+            row("5,7 nF in parallel") << 1 << "5,7" << 1 << 1 << 2 << ""
+                                      << QStringList{"1,0 нФ ∥ 4,7 нФ", "5,700 нФ", "0,00 %"} << 1;
+            row("1234 Ohm E24 three parts") << 0 << "1234" << 1 << 3 << 3 << ""
+                                            << QStringList{"10 Ом + 24 Ом + 1,2 кОм", "1,234 кОм", "0,00 %"} << 8;
+        }
+    }
+    void combinations()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, kind);
+        QFETCH(QString, typed);
+        QFETCH(int, unit);
+        QFETCH(int, series);
+        QFETCH(int, count);
+        QFETCH(QString, exclude);
+        QFETCH(QStringList, first);
+        QFETCH(int, rows);
+        QLocale::setDefault(locale);
+        TPartsPage page;
+        page.show();
+        QTest::mouseClick(page.PartsKind->findChildren<QRadioButton*>().at(kind), Qt::LeftButton);
+        QTest::mouseClick(page.PartsCount->findChildren<QRadioButton*>().at(count - 2), Qt::LeftButton);
+        PickUnit(page.PartsUnit, unit);
+        PickUnit(page.PartsSeries, series);
+        TypeInto(page.PartsExclude, L(exclude));
+        TypeInto(page.PartsValue, L(typed));
+        // Searches that fit in a keystroke are shown before it ends.
+        QVERIFY(!page.Searching());
+        QCOMPARE(page.PartsGrid->rowCount(), rows);
+        QCOMPARE(Row(page.PartsGrid, 0), Localised(first));
+        QCOMPARE(page.PartsExclude->palette().color(QPalette::Base), WindowColor());
+    }
+
+    // Bad input empties what depends on it, without an error box; an unreadable exclusion is
+    // marked red and ignored.
+    void badInput_data() { Locales(); }
+    void badInput()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        ErrorRecorder errors;
+        TPartsPage page;
+        page.show();
+        TypeInto(page.PartsValue, QStringLiteral("9"));
+        PickUnit(page.PartsUnit, 2);
+        PickUnit(page.PartsSeries, 1);
+        QCOMPARE(page.PartsGrid->rowCount(), 1);
+        TypeInto(page.PartsExclude, L(QStringLiteral("2,2; ab")));
+        QCOMPARE(page.PartsExclude->palette().color(QPalette::Base), kRed);
+        QCOMPARE(Row(page.PartsGrid, 0).first(), QStringLiteral("15 кОм ∥ 22 кОм"));
+        TypeInto(page.PartsExclude, QStringLiteral("-1"));
+        QCOMPARE(page.PartsExclude->palette().color(QPalette::Base), kRed);
+        QCOMPARE(Row(page.PartsGrid, 0).first(),
+                 QStringLiteral("2,2 кОм + 6,8 кОм").replace(u',', locale.decimalPoint()));
+        TypeInto(page.PartsExclude, QString());
+        QCOMPARE(page.PartsExclude->palette().color(QPalette::Base), WindowColor());
+        // Typed, or pasted whole (a sign stays when it is not left dangling).
+        for (const QString& bad : {QStringLiteral("0"), QString(), QStringLiteral("-5"), QStringLiteral("ab"),
+                                   QStringLiteral("1E400"), QStringLiteral("1E-400")}) {
+            TypeInto(page.PartsValue, QStringLiteral("9"));
+            QVERIFY(!page.PartsNearest->text().isEmpty());
+            page.PartsValue->setText(bad);
+            QVERIFY2(page.PartsNearest->text().isEmpty(), qPrintable(bad));
+            QVERIFY(page.PartsNearestErr->text().isEmpty());
+            QVERIFY(page.PartsDown->text().isEmpty() && page.PartsUp->text().isEmpty());
+            QCOMPARE(page.PartsGrid->rowCount(), 0);
+        }
+        QVERIFY(errors.shown.isEmpty());
+    }
+
+    void divider_data()
+    {
+        AddLocaleColumns();
+        QTest::addColumn<QString>("vin");
+        QTest::addColumn<QString>("vout");
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<int>("series");
+        QTest::addColumn<QStringList>("shown"); // R1, R2, Vreal, error, 1 %, 5 %
+        const QList<std::pair<const char*, QLocale>> locales = {{"comma", CommaLocale()}, {"point", PointLocale()}};
+        for (const auto& [sep, locale] : locales) {
+            const auto row = [&](const char* name) -> QTestData& {
+                return QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(sep), QLatin1String(name))))
+                       << locale;
+            };
+            const QStringList fiveToOne = {"5,1 кОм", "1,6 кОм",         "1,194 В",
+                                           "-0,50 %", "1,176 … 1,212 В", "1,105 … 1,287 В"};
+            row("5 to 1,2 V") << "5"
+                              << "1,2"
+                              << ""
+                              << "10" << 3 << fiveToOne;
+            row("load 0 is none") << "5"
+                                  << "1,2"
+                                  << "0"
+                                  << "10" << 3 << fiveToOne;
+            row("48:1 E3") << "48"
+                           << "1"
+                           << ""
+                           << "48" << 0 << QStringList{"47 кОм", "1,0 кОм",          "1,000 В",
+                                                       "0,00 %", "0,9806 … 1,020 В", "0,9066 … 1,103 В"};
+            row("loaded half") << "10"
+                               << "5"
+                               << "10"
+                               << "15" << 3 << QStringList{"7,5 кОм", "30 кОм",          "5,000 В",
+                                                           "0,00 %",  "4,969 … 5,031 В", "4,845 … 5,158 В"};
+            const QStringList empty = {"", "", "", "", "", ""};
+            row("vout equals vin") << "5"
+                                   << "5"
+                                   << ""
+                                   << "10" << 3 << empty;
+            row("vout above vin") << "5"
+                                  << "7"
+                                  << ""
+                                  << "10" << 3 << empty;
+            row("no vin") << ""
+                          << "1"
+                          << ""
+                          << "10" << 3 << empty;
+            row("vin 0") << "0"
+                         << "1"
+                         << ""
+                         << "10" << 3 << empty;
+            row("total 0") << "5"
+                           << "1"
+                           << ""
+                           << "0" << 3 << empty;
+            row("no total") << "5"
+                            << "1"
+                            << ""
+                            << "" << 3 << empty;
+        }
+    }
+    void divider()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, vin);
+        QFETCH(QString, vout);
+        QFETCH(QString, load);
+        QFETCH(QString, total);
+        QFETCH(int, series);
+        QFETCH(QStringList, shown);
+        QLocale::setDefault(locale);
+        ErrorRecorder errors;
+        TPartsPage page;
+        page.show();
+        PickUnit(page.PartsSeries, series);
+        TypeInto(page.PartsVin, L(vin));
+        TypeInto(page.PartsVout, L(vout));
+        TypeInto(page.PartsLoad, L(load));
+        TypeInto(page.PartsTotal, L(total));
+        QCOMPARE(
+            Texts({page.PartsR1, page.PartsR2, page.PartsVreal, page.PartsRatioErr, page.PartsTol1, page.PartsTol5}),
+            Localised(shown));
+        QVERIFY(errors.shown.isEmpty());
+    }
+
+    // The total's and the load's units count.
+    void dividerUnits()
+    {
+        QLocale::setDefault(CommaLocale());
+        TPartsPage page;
+        page.show();
+        TypeInto(page.PartsVin, QStringLiteral("5"));
+        TypeInto(page.PartsVout, QStringLiteral("1,2"));
+        PickUnit(page.PartsTotalUnit, 2);
+        QCOMPARE(page.PartsR1->text(), QStringLiteral("5,1 МОм"));
+        QCOMPARE(page.PartsR2->text(), QStringLiteral("1,6 МОм"));
+        TypeInto(page.PartsLoad, QStringLiteral("1"));
+        PickUnit(page.PartsLoadUnit, 2); // a 1 MOhm load on the bottom resistor
+        QVERIFY(page.PartsR2->text() != QStringLiteral("1,6 МОм"));
+        QVERIFY(!page.PartsVreal->text().isEmpty());
+    }
+
+    // Three parts from E48 up search off the window's thread: nothing stale is shown meanwhile,
+    // and the last keystroke's answer is the one that stays.
+    void backgroundSearch_data() { Locales(); }
+    void backgroundSearch()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        TPartsPage page;
+        page.show();
+        QTest::mouseClick(page.PartsCount3, Qt::LeftButton);
+        PickUnit(page.PartsSeries, 6);
+        TypeInto(page.PartsValue, QStringLiteral("9"));
+        QVERIFY(page.Searching());
+        QTRY_VERIFY(!page.Searching());
+        QVERIFY(page.PartsGrid->rowCount() > 0);
+        QCOMPARE(Row(page.PartsGrid, 0).at(1), L(QStringLiteral("9,000 Ом")));
+        // Keys typed in a row: each starts a search, the one before is dropped.
+        QTest::keyClicks(page.PartsValue, QStringLiteral("87"));
+        QVERIFY(page.Searching());
+        QCOMPARE(page.PartsGrid->rowCount(), 0); // the answer for 9 or 98 is gone
+        QTRY_VERIFY(!page.Searching());
+        QVERIFY(page.PartsGrid->rowCount() > 0);
+        for (int r = 0; r < page.PartsGrid->rowCount(); ++r) {
+            QCOMPARE(Row(page.PartsGrid, r).at(1), L(QStringLiteral("987,0 Ом")));
+            QCOMPARE(Row(page.PartsGrid, r).at(2), L(QStringLiteral("0,00 %")));
+        }
+        QVERIFY(page.PartsGrid->rowCount() <= 20);
+        // Back to two parts: shown at once, the search under way dropped.
+        TypeInto(page.PartsValue, QStringLiteral("1234"));
+        QVERIFY(page.Searching());
+        QTest::mouseClick(page.PartsCount2, Qt::LeftButton);
+        QVERIFY(!page.Searching());
+        QVERIFY(page.PartsGrid->rowCount() > 0);
+        QTest::qWait(50);
+        QVERIFY(Row(page.PartsGrid, 0).at(0).count(QLatin1Char(' ')) == 4); // "a Ом + b кОм"
+    }
+
+    // A page closed while it searches leaves nothing behind.
+    void destroyedWhileSearching()
+    {
+        auto page = std::make_unique<TPartsPage>();
+        page->show();
+        QTest::mouseClick(page->PartsCount3, Qt::LeftButton);
+        PickUnit(page->PartsSeries, 6);
+        TypeInto(page->PartsValue, QStringLiteral("1234"));
+        QVERIFY(page->Searching());
+        page.reset();
+        QTest::qWait(200);
+    }
+
+    // "Подобрать номинал…" on R, C and L fields of two pages opens this page with the value.
+    void fieldMenu_data()
+    {
+        AddLocaleColumns();
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("unit"); // of the field's own box, -1: left as it is
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("partsUnit");
+        const QList<std::pair<const char*, QLocale>> locales = {{"comma", CommaLocale()}, {"point", PointLocale()}};
+        for (const auto& [sep, locale] : locales) {
+            const auto row = [&](const char* name) -> QTestData& {
+                return QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(sep), QLatin1String(name))))
+                       << locale;
+            };
+            row("LC page C") << "N7"
+                             << "LCFC"
+                             << "2533"
+                             << "LCFCBC" << -1 << 1 << "2,533"
+                             << "нФ";
+            row("LC page L") << "N7"
+                             << "LCFL"
+                             << "10"
+                             << "LCFCBL" << -1 << 2 << "10"
+                             << "мкГн";
+            row("LC page L in henries") << "N7"
+                                        << "LCFL"
+                                        << "0,5"
+                                        << "LCFCBL" << 2 << 2 << "500"
+                                        << "мГн";
+            row("Ohm's law R") << "N32"
+                               << "OmRn"
+                               << "4700"
+                               << "OmCBRn" << -1 << 0 << "4,7"
+                               << "кОм";
+            row("Ohm's law R in old megaohms") << "N32"
+                                               << "OmRn"
+                                               << "2,2"
+                                               << "OmCBRn" << 2 << 0 << "2,2"
+                                               << "МОм";
+            row("reactance page C") << "LC1"
+                                    << "RLCFCC"
+                                    << "100"
+                                    << "RLCFCCBC" << -1 << 1 << "100"
+                                    << "мкФ";
+            row("tiny C held at pF") << "N7"
+                                     << "LCFC"
+                                     << "0,5"
+                                     << "LCFCBC" << -1 << 1 << "0,5"
+                                     << "пФ";
+        }
+    }
+    void fieldMenu()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, menuItem);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, box);
+        QFETCH(int, unit);
+        QFETCH(int, kind);
+        QFETCH(QString, value);
+        QFETCH(QString, partsUnit);
+        QLocale::setDefault(locale);
+        TForm1 form;
+        form.show();
+        form.findChild<QAction*>(menuItem)->trigger();
+        auto* edit = form.findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        TypeInto(edit, L(typed));
+        if (unit >= 0)
+            PickUnit(form.findChild<QComboBox*>(box), unit);
+        const std::unique_ptr<QMenu> menu(MakeFieldMenu(edit));
+        QAction* pick = PartsItem(menu.get());
+        QVERIFY(pick);
+        QCOMPARE(pick->text(), QStringLiteral("Подобрать номинал…"));
+        QVERIFY(menu->actions().size() > 2); // the edit's own items stay
+        pick->trigger();
+        auto* page = form.findChild<TPartsPage*>(QStringLiteral("TSParts"));
+        QVERIFY(page);
+        QVERIFY(page->isVisible());
+        QCOMPARE(form.PageControl1->TabButton(form.PageControl1->ActivePageIndex())->text(),
+                 QStringLiteral("Номиналы"));
+        QVERIFY(page->PartsKind->findChildren<QRadioButton*>().at(kind)->isChecked());
+        QCOMPARE(page->PartsValue->text(), L(value));
+        QCOMPARE(page->PartsUnit->currentText(), partsUnit);
+        QVERIFY(!page->PartsNearest->text().isEmpty());
+        QCOMPARE(form.size(), QSize(728, 600));
+    }
+    // Fields of other quantities have no such item; a field whose quantity switches follows it.
+    void fieldMenuOnlyForRCL()
+    {
+        TForm1 form;
+        form.show();
+        form.findChild<QAction*>(QStringLiteral("N7"))->trigger();
+        for (const char* name : {"LCFF"}) {
+            const std::unique_ptr<QMenu> menu(MakeFieldMenu(form.findChild<QLineEdit*>(QLatin1String(name))));
+            QVERIFY2(!PartsItem(menu.get()), name);
+            QVERIFY(!menu->actions().isEmpty());
+        }
+        form.findChild<QAction*>(QStringLiteral("NParts"))->trigger();
+        {
+            const std::unique_ptr<QMenu> menu(MakeFieldMenu(form.findChild<QLineEdit*>(QStringLiteral("PartsValue"))));
+            QVERIFY(!PartsItem(menu.get()));
+        }
+        // A field the page switches from inductance to resistance.
+        form.findChild<QAction*>(QStringLiteral("N13"))->trigger();
+        auto* field = form.findChild<QLineEdit*>(QStringLiteral("FNLR"));
+        QVERIFY(field);
+        QList<QRadioButton*> modes = form.findChild<QGroupBox*>(QStringLiteral("FNRG2"))->findChildren<QRadioButton*>();
+        TypeInto(field, QStringLiteral("100"));
+        for (QRadioButton* mode : modes) {
+            QTest::mouseClick(mode, Qt::LeftButton);
+            auto* box = form.findChild<QComboBox*>(QStringLiteral("FNCBLR"));
+            const bool henries = box->itemText(0) == QStringLiteral("мкГн");
+            const std::unique_ptr<QMenu> menu(MakeFieldMenu(field));
+            QAction* pick = PartsItem(menu.get());
+            QVERIFY(pick);
+            TypeInto(field, QStringLiteral("100"));
+            pick->trigger();
+            auto* page = form.findChild<TPartsPage*>(QStringLiteral("TSParts"));
+            QCOMPARE(page->PartsKindL->isChecked(), henries);
+            QCOMPARE(page->PartsKindR->isChecked(), !henries);
+            form.findChild<QAction*>(QStringLiteral("N13"))->trigger();
+        }
+    }
+
+    // A right click shows the field's menu with the item.
+    void rightClickShowsTheItem()
+    {
+        TForm1 form;
+        form.show();
+        form.findChild<QAction*>(QStringLiteral("N32"))->trigger();
+        auto* edit = form.findChild<QLineEdit*>(QStringLiteral("OmRn"));
+        QStringList seen;
+        QTimer::singleShot(0, &form, [&seen] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* a : menu->actions())
+                    seen << a->objectName();
+                menu->close();
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(edit, &event);
+        QVERIFY2(seen.contains(QStringLiteral("FieldParts")), qPrintable(seen.join(u',')));
+    }
+    // The page in the window, alone and with every tab open: nothing cut off at the sides (it
+    // scrolls up and down when the tab rows leave too little height). Saved with SCREENSHOT_DIR.
+    void fitsTheWindow()
+    {
+        QLocale::setDefault(CommaLocale());
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.findChild<QAction*>(QStringLiteral("NParts"))->trigger();
+        auto* page = form.findChild<TPartsPage*>(QStringLiteral("TSParts"));
+        QTest::mouseClick(page->PartsCount3, Qt::LeftButton);
+        TypeInto(page->PartsValue, QStringLiteral("1234"));
+        TypeInto(page->PartsExclude, QStringLiteral("1,2; x"));
+        TypeInto(page->PartsVin, QStringLiteral("5"));
+        TypeInto(page->PartsVout, QStringLiteral("1,2"));
+        QCOMPARE(form.size(), QSize(728, 600));
+        const auto check = [&](const QString& name) {
+            auto* scroll = page->findChild<QScrollArea*>(QStringLiteral("PartsScroll"));
+            QCoreApplication::processEvents();
+            QVERIFY2(scroll->widget()->width() <= scroll->viewport()->width(),
+                     qPrintable(QStringLiteral("%1 > %2 (at least %3)")
+                                    .arg(scroll->widget()->width())
+                                    .arg(scroll->viewport()->width())
+                                    .arg(scroll->widget()->minimumSizeHint().width())));
+            QVERIFY(scroll->widget()->minimumSizeHint().width() <= scroll->viewport()->width());
+            for (QWidget* w : {static_cast<QWidget*>(page->PartsGrid), static_cast<QWidget*>(page->PartsTol5),
+                               static_cast<QWidget*>(page->PartsSeries)})
+                QVERIFY2(w->mapTo(scroll->widget(), QPoint(w->width(), 0)).x() <= scroll->viewport()->width(),
+                         qPrintable(w->objectName()));
+            const QString dir = qEnvironmentVariable("SCREENSHOT_DIR");
+            if (!dir.isEmpty())
+                QVERIFY(form.grab().save(dir + u'/' + name + QStringLiteral(".png")));
+        };
+        check(QStringLiteral("parts-alone"));
+        for (const char* item : {"N7",  "N13", "N14", "N15", "N18", "N19", "N25", "N26", "N27", "N32", "R1R21", "N33",
+                                 "N34", "N35", "N36", "N24", "N38", "LC1", "N39", "N40", "N8",  "N16", "N22",   "N20"})
+            form.findChild<QAction*>(QLatin1String(item))->trigger();
+        form.findChild<QAction*>(QStringLiteral("NParts"))->trigger();
+        check(QStringLiteral("parts-all-tabs"));
+    }
+};
+
+QTEST_MAIN(TestParts)
+#include "tst_parts.moc"
