@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTextLayout>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -200,6 +201,8 @@ void Form1::buildInputs()
         box->setGeometry(twips(kFieldX, y, kFieldWidth, 285));
         box->setAccessibleName(caption->text());
         caption->setBuddy(box);
+        // Enter after the last value typed runs the calculation, as the button does.
+        connect(box, &QLineEdit::returnPressed, this, &Form1::CalcTransformer);
         m_boxes[std::size_t(i)] = box;
     }
 }
@@ -264,6 +267,8 @@ void Form1::buildButtons()
     Command2 = new QPushButton(QStringLiteral("Вычислить"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(twips(360, 9240, 3015, 735));
+    // Enter on the focused button presses it, as Space does.
+    Command2->setAutoDefault(true);
     connect(Command2, &QPushButton::clicked, this, &Form1::CalcTransformer);
 
     Command1 = new QPushButton(QStringLiteral("Выход"), this);
@@ -285,6 +290,24 @@ void Form1::CalcTransformer()
     for (int i = 0; i < kValueLabelCount; ++i)
         m_valueLabels[std::size_t(i)]->setText(result.labels[std::size_t(i)]);
     showVerdict(result.verdict);
+    hintDecimalPoint();
+}
+
+void Form1::hintDecimalPoint()
+{
+    // The boxes read a number up to its first character other than a digit or a point, so
+    // "0,35" is 0: say so at the first box holding a comma.
+    const auto comma =
+        std::find_if(m_boxes.begin(), m_boxes.end(), [](const QLineEdit* box) { return box->text().contains(u','); });
+    if (comma == m_boxes.end())
+        return;
+    QLineEdit* box = *comma;
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), decimalPointHint(), box, QRect(), kHintMilliseconds);
+}
+
+QString Form1::decimalPointHint()
+{
+    return QStringLiteral("Дробную часть отделяйте точкой: 0.35.\nЧисло с запятой читается только до нее.");
 }
 
 void Form1::showVerdict(Verdict verdict)

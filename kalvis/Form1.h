@@ -25,12 +25,17 @@ public:
 
     const TransformerQuantities& quantities() const { return m_quantities; }
 
+    // The tooltip shown at a box that holds a comma after "Вычислить", and for how long.
+    static QString decimalPointHint();
+    static constexpr int kHintMilliseconds = 5000;
+
 private:
     void buildInputs();
     void buildOutputs();
     void buildPictures();
     void buildButtons();
     void showVerdict(Verdict verdict);
+    void hintDecimalPoint();
 
     std::array<QLineEdit*, kBoxCount> m_boxes{};           // Text1..Text9
     std::array<QLabel*, kValueLabelCount> m_valueLabels{}; // Label26..Label41

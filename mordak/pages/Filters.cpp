@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QToolTip>
 
 namespace mordak {
 
@@ -62,6 +63,22 @@ bool CommaToPoint::eventFilter(QObject* watched, QEvent* event)
             QCoreApplication::sendEvent(watched, &point);
             return true;
         }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QString WholeVoltsHint::Text()
+{
+    return QStringLiteral("Напряжение вводится в целых вольтах:\nточка и запятая здесь не принимаются.");
+}
+
+bool WholeVoltsHint::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        if (field && (typed == QStringLiteral(".") || typed == QStringLiteral(",")))
+            QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), Text(), field, QRect(), kMilliseconds);
     }
     return QObject::eventFilter(watched, event);
 }

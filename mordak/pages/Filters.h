@@ -33,4 +33,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
+// Event filter of a whole-volt field: a typed "." or "," is still refused by the
+// field, and a tooltip at the field says why, for a few seconds.
+class WholeVoltsHint : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    static QString Text();
+    static constexpr int kMilliseconds = 4000;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 } // namespace mordak

@@ -102,6 +102,8 @@ QLineEdit* TransPage::addEdit(int id, const QRect& dlu, Input input)
         static const QRegularExpression digits(QStringLiteral("[0-9]*"));
         e->setValidator(new QRegularExpressionValidator(digits, e));
     }
+    if (input == Input::Voltage)
+        e->installEventFilter(new WholeVoltsHint(e));
     return e;
 }
 

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
@@ -90,6 +91,7 @@ void CTransDlg::OnMainsPage()
     setWindowTitle(QStringLiteral("Расчет сетевого трансформатора (~50 Гц однофазного)"));
     m_mains->show();
     m_pulse->hide();
+    m_mains->field(1002)->setFocus(); // the mains voltage, first in the page's keyboard order
 }
 
 void CTransDlg::OnPulsePage()
@@ -97,6 +99,7 @@ void CTransDlg::OnPulsePage()
     setWindowTitle(QStringLiteral("Расчет импульсного трансформатора"));
     m_pulse->show();
     m_mains->hide();
+    m_pulse->field(1002)->setFocus(); // the supply voltage, first in the page's keyboard order
 }
 
 void CTransDlg::OnExit() { done(QDialog::Rejected); }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -38,6 +39,11 @@ private slots:
     void messages_data();
     void messages();
     void exitCloses();
+    void tabOrder();
+    void enterCalculates_data();
+    void enterCalculates();
+    void commaHint_data();
+    void commaHint();
 
 private:
     QLineEdit* box(int n) const { return m_form->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
@@ -46,6 +52,7 @@ private:
     void type(int n, const QString& text);
     void typeAll(const Boxes& boxes);
     void press() { QTest::mouseClick(button(2), Qt::LeftButton); }
+    void activate();
     QStringList valueTexts() const;
 
     std::unique_ptr<kalvis::Form1> m_form;
@@ -61,6 +68,7 @@ void TestKalvisForm::init()
 
 void TestKalvisForm::cleanup()
 {
+    QToolTip::hideText();
     m_form.reset();
     QLocale::setDefault(QLocale::c());
 }
@@ -367,6 +375,137 @@ void TestKalvisForm::exitCloses()
     QVERIFY(m_form->isVisible());
     QTest::mouseClick(button(1), Qt::LeftButton);
     QVERIFY(!m_form->isVisible());
+}
+
+void TestKalvisForm::activate()
+{
+    QApplication::setActiveWindow(m_form.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+// Tab walks the nine boxes top to bottom, then "Вычислить", then "Выход", and round again;
+// Shift+Tab walks back.
+void TestKalvisForm::tabOrder()
+{
+    activate();
+    QList<QWidget*> walk;
+    for (int n = 1; n <= 9; ++n)
+        walk << box(n);
+    walk << button(2) << button(1) << box(1);
+    box(1)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), box(1));
+    for (qsizetype i = 1; i < walk.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() == walk[i],
+                 qPrintable(QStringLiteral("step %1: %2").arg(i).arg(QApplication::focusWidget()->objectName())));
+    }
+    for (qsizetype i = walk.size() - 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), walk[i]);
+    }
+}
+
+// Enter or Return in any box, or on the focused "Вычислить", calculates with what the boxes
+// hold at that moment, as Space on the button and a click do.
+void TestKalvisForm::enterCalculates_data()
+{
+    QTest::addColumn<QString>("target"); // objectName of the focused control
+    QTest::addColumn<int>("key");
+    for (int n = 1; n <= 9; ++n) {
+        QTest::addRow("Return in Text%d", n) << QStringLiteral("Text%1").arg(n) << int(Qt::Key_Return);
+        QTest::addRow("Enter in Text%d", n) << QStringLiteral("Text%1").arg(n) << int(Qt::Key_Enter);
+    }
+    QTest::newRow("Return on Command2") << QStringLiteral("Command2") << int(Qt::Key_Return);
+    QTest::newRow("Enter on Command2") << QStringLiteral("Command2") << int(Qt::Key_Enter);
+    QTest::newRow("Space on Command2") << QStringLiteral("Command2") << int(Qt::Key_Space);
+}
+
+void TestKalvisForm::enterCalculates()
+{
+    QFETCH(QString, target);
+    QFETCH(int, key);
+    QLocale::setDefault(kalvis_test::russian());
+    activate();
+    type(1, QStringLiteral("1")); // form 1: its own flux density, 1,3
+    QCOMPARE(valueTexts(), QStringList(16));
+    QWidget* focused = m_form->findChild<QWidget*>(target);
+    focused->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QTest::keyClick(focused, Qt::Key(key));
+    QCOMPARE(label(26)->text(), QStringLiteral("18"));
+    QCOMPARE(label(27)->text(), QStringLiteral("1,3"));
+    QCOMPARE(label(33)->text(), QStringLiteral("Подходит"));
+    QVERIFY(m_form->isVisible());
+
+    // A box changed afterwards counts at the next Enter, not before.
+    type(3, QStringLiteral("24"));
+    QCOMPARE(label(26)->text(), QStringLiteral("18"));
+    focused->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(focused, Qt::Key(key));
+    QCOMPARE(label(26)->text(), QStringLiteral("36"));
+}
+
+// A comma ends a number by the reading rule, which stays; "Вычислить" then says at the first
+// box holding one that the boxes take a point. Results are as the rule reads the boxes.
+void TestKalvisForm::commaHint_data()
+{
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<int>("textNumber");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("hinted");
+    QTest::addColumn<QString>("pn"); // label 26 after the press
+    QTest::addColumn<QString>("verdict");
+    for (const char* region : {"ru", "c"}) {
+        const QString ru = QString::fromLatin1(region);
+        QTest::addRow("%s: current 1,5", region)
+            << ru << 4 << QStringLiteral("1,5") << true << QStringLiteral("12") << QStringLiteral("Подходит");
+        QTest::addRow("%s: thickness 0,35", region)
+            << ru << 9 << QStringLiteral("0,35") << true << QStringLiteral("18")
+            << QStringLiteral("Толщина 0 мм для формы 3 не предусмотрена: введите 0.08 мм, 0.1 мм или больше 0.1 мм.");
+        QTest::addRow("%s: current 1.5", region)
+            << ru << 4 << QStringLiteral("1.5") << false << QStringLiteral("18") << QStringLiteral("Подходит");
+        QTest::addRow("%s: thickness 0.35", region)
+            << ru << 9 << QStringLiteral("0.35") << false << QStringLiteral("18") << QStringLiteral("Подходит");
+    }
+}
+
+void TestKalvisForm::commaHint()
+{
+    QFETCH(QString, region);
+    QFETCH(int, textNumber);
+    QFETCH(QString, typed);
+    QFETCH(bool, hinted);
+    QFETCH(QString, pn);
+    QFETCH(QString, verdict);
+    QLocale::setDefault(kalvis_test::region(region));
+    activate();
+    QToolTip::hideText();
+    type(textNumber, typed);
+    QVERIFY(!QToolTip::isVisible()); // typing alone says nothing
+    press();
+    QCOMPARE(label(26)->text(), pn);
+    QCOMPARE(label(33)->text(), verdict);
+    QCOMPARE(QToolTip::isVisible(), hinted);
+    if (!hinted)
+        return;
+    QCOMPARE(QToolTip::text(), kalvis::Form1::decimalPointHint());
+    QVERIFY(kalvis::Form1::decimalPointHint().contains(QStringLiteral("0.35")));
+    // At the box: the tip's top left corner is where the box ends.
+    const auto tipAtBox = [this](int n) {
+        const QWidget* tip = nullptr;
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible())
+                tip = w;
+        const QRect at(box(n)->mapToGlobal(QPoint(0, 0)), box(n)->size());
+        return tip && qAbs(tip->y() - at.bottom()) <= 24 && qAbs(tip->x() - at.left()) <= 24;
+    };
+    QVERIFY(tipAtBox(textNumber));
+    // Two boxes with a comma: the tip is at the upper one.
+    type(2, QStringLiteral("220,5"));
+    press();
+    QVERIFY(QToolTip::isVisible());
+    QVERIFY(tipAtBox(2));
+    QVERIFY(!tipAtBox(textNumber));
 }
 
 QTEST_MAIN(TestKalvisForm)

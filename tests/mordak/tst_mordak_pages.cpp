@@ -3,6 +3,7 @@
 #include "pages/CTransMains.h"
 #include "pages/CTransPulse.h"
 #include "pages/DialogUnits.h"
+#include "pages/Filters.h"
 #include "pages/Messages.h"
 #include "shell/CTransDlg.h"
 #include "shell/HelpWindow.h"
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolTip>
 #include <clocale>
 #include <memory>
 
@@ -62,6 +64,15 @@ private slots:
     void realMessageBoxIsShownAndClosed();
     void textColours();
     void escapeDoesNotClose();
+    void pagePickFocusesFirstField_data();
+    void pagePickFocusesFirstField();
+    void tabWalk_data();
+    void tabWalk();
+    void enterNeitherClosesNorChanges();
+    void wholeVoltsHint_data();
+    void wholeVoltsHint();
+    void helpTellsWhatTheTurnsCarry_data();
+    void helpTellsWhatTheTurnsCarry();
 
 private:
     QLineEdit* edit(QWidget* page, int id) const
@@ -118,6 +129,7 @@ void TestPages::init()
 
 void TestPages::cleanup()
 {
+    QToolTip::hideText();
     m_dlg.reset();
     SetMessageObserver({});
 }
@@ -741,6 +753,172 @@ void TestPages::escapeDoesNotClose()
     QTest::keyClick(e, Qt::Key_Escape);
     QTest::keyClick(e, Qt::Key_Return);
     QVERIFY(m_dlg->isVisible());
+}
+
+// Picking a page from the menu gives its first field the keyboard focus: what the user types
+// next lands there.
+void TestPages::pagePickFocusesFirstField_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("backspaces");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("result"); // field 1002 afterwards
+    QTest::newRow("mains") << int(ID_MAINS_PAGE) << 134 << 3 << QStringLiteral("127") << QStringLiteral("127");
+    QTest::newRow("pulse") << int(ID_PULSE_PAGE) << 135 << 0 << QStringLiteral("310") << QStringLiteral("310");
+}
+
+void TestPages::pagePickFocusesFirstField()
+{
+    QFETCH(int, command);
+    QFETCH(int, page);
+    QFETCH(int, backspaces);
+    QFETCH(QString, keys);
+    QFETCH(QString, result);
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    m_dlg->command(command)->trigger();
+    TransPage* p = page == 134 ? static_cast<TransPage*>(m_dlg->mainsPage()) : m_dlg->pulsePage();
+    QCOMPARE(QApplication::focusWidget(), edit(p, 1002));
+    for (int i = 0; i < backspaces; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(), keys);
+    QCOMPARE(edit(p, 1002)->text(), result);
+
+    // The other page, and back: each time the picked page's first field.
+    m_dlg->command(command == ID_MAINS_PAGE ? ID_PULSE_PAGE : ID_MAINS_PAGE)->trigger();
+    QVERIFY(QApplication::focusWidget() != edit(p, 1002));
+    QVERIFY(QApplication::focusWidget()->isVisible());
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("1002"));
+    m_dlg->command(command)->trigger();
+    QCOMPARE(QApplication::focusWidget(), edit(p, 1002));
+    QCOMPARE(edit(p, 1002)->text(), result);
+    QVERIFY(m_messages.isEmpty());
+}
+
+// Tab walks a page's fields in their order on screen and comes round to the first again;
+// Shift+Tab walks back. The labels take no focus.
+void TestPages::tabWalk_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QList<int>>("fields");
+    QList<int> rows;
+    for (const WindingRowIds& ids : kWindingRowIds)
+        rows << ids.voltage << ids.current;
+    QTest::newRow("mains") << 134 << (QList<int>{1002} + rows);
+    QTest::newRow("pulse") << 135 << (QList<int>{1002, 1069, 1076, 1070, 1071, 1072, 1075} + rows);
+}
+
+void TestPages::tabWalk()
+{
+    QFETCH(int, page);
+    QFETCH(QList<int>, fields);
+    m_dlg->command(page == 134 ? ID_MAINS_PAGE : ID_PULSE_PAGE)->trigger();
+    TransPage* p = page == 134 ? static_cast<TransPage*>(m_dlg->mainsPage()) : m_dlg->pulsePage();
+    const auto focusedId = [] {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w->objectName().toInt() : -1;
+    };
+    QCOMPARE(focusedId(), fields.first());
+    for (qsizetype i = 1; i <= fields.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget()->parentWidget() == p,
+                 qPrintable(QStringLiteral("step %1 left the page").arg(i)));
+        QCOMPARE(focusedId(), fields[i % fields.size()]);
+    }
+    for (qsizetype i = fields.size() - 1; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(focusedId(), fields[i]);
+    }
+}
+
+// Enter in a field neither closes the dialog nor changes a field or a result.
+void TestPages::enterNeitherClosesNorChanges()
+{
+    m_dlg->command(ID_MAINS_PAGE)->trigger();
+    fillRows(m_dlg->mainsPage(), QStringLiteral("12:1"));
+    for (int key : {Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QVERIFY(m_dlg->isVisible());
+    QCOMPARE(edit(m_dlg->mainsPage(), 1025)->text(), QStringLiteral("1"));
+    QCOMPARE(text(m_dlg->mainsPage(), 1067), QStringLiteral("14.1"));
+    QCOMPARE(text(m_dlg->mainsPage(), 1040), QStringLiteral("138"));
+}
+
+// A point or comma typed into a whole-volt field is refused as before, and a tooltip at the
+// field says that the voltage is typed in whole volts; no message box. Other fields stay silent.
+void TestPages::wholeVoltsHint_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("hinted");
+    QTest::newRow("heater winding 6.3") << 134 << 1003 << QStringLiteral("6.3") << QStringLiteral("63") << true;
+    QTest::newRow("heater winding 6,3") << 134 << 1003 << QStringLiteral("6,3") << QStringLiteral("63") << true;
+    QTest::newRow("last row 12,6") << 134 << 1014 << QStringLiteral("12,6") << QStringLiteral("126") << true;
+    QTest::newRow("mains 230.") << 134 << 1002 << QStringLiteral("230.") << QStringLiteral("230") << true;
+    QTest::newRow("pulse supply 310,5") << 135 << 1002 << QStringLiteral("310,5") << QStringLiteral("3105") << true;
+    QTest::newRow("pulse winding 5.1") << 135 << 1004 << QStringLiteral("5.1") << QStringLiteral("51") << true;
+    QTest::newRow("whole volts") << 134 << 1003 << QStringLiteral("63") << QStringLiteral("63") << false;
+    QTest::newRow("a letter") << 134 << 1003 << QStringLiteral("6x") << QStringLiteral("6") << false;
+    QTest::newRow("current 0,5") << 134 << 1025 << QStringLiteral("0,5") << QStringLiteral("0.5") << false;
+    QTest::newRow("flux 0.2") << 135 << 1075 << QStringLiteral("0.2") << QStringLiteral("0.2") << false;
+    QTest::newRow("ring size 32.5") << 135 << 1070 << QStringLiteral("32.5") << QStringLiteral("325") << false;
+    QTest::newRow("frequency 50.000") << 135 << 1069 << QStringLiteral("50.000") << QStringLiteral("50000") << false;
+}
+
+void TestPages::wholeVoltsHint()
+{
+    QFETCH(int, page);
+    QFETCH(int, field);
+    QFETCH(QString, keys);
+    QFETCH(QString, result);
+    QFETCH(bool, hinted);
+    m_dlg->command(page == 134 ? ID_MAINS_PAGE : ID_PULSE_PAGE)->trigger();
+    TransPage* p = page == 134 ? static_cast<TransPage*>(m_dlg->mainsPage()) : m_dlg->pulsePage();
+    QLineEdit* e = edit(p, field);
+    e->clear();
+    QToolTip::hideText();
+    type(p, field, keys);
+    QCOMPARE(e->text(), result);
+    QCOMPARE(QToolTip::isVisible(), hinted);
+    QVERIFY(m_messages.isEmpty());
+    if (!hinted)
+        return;
+    QCOMPARE(QToolTip::text(), WholeVoltsHint::Text());
+    // At the field: the tip's top left corner is where the field ends.
+    const QWidget* tip = nullptr;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            tip = w;
+    QVERIFY(tip);
+    const QRect at(e->mapToGlobal(QPoint(0, 0)), e->size());
+    QVERIFY2(
+        qAbs(tip->y() - at.bottom()) <= 24 && qAbs(tip->x() - at.left()) <= 24,
+        qPrintable(QStringLiteral("tip at %1,%2, field at %3,%4").arg(tip->x()).arg(tip->y()).arg(at.x()).arg(at.y())));
+}
+
+// The help pages say what the secondaries' turns are: no allowance for the load, to be added
+// by the user; and no page claims otherwise.
+void TestPages::helpTellsWhatTheTurnsCarry_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("mains") << int(ID_MAINS_PAGE)
+                           << QStringLiteral("Запаса на падение напряжения под нагрузкой в этом числе нет");
+    QTest::newRow("pulse") << int(ID_PULSE_PAGE) << QStringLiteral("запаса на падение напряжения");
+}
+
+void TestPages::helpTellsWhatTheTurnsCarry()
+{
+    QFETCH(int, command);
+    QFETCH(QString, says);
+    m_dlg->command(command)->trigger();
+    m_dlg->command(ID_HELP)->trigger();
+    const QString page = m_dlg->helpWindow()->browser()->toPlainText().simplified();
+    QVERIFY2(page.contains(says), qPrintable(page));
+    QVERIFY(page.contains(QStringLiteral("Добавьте витки сами")));
+    QVERIFY(!page.contains(QStringLiteral("компенсирует")));
 }
 
 QTEST_MAIN(TestPages)
