@@ -50,6 +50,7 @@ CTransMains::CTransMains(QWidget* parent) : TransPage(134, QColor(0, 80, 0), par
     setTabOrder(mains, windingRows()[0].voltage);
 
     OnInitDialog();
+    fitLabels();
 }
 
 void CTransMains::OnInitDialog()

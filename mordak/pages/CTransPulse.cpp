@@ -94,6 +94,7 @@ CTransPulse::CTransPulse(QWidget* parent) : TransPage(135, QColor(100, 0, 0), pa
     setTabOrder(flux, windingRows()[0].voltage);
 
     OnInitDialog();
+    fitLabels();
 }
 
 void CTransPulse::OnInitDialog()

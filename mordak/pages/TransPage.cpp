@@ -137,6 +137,15 @@ void TransPage::addWindingRows()
     }
 }
 
+void TransPage::fitLabels()
+{
+    for (QLabel* l : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const int needed = l->wordWrap() ? l->heightForWidth(l->width()) : 0;
+        if (needed > l->height())
+            l->resize(l->width(), needed);
+    }
+}
+
 void TransPage::watchField(QLineEdit* field, bool filtered, std::function<void()> calculate)
 {
     const bool commaIsPoint = field->property("commaIsPoint").toBool();

@@ -47,6 +47,9 @@ protected:
     QLineEdit* addEdit(int id, const QRect& dlu, Input input);
     QGroupBox* addGroup(int id, const QString& title, const QRect& dlu);
     void addWindingRows();
+    // Lets a wrapping label that the template makes too low for its lines grow downwards, so
+    // no line is cut off.
+    void fitLabels();
 
     // Connects the field's change notification: the filter first (when
     // filtered), then the calculation on the cleaned text.

@@ -71,6 +71,8 @@ private slots:
     void enterNeitherClosesNorChanges();
     void wholeVoltsHint_data();
     void wholeVoltsHint();
+    void labelsFit_data();
+    void labelsFit();
     void helpTellsWhatTheTurnsCarry_data();
     void helpTellsWhatTheTurnsCarry();
 
@@ -896,6 +898,39 @@ void TestPages::wholeVoltsHint()
     QVERIFY2(
         qAbs(tip->y() - at.bottom()) <= 24 && qAbs(tip->x() - at.left()) <= 24,
         qPrintable(QStringLiteral("tip at %1,%2, field at %3,%4").arg(tip->x()).arg(tip->y()).arg(at.x()).arg(at.y())));
+}
+
+// Every label of both pages shows its whole text: its wrapped lines fit its height, and a label
+// grown to fit covers no field. Run at 100 % and, by CTest, at 200 % (QT_SCALE_FACTOR=2).
+void TestPages::labelsFit_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::newRow("mains") << int(ID_MAINS_PAGE);
+    QTest::newRow("pulse") << int(ID_PULSE_PAGE);
+}
+
+void TestPages::labelsFit()
+{
+    QFETCH(int, command);
+    m_dlg->command(command)->trigger();
+    TransPage* page = command == ID_MAINS_PAGE ? static_cast<TransPage*>(m_dlg->mainsPage()) : m_dlg->pulsePage();
+    const QList<QLineEdit*> fields = page->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    int checked = 0;
+    for (const QLabel* label : page->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label->text().isEmpty() || !label->isVisible())
+            continue;
+        const QString name = label->objectName().isEmpty() ? label->text() : label->objectName();
+        const QFontMetrics fm(label->font());
+        const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : fm.height();
+        QVERIFY2(needed <= label->height(),
+                 qPrintable(QStringLiteral("%1: %2 needed, %3 high").arg(name).arg(needed).arg(label->height())));
+        QVERIFY2(label->geometry().bottom() < page->height(), qPrintable(name));
+        for (const QLineEdit* field : fields)
+            QVERIFY2(!label->geometry().intersects(field->geometry()),
+                     qPrintable(QStringLiteral("%1 covers %2").arg(name, field->objectName())));
+        ++checked;
+    }
+    QVERIFY(checked > 20);
 }
 
 // The help pages say what the secondaries' turns are: no allowance for the load, to be added
