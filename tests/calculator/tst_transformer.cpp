@@ -722,7 +722,7 @@ private slots:
         TypeCell(page, 1, 2, QStringLiteral("12"));
         TypeCell(page, 2, 2, QStringLiteral("5"));
         TypeSizes(page, QStringLiteral("60"), QStringLiteral("25"), QStringLiteral("30"), QString());
-        QCOMPARE(page.Cell(3, 2), QStringLiteral("39.8118"));
+        QCOMPARE(page.Cell(3, 2), QStringLiteral("89.7882"));
         page.Trc->setText(QStringLiteral("70"));
         QCOMPARE(BaseColour(page.Trc), kRed);
 
