@@ -5,8 +5,6 @@
 #include <QLineEdit>
 #include <QToolTip>
 
-namespace mordak {
-
 QString FilterNumberTextOnce(const QString& text, int caretIndex)
 {
     // Digits and points only; the caret index follows the characters it keeps.
@@ -82,5 +80,3 @@ bool WholeVoltsHint::eventFilter(QObject* watched, QEvent* event)
     }
     return QObject::eventFilter(watched, event);
 }
-
-} // namespace mordak

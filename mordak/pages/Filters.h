@@ -6,8 +6,6 @@
 
 class QLineEdit;
 
-namespace mordak {
-
 // One pass of the real-number filter over a field's text. caretIndex is the
 // index of the character just before the caret (the one just typed), or -1.
 // Keeps digits and ".", keeps only the point at the caret when there are
@@ -46,5 +44,3 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
-
-} // namespace mordak
