@@ -8,12 +8,11 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTextLayout>
+#include <QToolTip>
 
 #include <algorithm>
 
-inline void initKalvisResources() { Q_INIT_RESOURCE(kalvis); }
-
-namespace kalvis {
+inline void InitKalvisResources() { Q_INIT_RESOURCE(kalvis); }
 
 namespace {
 
@@ -21,7 +20,7 @@ namespace {
 // with the screen.
 constexpr int kTwipsPerPixel = 15;
 
-QRect twips(int x, int y, int w, int h)
+QRect Twips(int x, int y, int w, int h)
 {
     return QRect(x / kTwipsPerPixel, y / kTwipsPerPixel, w / kTwipsPerPixel, h / kTwipsPerPixel);
 }
@@ -129,7 +128,7 @@ protected:
     }
 };
 
-QLabel* makeCaption(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
+QLabel* MakeCaption(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
 {
     auto* label = new CaptionLabel(text, parent);
     label->setObjectName(name);
@@ -137,7 +136,7 @@ QLabel* makeCaption(QWidget* parent, const QString& name, const QString& text, c
     return label;
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -145,22 +144,22 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     return label;
 }
 
-QRect verdictRect(bool expanded)
+QRect VerdictRect(bool expanded)
 {
     const int row = kVerdictLabel - kFirstValueLabel;
     const int y = 3360 + row * kRowStep;
     if (!expanded)
-        return twips(kFieldX, y, kFieldWidth, 255);
+        return Twips(kFieldX, y, kFieldWidth, 255);
     // A message takes the rows below, which are empty then.
     const int bottom = 3360 + (kValueLabelCount - 1) * kRowStep + 255;
-    return twips(kFieldX, y, kFieldWidth, bottom - y);
+    return Twips(kFieldX, y, kFieldWidth, bottom - y);
 }
 
 } // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent)
 {
-    initKalvisResources();
+    InitKalvisResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Расчет трансформатора"));
     setFixedSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
@@ -173,47 +172,49 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     f.setPixelSize(12);
     setFont(f);
 
-    buildInputs();
-    buildOutputs();
-    buildPictures();
-    buildButtons();
+    BuildInputs();
+    BuildOutputs();
+    BuildPictures();
+    BuildButtons();
 
     for (int i = 0; i + 1 < kBoxCount; ++i)
-        setTabOrder(m_boxes[std::size_t(i)], m_boxes[std::size_t(i + 1)]);
-    setTabOrder(m_boxes.back(), Command2);
+        setTabOrder(boxes_[std::size_t(i)], boxes_[std::size_t(i + 1)]);
+    setTabOrder(boxes_.back(), Command2);
     setTabOrder(Command2, Command1);
 }
 
-void Form1::buildInputs()
+void Form1::BuildInputs()
 {
     for (int i = 0; i < kBoxCount; ++i) {
         const InputRow& row = kInputs[i];
         const int y = 120 + i * kRowStep;
         const bool formRow = i == 0;
-        QLabel* caption = makeCaption(this, QString::fromLatin1(row.captionName), QString::fromUtf8(row.caption),
-                                      twips(kCaptionX, y, kCaptionWidth, formRow ? 495 : 285));
+        QLabel* caption = MakeCaption(this, QString::fromLatin1(row.captionName), QString::fromUtf8(row.caption),
+                                      Twips(kCaptionX, y, kCaptionWidth, formRow ? 495 : 285));
         caption->setAlignment(formRow ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignLeft | Qt::AlignVCenter);
         caption->setWordWrap(formRow);
 
         auto* box = new QLineEdit(QString::fromUtf8(row.defaultText), this);
         box->setObjectName(QStringLiteral("Text%1").arg(i + 1));
-        box->setGeometry(twips(kFieldX, y, kFieldWidth, 285));
+        box->setGeometry(Twips(kFieldX, y, kFieldWidth, 285));
         box->setAccessibleName(caption->text());
         caption->setBuddy(box);
-        m_boxes[std::size_t(i)] = box;
+        // Enter after the last value typed runs the calculation, as the button does.
+        connect(box, &QLineEdit::returnPressed, this, &Form1::CalcTransformer);
+        boxes_[std::size_t(i)] = box;
     }
 }
 
-void Form1::buildOutputs()
+void Form1::BuildOutputs()
 {
     for (int i = 0; i < kValueLabelCount; ++i) {
         const QString captionText = QString::fromUtf8(kOutputCaptions[i]);
-        QLabel* caption = makeCaption(this, QStringLiteral("Label%1").arg(10 + i), captionText,
-                                      twips(kCaptionX, 3480 + i * kRowStep, kCaptionWidth, 255));
+        QLabel* caption = MakeCaption(this, QStringLiteral("Label%1").arg(10 + i), captionText,
+                                      Twips(kCaptionX, 3480 + i * kRowStep, kCaptionWidth, 255));
         caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-        QLabel* value = makeLabel(this, QStringLiteral("Label%1").arg(kFirstValueLabel + i), QString(),
-                                  twips(kFieldX, 3360 + i * kRowStep, kFieldWidth, 255));
+        QLabel* value = MakeLabel(this, QStringLiteral("Label%1").arg(kFirstValueLabel + i), QString(),
+                                  Twips(kFieldX, 3360 + i * kRowStep, kFieldWidth, 255));
         value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         value->setFrameShape(QFrame::Panel);
         value->setFrameShadow(QFrame::Sunken);
@@ -221,15 +222,15 @@ void Form1::buildOutputs()
         value->setAutoFillBackground(true);
         value->setAccessibleName(captionText);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        m_valueLabels[std::size_t(i)] = value;
+        valueLabels_[std::size_t(i)] = value;
     }
-    m_verdict = m_valueLabels[std::size_t(kVerdictLabel - kFirstValueLabel)];
+    verdict_ = valueLabels_[std::size_t(kVerdictLabel - kFirstValueLabel)];
 }
 
-void Form1::buildPictures()
+void Form1::BuildPictures()
 {
-    auto* title = makeLabel(this, QStringLiteral("Label2"),
-                            QStringLiteral("Выберите необходимый номер формы сердечника"), twips(7200, 120, 3135, 405));
+    auto* title = MakeLabel(this, QStringLiteral("Label2"),
+                            QStringLiteral("Выберите необходимый номер формы сердечника"), Twips(7200, 120, 3135, 405));
     title->setWordWrap(true);
     title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -242,7 +243,7 @@ void Form1::buildPictures()
     const qreal dpr = devicePixelRatioF();
     for (int i = 0; i < 3; ++i) {
         const QString name = QStringLiteral("Image%1").arg(i + 1);
-        QLabel* image = makeLabel(this, name, QString(), twips(7200, ys[i], 3300, 2700));
+        QLabel* image = MakeLabel(this, name, QString(), Twips(7200, ys[i], 3300, 2700));
         image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         image->setAccessibleName(QString::fromUtf8(descriptions[i]));
 
@@ -259,16 +260,18 @@ void Form1::buildPictures()
     }
 }
 
-void Form1::buildButtons()
+void Form1::BuildButtons()
 {
     Command2 = new QPushButton(QStringLiteral("Вычислить"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(twips(360, 9240, 3015, 735));
+    Command2->setGeometry(Twips(360, 9240, 3015, 735));
+    // Enter on the focused button presses it, as Space does.
+    Command2->setAutoDefault(true);
     connect(Command2, &QPushButton::clicked, this, &Form1::CalcTransformer);
 
     Command1 = new QPushButton(QStringLiteral("Выход"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(twips(7320, 9240, 3015, 735));
+    Command1->setGeometry(Twips(7320, 9240, 3015, 735));
     connect(Command1, &QPushButton::clicked, this, [this] {
         close();
         QCoreApplication::quit();
@@ -279,25 +282,41 @@ void Form1::CalcTransformer()
 {
     std::array<QString, kBoxCount> texts;
     for (int i = 0; i < kBoxCount; ++i)
-        texts[std::size_t(i)] = m_boxes[std::size_t(i)]->text();
+        texts[std::size_t(i)] = boxes_[std::size_t(i)]->text();
 
-    const TransformerResult result = CalculateTransformer(texts, m_quantities);
+    const TransformerResult result = CalculateTransformer(texts, quantities_);
     for (int i = 0; i < kValueLabelCount; ++i)
-        m_valueLabels[std::size_t(i)]->setText(result.labels[std::size_t(i)]);
-    showVerdict(result.verdict);
+        valueLabels_[std::size_t(i)]->setText(result.labels[std::size_t(i)]);
+    ShowVerdict(result.verdict);
+    HintDecimalPoint();
 }
 
-void Form1::showVerdict(Verdict verdict)
+void Form1::HintDecimalPoint()
+{
+    // The boxes read a number up to its first character other than a digit or a point, so
+    // "0,35" is 0: say so at the first box holding a comma.
+    const auto comma =
+        std::find_if(boxes_.begin(), boxes_.end(), [](const QLineEdit* box) { return box->text().contains(u','); });
+    if (comma == boxes_.end())
+        return;
+    QLineEdit* box = *comma;
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), DecimalPointHint(), box, QRect(), kHintMilliseconds);
+}
+
+QString Form1::DecimalPointHint()
+{
+    return QStringLiteral("Дробную часть отделяйте точкой: 0.35.\nЧисло с запятой читается только до нее.");
+}
+
+void Form1::ShowVerdict(Verdict verdict)
 {
     const bool failed = verdict == Verdict::Failed;
-    m_verdict->setWordWrap(failed);
-    m_verdict->setGeometry(verdictRect(failed));
-    m_verdict->setAlignment(failed ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignLeft | Qt::AlignBottom);
+    verdict_->setWordWrap(failed);
+    verdict_->setGeometry(VerdictRect(failed));
+    verdict_->setAlignment(failed ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignLeft | Qt::AlignBottom);
     QPalette pal = palette();
     if (failed)
         pal.setColor(QPalette::WindowText, QColor(0xff, 0x00, 0x00));
-    m_verdict->setPalette(pal);
-    m_verdict->raise();
+    verdict_->setPalette(pal);
+    verdict_->raise();
 }
-
-} // namespace kalvis

@@ -5,13 +5,11 @@
 #include <limits>
 #include <string>
 
-namespace kalvis {
-
 namespace {
 
-bool isBlank(QChar ch) { return ch == u' ' || ch == u'\t' || ch == u'\n' || ch == u'\r'; }
+bool IsBlank(QChar ch) { return ch == u' ' || ch == u'\t' || ch == u'\n' || ch == u'\r'; }
 
-bool isDigit(QChar ch) { return ch >= u'0' && ch <= u'9'; }
+bool IsDigit(QChar ch) { return ch >= u'0' && ch <= u'9'; }
 
 // Decimal digits of v correctly rounded to 15 significant digits:
 // v = 0.d1d2...d15 * 10^pointPos. Zero gives digits "0" and pointPos 1.
@@ -21,7 +19,7 @@ struct Decimal15 {
     int pointPos = 1;   // digits before the decimal point (may be <= 0 or > digits.size())
 };
 
-Decimal15 toDecimal15(double v)
+Decimal15 ToDecimal15(double v)
 {
     Decimal15 d;
     if (v == 0.0) {
@@ -47,7 +45,7 @@ Decimal15 toDecimal15(double v)
 }
 
 // Integer digits (no leading zeros, at least "0") with the locale's digit grouping.
-QString groupedInteger(const std::string& intDigits, const QLocale& locale)
+QString GroupedInteger(const std::string& intDigits, const QLocale& locale)
 {
     if (intDigits.size() <= 18) {
         qulonglong n = 0;
@@ -75,7 +73,7 @@ double ReadBoxNumber(QStringView text)
     qsizetype i = 0;
     const qsizetype n = text.size();
     auto skipBlanks = [&] {
-        while (i < n && isBlank(text[i]))
+        while (i < n && IsBlank(text[i]))
             ++i;
     };
 
@@ -94,7 +92,7 @@ double ReadBoxNumber(QStringView text)
         if (i >= n)
             break;
         const QChar ch = text[i];
-        if (isDigit(ch)) {
+        if (IsDigit(ch)) {
             mantissa += char(ch.unicode());
             seenDigit = true;
             nonZeroSeen = nonZeroSeen || ch != u'0';
@@ -121,7 +119,7 @@ double ReadBoxNumber(QStringView text)
         }
         for (;;) {
             skipBlanks();
-            if (i >= n || !isDigit(text[i]))
+            if (i >= n || !IsDigit(text[i]))
                 break;
             if (exponent < 100000) // far beyond any double; keeps the sum from overflowing
                 exponent = exponent * 10 + (text[i].unicode() - u'0');
@@ -164,7 +162,7 @@ QString PlainText(double v, const QLocale& locale)
         return QString();
     if (std::isinf(v))
         return (v < 0 ? locale.negativeSign() : QString()) + QStringLiteral("∞");
-    const Decimal15 d = toDecimal15(v);
+    const Decimal15 d = ToDecimal15(v);
     const QString digits = QString::fromLatin1(d.digits.data(), qsizetype(d.digits.size()));
     const bool isZero = d.digits == "0";
     QString out = (d.negative && !isZero) ? locale.negativeSign() : QString();
@@ -193,7 +191,7 @@ RoundedNumber RoundedText(double v, int decimals, const QLocale& locale)
 {
     if (!std::isfinite(v))
         return {PlainText(v, locale), v};
-    const Decimal15 d = toDecimal15(v);
+    const Decimal15 d = ToDecimal15(v);
 
     // Fixed-point digits of the 15-digit decimal: integer part and fraction.
     std::string intPart;
@@ -233,7 +231,7 @@ RoundedNumber RoundedText(double v, int decimals, const QLocale& locale)
 
     RoundedNumber r;
     r.text = negative ? locale.negativeSign() : QString();
-    r.text += groupedInteger(intPart, locale);
+    r.text += GroupedInteger(intPart, locale);
     if (decimals > 0)
         r.text += locale.decimalPoint() + QString::fromLatin1(frac.data(), qsizetype(frac.size()));
 
@@ -245,5 +243,3 @@ RoundedNumber RoundedText(double v, int decimals, const QLocale& locale)
     r.value = negative ? -value : value;
     return r;
 }
-
-} // namespace kalvis

@@ -14,8 +14,6 @@
 #include <QString>
 #include <QStringView>
 
-namespace kalvis {
-
 // Reads the number at the start of a box's text: leading blanks skipped, optional sign,
 // digits with at most one ".", optional exponent after E or D (optional sign, digits).
 // Blanks between the characters of the number are ignored; reading stops at the first
@@ -43,5 +41,3 @@ inline RoundedNumber RoundedText(double v, const QLocale& locale = QLocale())
 }
 
 inline RoundedNumber WholeText(double v, const QLocale& locale = QLocale()) { return RoundedText(v, 0, locale); }
-
-} // namespace kalvis

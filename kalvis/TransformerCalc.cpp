@@ -1,11 +1,9 @@
 #include "TransformerCalc.h"
 
-#include "RegionalNumber.h"
-
 #include <cmath>
 #include <limits>
 
-namespace kalvis {
+#include "RegionalNumber.h"
 
 namespace {
 
@@ -17,7 +15,7 @@ struct LadderRow {
 };
 
 template <std::size_t Rows>
-double ladder(const LadderRow (&rows)[Rows], int N, double Pn)
+double Ladder(const LadderRow (&rows)[Rows], int N, double Pn)
 {
     const int f = N - 1;
     double v = rows[0].value[f]; // a load at or below the first threshold takes the first row
@@ -109,9 +107,9 @@ const QString kOverflow = QStringLiteral("Расчет невозможен: п�
 // The working precision: 64-bit mantissas; quantities are kept as doubles.
 using Wide = long double;
 
-Wide wide(double v) { return static_cast<Wide>(v); }
+Wide Widen(double v) { return static_cast<Wide>(v); }
 
-double store(Wide v)
+double Store(Wide v)
 {
     const double d = static_cast<double>(v);
     if (!std::isfinite(d))
@@ -119,7 +117,7 @@ double store(Wide v)
     return d;
 }
 
-double checkedInput(double v, const char* name)
+double CheckedInput(double v, const char* name)
 {
     if (!std::isfinite(v))
         throw CalcFailure{QStringLiteral("Слишком большое число в поле «%1».").arg(QString::fromUtf8(name))};
@@ -132,11 +130,11 @@ QString SuitableText() { return QStringLiteral("Подходит"); }
 
 QString UnsuitableText() { return QStringLiteral("Неподходит"); }
 
-double KpdFor(int N, double Pn) { return ladder(kKpd, N, Pn); }
-double CosFiFor(double Pn) { return ladder(kCosFi, 1, Pn); }
-double BmaxFor(int N, double Pn) { return ladder(kBmax, N, Pn); }
-double JFor(int N, double Pn) { return ladder(kJ, N, Pn); }
-double KoFor(int N, double Pn) { return ladder(kKo, N, Pn); }
+double KpdFor(int N, double Pn) { return Ladder(kKpd, N, Pn); }
+double CosFiFor(double Pn) { return Ladder(kCosFi, 1, Pn); }
+double BmaxFor(int N, double Pn) { return Ladder(kBmax, N, Pn); }
+double JFor(int N, double Pn) { return Ladder(kJ, N, Pn); }
+double KoFor(int N, double Pn) { return Ladder(kKo, N, Pn); }
 
 std::pair<double, double> VoltageDropsFor(int N, double Pn)
 {
@@ -221,9 +219,9 @@ TransformerResult CalculateTransformer(const std::array<QString, kBoxCount>& box
 
     try {
         // Load power: shown whatever happens later.
-        checkedInput(q.U2, "U2");
-        checkedInput(q.I2, "I2");
-        q.Pn = store(wide(q.U2) * q.I2);
+        CheckedInput(q.U2, "U2");
+        CheckedInput(q.I2, "I2");
+        q.Pn = Store(Widen(q.U2) * q.I2);
         label(26) = PlainText(q.Pn, locale);
 
         // The form number rounds to the nearest whole number, a half to the even one.
@@ -232,32 +230,32 @@ TransformerResult CalculateTransformer(const std::array<QString, kBoxCount>& box
             throw CalcFailure{QStringLiteral("Неизвестная форма магнитопровода: введите 1, 2 или 3.")};
         q.N = int(formRounded);
 
-        checkedInput(q.U1, "U1");
-        checkedInput(q.a, "a");
-        checkedInput(q.b, "b");
-        checkedInput(q.c, "c");
-        checkedInput(q.h, "h");
-        checkedInput(q.Tl, "толщина");
+        CheckedInput(q.U1, "U1");
+        CheckedInput(q.a, "a");
+        CheckedInput(q.b, "b");
+        CheckedInput(q.c, "c");
+        CheckedInput(q.h, "h");
+        CheckedInput(q.Tl, "толщина");
 
-        q.Pi = store(wide(kInputPowerFactor) * q.Pn);
-        q.Ss = store(wide(q.a) * q.b);
+        q.Pi = Store(Widen(kInputPowerFactor) * q.Pn);
+        q.Ss = Store(Widen(q.a) * q.b);
 
         // Window area: a rectangle for the shell cores, a circle of diameter c for the ring.
         const double soExact =
-            q.N == 1 || q.N == 2 ? store(wide(q.c) * q.h) : store(wide(kRingPi) * q.c * q.c / kCircleAreaDivisor);
+            q.N == 1 || q.N == 2 ? Store(Widen(q.c) * q.h) : Store(Widen(kRingPi) * q.c * q.c / kCircleAreaDivisor);
         const RoundedNumber So = RoundedText(soExact, locale);
         q.So = So.value;
 
         q.kpd = KpdFor(q.N, q.Pn);
         q.cosFi = CosFiFor(q.Pn);
 
-        const Wide i1Divisor = (wide(q.U1) * q.kpd) * q.cosFi;
+        const Wide i1Divisor = (Widen(q.U1) * q.kpd) * q.cosFi;
         if (i1Divisor == 0) {
             throw CalcFailure{q.U1 == 0 ? QStringLiteral(
                                   "Напряжение первичной обмотки U1 равно 0: ток первичной обмотки не вычислить.")
                                         : kOverflow};
         }
-        const RoundedNumber I1 = RoundedText(store(wide(q.Pn) / i1Divisor), locale);
+        const RoundedNumber I1 = RoundedText(Store(Widen(q.Pn) / i1Divisor), locale);
         q.I1 = I1.value;
 
         q.Bmax = BmaxFor(q.N, q.Pn);
@@ -274,40 +272,40 @@ TransformerResult CalculateTransformer(const std::array<QString, kBoxCount>& box
         q.Ks = *Ks;
 
         const RoundedNumber Ps =
-            WholeText(store((((((wide(q.Ss) * q.So) * q.Bmax) * q.J) * q.Ko) * q.Ks) / kCorePowerDivisor), locale);
+            WholeText(Store((((((Widen(q.Ss) * q.So) * q.Bmax) * q.J) * q.Ko) * q.Ks) / kCorePowerDivisor), locale);
         q.Ps = Ps.value;
 
         // Verdict: the whole-number power of the core against the exact input power.
-        if (wide(q.Ps) - q.Pi <= 0) {
+        if (Widen(q.Ps) - q.Pi <= 0) {
             label(kVerdictLabel) = UnsuitableText();
             r.verdict = Verdict::Unsuitable;
             return r;
         }
 
-        const RoundedNumber S1 = RoundedText(store(wide(q.I1) / q.J), locale);
-        const RoundedNumber S2 = RoundedText(store(wide(q.I2) / q.J), locale);
+        const RoundedNumber S1 = RoundedText(Store(Widen(q.I1) / q.J), locale);
+        const RoundedNumber S2 = RoundedText(Store(Widen(q.I2) / q.J), locale);
         q.S1 = S1.value;
         q.S2 = S2.value;
         if (q.S1 < 0 || q.S2 < 0) {
             throw CalcFailure{
                 QStringLiteral("Сечение провода получается отрицательным: проверьте знаки напряжений и тока.")};
         }
-        const RoundedNumber D1 = RoundedText(store(std::sqrt(wide(q.S1)) * kDiameterPerRootSection), locale);
-        const RoundedNumber D2 = RoundedText(store(std::sqrt(wide(q.S2)) * kDiameterPerRootSection), locale);
+        const RoundedNumber D1 = RoundedText(Store(std::sqrt(Widen(q.S1)) * kDiameterPerRootSection), locale);
+        const RoundedNumber D2 = RoundedText(Store(std::sqrt(Widen(q.S2)) * kDiameterPerRootSection), locale);
         q.D1 = D1.value;
         q.D2 = D2.value;
 
         std::tie(q.dU1, q.dU2) = VoltageDropsFor(q.N, q.Pn);
 
-        const Wide turnsDivisor = wide(q.Bmax) * q.Ss;
+        const Wide turnsDivisor = Widen(q.Bmax) * q.Ss;
         if (turnsDivisor == 0) {
             throw CalcFailure{QStringLiteral("Площадь сечения магнитопровода Ss равна 0: число витков не вычислить.")};
         }
         const RoundedNumber W1 = WholeText(
-            store(((wide(q.U1) * (1 - wide(q.dU1) / kPerCent)) / turnsDivisor) * kTurnsPerVoltTeslaCm2 + kExtraTurns),
+            Store(((Widen(q.U1) * (1 - Widen(q.dU1) / kPerCent)) / turnsDivisor) * kTurnsPerVoltTeslaCm2 + kExtraTurns),
             locale);
         const RoundedNumber W2 = WholeText(
-            store(((wide(q.U2) * (1 - wide(q.dU2) / kPerCent)) / turnsDivisor) * kTurnsPerVoltTeslaCm2 + kExtraTurns),
+            Store(((Widen(q.U2) * (1 - Widen(q.dU2) / kPerCent)) / turnsDivisor) * kTurnsPerVoltTeslaCm2 + kExtraTurns),
             locale);
         q.W1 = W1.value;
         q.W2 = W2.value;
@@ -337,5 +335,3 @@ TransformerResult CalculateTransformer(const std::array<QString, kBoxCount>& box
     }
     return r;
 }
-
-} // namespace kalvis

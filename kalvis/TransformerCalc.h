@@ -14,8 +14,6 @@
 #include <optional>
 #include <utility>
 
-namespace kalvis {
-
 // The window's quantities. They keep the values of the last press until the next one.
 struct TransformerQuantities {
     int N = 0;                         // core form 1, 2, 3
@@ -48,7 +46,7 @@ struct TransformerResult {
     std::array<QString, kValueLabelCount> labels; // texts for Label26..Label41
     Verdict verdict = Verdict::Failed;
 
-    const QString& label(int number) const { return labels[std::size_t(number - kFirstValueLabel)]; }
+    const QString& Label(int number) const { return labels[std::size_t(number - kFirstValueLabel)]; }
 };
 
 QString SuitableText();   // "Подходит"
@@ -72,5 +70,3 @@ std::pair<double, double> VoltageDropsFor(int N, double Pn);
 std::optional<double> KsFor(int N, double Tl);
 // The thicknesses a form knows, for messages ("0.08, 0.1, 0.15, 0.2 или 0.35 мм").
 QString KnownThicknesses(int N);
-
-} // namespace kalvis

@@ -1,7 +1,7 @@
-#include "Form1.h"
-
 #include <QApplication>
 #include <QIcon>
+
+#include "Form1.h"
 
 int main(int argc, char* argv[])
 {
@@ -10,7 +10,7 @@ int main(int argc, char* argv[])
     // The desktop entry's name, so the task bar shows the program's own icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.radiocalc.kalvis"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kalvis/kalvis-icon.svg")));
-    kalvis::Form1 window;
+    Form1 window;
     window.show();
     return app.exec();
 }

@@ -1,6 +1,6 @@
-#include "shell/CTransApp.h"
-
 #include <QApplication>
+
+#include "shell/CTransApp.h"
 
 int main(int argc, char* argv[])
 {
@@ -8,6 +8,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Mordak"));
     // The desktop entry's name, so the task bar shows the program's own icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.radiocalc.mordak"));
-    mordak::CTransApp theApp;
+    CTransApp theApp;
     return theApp.InitInstance();
 }

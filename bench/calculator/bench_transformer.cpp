@@ -71,7 +71,7 @@ private slots:
             QTest::keyClick(page.TrEdit, Qt::Key_Backspace);
         }
         QCOMPARE(page.TrNn->text(), QStringLiteral("30"));
-        QCOMPARE(page.Cell(3, 2), QStringLiteral("44,6538"));
+        QCOMPARE(page.Cell(3, 2), QStringLiteral("59,1923"));
     }
 
     // A digit in a core size, then Backspace.

@@ -1,12 +1,12 @@
 // Timing of the hot paths of kalvis: one press of "Вычислить" (calculation alone and
 // through the window) and building the window. Run with QT_QPA_PLATFORM=offscreen.
 
-#include "Form1.h"
-#include "TransformerCalc.h"
-
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+
+#include "Form1.h"
+#include "TransformerCalc.h"
 
 class BenchKalvis : public QObject {
     Q_OBJECT
@@ -19,19 +19,19 @@ private slots:
 
 void BenchKalvis::calculation()
 {
-    const std::array<QString, kalvis::kBoxCount> boxes{"3", "220", "12", "1.5", "2", "5", "7", "12", "0.2"};
+    const std::array<QString, kBoxCount> boxes{"3", "220", "12", "1.5", "2", "5", "7", "12", "0.2"};
     const QLocale ru(QLocale::Russian, QLocale::Russia);
-    kalvis::TransformerQuantities q;
+    TransformerQuantities q;
     QString verdict;
     QBENCHMARK {
-        verdict = kalvis::CalculateTransformer(boxes, q, ru).label(kalvis::kVerdictLabel);
+        verdict = CalculateTransformer(boxes, q, ru).Label(kVerdictLabel);
     }
     QCOMPARE(verdict, QStringLiteral("Подходит"));
 }
 
 void BenchKalvis::pressThroughWindow()
 {
-    kalvis::Form1 form;
+    Form1 form;
     form.show();
     auto* calculate = form.findChild<QPushButton*>(QStringLiteral("Command2"));
     QBENCHMARK {
@@ -43,7 +43,7 @@ void BenchKalvis::pressThroughWindow()
 void BenchKalvis::buildWindow()
 {
     QBENCHMARK {
-        kalvis::Form1 form;
+        Form1 form;
         form.show();
         QCoreApplication::processEvents();
     }

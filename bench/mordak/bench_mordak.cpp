@@ -2,18 +2,17 @@
 // write-backs and the whole recalculation), the start-up to the first shown
 // window, and the drawing of a report. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bench/mordak/bench_mordak -tickcounter
-#include "pages/CTransMains.h"
-#include "pages/CTransPulse.h"
-#include "shell/CTransDlg.h"
-#include "shell/Report.h"
-
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
+
 #include <memory>
 
-using namespace mordak;
+#include "pages/CTransMains.h"
+#include "pages/CTransPulse.h"
+#include "shell/CTransDlg.h"
+#include "shell/Report.h"
 
 class BenchMordak : public QObject {
     Q_OBJECT
@@ -27,19 +26,19 @@ private slots:
     void residentMemory();
 
 private:
-    void fill(QWidget* page, int rows);
-    std::unique_ptr<CTransDlg> m_dlg;
+    void Fill(QWidget* page, int rows);
+    std::unique_ptr<CTransDlg> dlg_;
 };
 
 void BenchMordak::initTestCase()
 {
-    m_dlg = std::make_unique<CTransDlg>();
-    m_dlg->show();
-    m_dlg->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
+    dlg_ = std::make_unique<CTransDlg>();
+    dlg_->show();
+    dlg_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dlg_.get()));
 }
 
-void BenchMordak::fill(QWidget* page, int rows)
+void BenchMordak::Fill(QWidget* page, int rows)
 {
     for (int r = 0; r < rows; ++r) {
         auto* v = page->findChild<QLineEdit*>(QString::number(kWindingRowIds[r].voltage));
@@ -51,9 +50,9 @@ void BenchMordak::fill(QWidget* page, int rows)
 
 void BenchMordak::mainsKeystroke()
 {
-    m_dlg->OnMainsPage();
-    fill(m_dlg->mainsPage(), 12);
-    QLineEdit* e = m_dlg->mainsPage()->field(1002);
+    dlg_->OnMainsPage();
+    Fill(dlg_->MainsPage(), 12);
+    QLineEdit* e = dlg_->MainsPage()->Field(1002);
     e->setFocus();
     QBENCHMARK {
         QTest::keyClick(e, Qt::Key_5);
@@ -63,9 +62,9 @@ void BenchMordak::mainsKeystroke()
 
 void BenchMordak::mainsFilteredKeystroke()
 {
-    m_dlg->OnMainsPage();
-    fill(m_dlg->mainsPage(), 12);
-    QLineEdit* e = m_dlg->mainsPage()->windingRows()[0].current;
+    dlg_->OnMainsPage();
+    Fill(dlg_->MainsPage(), 12);
+    QLineEdit* e = dlg_->MainsPage()->WindingRows()[0].current;
     e->setFocus();
     // "0" then "7": the filter writes back "7", which calculates again.
     QBENCHMARK {
@@ -77,16 +76,16 @@ void BenchMordak::mainsFilteredKeystroke()
 
 void BenchMordak::pulseKeystroke()
 {
-    m_dlg->OnPulsePage();
-    CTransPulse* p = m_dlg->pulsePage();
-    p->field(1002)->setText(QStringLiteral("310"));
-    p->field(1069)->setText(QStringLiteral("50000"));
-    p->field(1070)->setText(QStringLiteral("32"));
-    p->field(1071)->setText(QStringLiteral("20"));
-    p->field(1072)->setText(QStringLiteral("9"));
-    p->field(1075)->setText(QStringLiteral("0.2"));
-    fill(p, 6);
-    QLineEdit* e = p->field(1075);
+    dlg_->OnPulsePage();
+    CTransPulse* p = dlg_->PulsePage();
+    p->Field(1002)->setText(QStringLiteral("310"));
+    p->Field(1069)->setText(QStringLiteral("50000"));
+    p->Field(1070)->setText(QStringLiteral("32"));
+    p->Field(1071)->setText(QStringLiteral("20"));
+    p->Field(1072)->setText(QStringLiteral("9"));
+    p->Field(1075)->setText(QStringLiteral("0.2"));
+    Fill(p, 6);
+    QLineEdit* e = p->Field(1075);
     e->setFocus();
     QBENCHMARK {
         QTest::keyClick(e, Qt::Key_5);
@@ -105,19 +104,19 @@ void BenchMordak::startUp()
 
 void BenchMordak::mainsReport()
 {
-    m_dlg->OnMainsPage();
-    fill(m_dlg->mainsPage(), 12);
+    dlg_->OnMainsPage();
+    Fill(dlg_->MainsPage(), 12);
     QBENCHMARK {
         RecordingCanvas canvas;
-        m_dlg->PrintMainsReport(canvas);
+        dlg_->PrintMainsReport(canvas);
     }
 }
 
 void BenchMordak::residentMemory()
 {
-    m_dlg->OnMainsPage();
-    m_dlg->OnPulsePage();
-    m_dlg->OnHelp();
+    dlg_->OnMainsPage();
+    dlg_->OnPulsePage();
+    dlg_->OnHelp();
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         QSKIP("no /proc here");

@@ -1,11 +1,12 @@
 // CPU time from process start to the main dialog first shown, as the program
 // starts it (QApplication, the dialog with both pages, one pass of events).
 //   QT_QPA_PLATFORM=offscreen build/bench/mordak/bench_mordak_startup
-#include "shell/CTransDlg.h"
-
 #include <QApplication>
+
 #include <cstdio>
 #include <sys/resource.h>
+
+#include "shell/CTransDlg.h"
 
 static double CpuMilliseconds()
 {
@@ -18,7 +19,7 @@ static double CpuMilliseconds()
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    mordak::CTransDlg dlg;
+    CTransDlg dlg;
     dlg.show();
     QCoreApplication::processEvents();
     std::printf("start-up to first shown window: %.1f ms CPU\n", CpuMilliseconds());

@@ -4,8 +4,6 @@
 
 #include "pages/TransPage.h"
 
-namespace mordak {
-
 class CTransMains : public TransPage {
     Q_OBJECT
 public:
@@ -18,5 +16,3 @@ public:
 private:
     void OnInitDialog();
 };
-
-} // namespace mordak

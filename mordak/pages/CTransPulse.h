@@ -4,8 +4,6 @@
 
 #include "pages/TransPage.h"
 
-namespace mordak {
-
 class CTransPulse : public TransPage {
     Q_OBJECT
 public:
@@ -18,7 +16,5 @@ public:
 
 private:
     void OnInitDialog();
-    RingInput ringInput() const;
+    RingInput ReadRingInput() const;
 };
-
-} // namespace mordak

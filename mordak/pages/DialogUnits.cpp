@@ -4,8 +4,6 @@
 #include <QFontMetrics>
 #include <QStringList>
 
-namespace mordak {
-
 namespace {
 
 QFont FirstInstalled(const QStringList& families, int pixelSize)
@@ -50,18 +48,16 @@ DialogUnits::DialogUnits(const QFont& font)
 {
     const QFontMetrics fm(font);
     const int width = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    m_baseX = (width / 26 + 1) / 2;
-    m_baseY = fm.height();
+    baseX_ = (width / 26 + 1) / 2;
+    baseY_ = fm.height();
 }
 
-int DialogUnits::x(int units) const { return MulDiv(units, m_baseX, 4); }
-int DialogUnits::y(int units) const { return MulDiv(units, m_baseY, 8); }
+int DialogUnits::X(int units) const { return MulDiv(units, baseX_, 4); }
+int DialogUnits::Y(int units) const { return MulDiv(units, baseY_, 8); }
 
-QRect DialogUnits::rect(int left, int top, int width, int height) const
+QRect DialogUnits::Rect(int left, int top, int width, int height) const
 {
-    return QRect(x(left), y(top), x(width), y(height));
+    return QRect(X(left), Y(top), X(width), Y(height));
 }
 
-QSize DialogUnits::size(int width, int height) const { return QSize(x(width), y(height)); }
-
-} // namespace mordak
+QSize DialogUnits::Size(int width, int height) const { return QSize(X(width), Y(height)); }

@@ -6,8 +6,6 @@
 #include <QFont>
 #include <QRect>
 
-namespace mordak {
-
 // "Arial Narrow" 10 pt at 96 dpi; "Liberation Sans Narrow" has the same metrics
 // and stands in where Arial Narrow is not installed.
 QFont DialogFont();
@@ -18,17 +16,15 @@ class DialogUnits {
 public:
     explicit DialogUnits(const QFont& font);
 
-    int x(int units) const;
-    int y(int units) const;
-    QRect rect(int left, int top, int width, int height) const;
-    QSize size(int width, int height) const;
+    int X(int units) const;
+    int Y(int units) const;
+    QRect Rect(int left, int top, int width, int height) const;
+    QSize Size(int width, int height) const;
 
-    int baseX() const { return m_baseX; }
-    int baseY() const { return m_baseY; }
+    int BaseX() const { return baseX_; }
+    int BaseY() const { return baseY_; }
 
 private:
-    int m_baseX = 0;
-    int m_baseY = 0;
+    int baseX_ = 0;
+    int baseY_ = 0;
 };
-
-} // namespace mordak

@@ -3,8 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-
-namespace mordak {
+#include <QToolTip>
 
 QString FilterNumberTextOnce(const QString& text, int caretIndex)
 {
@@ -66,4 +65,18 @@ bool CommaToPoint::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace mordak
+QString WholeVoltsHint::Text()
+{
+    return QStringLiteral("Напряжение вводится в целых вольтах:\nточка и запятая здесь не принимаются.");
+}
+
+bool WholeVoltsHint::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        if (field && (typed == QStringLiteral(".") || typed == QStringLiteral(",")))
+            QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), Text(), field, QRect(), kMilliseconds);
+    }
+    return QObject::eventFilter(watched, event);
+}

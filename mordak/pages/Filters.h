@@ -6,8 +6,6 @@
 
 class QLineEdit;
 
-namespace mordak {
-
 // One pass of the real-number filter over a field's text. caretIndex is the
 // index of the character just before the caret (the one just typed), or -1.
 // Keeps digits and ".", keeps only the point at the caret when there are
@@ -33,4 +31,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-} // namespace mordak
+// Event filter of a whole-volt field: a typed "." or "," is still refused by the
+// field, and a tooltip at the field says why, for a few seconds.
+class WholeVoltsHint : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    static QString Text();
+    static constexpr int kMilliseconds = 4000;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

@@ -5,8 +5,6 @@
 
 static void InitMordakResources() { Q_INIT_RESOURCE(mordak); }
 
-namespace mordak {
-
 void InitResources()
 {
     static const bool done = (InitMordakResources(), true);
@@ -34,5 +32,3 @@ QIcon ProgramIcon()
         icon.addPixmap(IconPixmap(137, QSize(side, side)));
     return icon;
 }
-
-} // namespace mordak

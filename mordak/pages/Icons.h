@@ -5,12 +5,8 @@
 #include <QIcon>
 #include <QPixmap>
 
-namespace mordak {
-
 QPixmap IconPixmap(int id, const QSize& size, qreal devicePixelRatio = 1.0);
 QIcon ProgramIcon();
 
 // Makes the program's resources (icons, help pages) available; idempotent.
 void InitResources();
-
-} // namespace mordak

@@ -2,8 +2,6 @@
 
 #include <QMessageBox>
 
-namespace mordak {
-
 namespace {
 MessageObserver& Observer()
 {
@@ -23,5 +21,3 @@ void ShowWarningMessage(QWidget* parent, const QString& text)
 }
 
 void SetMessageObserver(MessageObserver observer) { Observer() = std::move(observer); }
-
-} // namespace mordak

@@ -4,16 +4,13 @@
 #pragma once
 
 #include <QString>
+
 #include <functional>
 
 class QWidget;
-
-namespace mordak {
 
 void ShowWarningMessage(QWidget* parent, const QString& text);
 
 using MessageObserver = std::function<void(const QString& text)>;
 // While an observer is set it receives each message instead of the box.
 void SetMessageObserver(MessageObserver observer);
-
-} // namespace mordak

@@ -1,12 +1,10 @@
 #include "pages/NumberText.h"
 
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <system_error>
-
-namespace mordak {
 
 namespace {
 
@@ -116,5 +114,3 @@ std::string FormatWhole(long double value)
         return FormatWhole(static_cast<long long>(whole));
     return FormatFixed(static_cast<double>(whole), 0);
 }
-
-} // namespace mordak

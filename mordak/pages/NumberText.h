@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-namespace mordak {
-
 // Text of an output label that holds no value.
 inline constexpr std::string_view kNoValue = "#####";
 
@@ -34,5 +32,3 @@ std::string FormatFixed(double value, int decimals);
 // written in full instead of wrapping; non-finite values give "#####".
 std::string FormatWhole(long double value);
 std::string FormatWhole(long long value);
-
-} // namespace mordak

@@ -1,9 +1,5 @@
 #include "pages/TransPage.h"
 
-#include "pages/Filters.h"
-#include "pages/Messages.h"
-#include "pages/NumberText.h"
-
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,7 +7,9 @@
 #include <QPainter>
 #include <QRegularExpressionValidator>
 
-namespace mordak {
+#include "pages/Filters.h"
+#include "pages/Messages.h"
+#include "pages/NumberText.h"
 
 namespace {
 
@@ -55,7 +53,7 @@ int MaxLength(int input)
 } // namespace
 
 TransPage::TransPage(int templateId, const QColor& textColour, QWidget* parent)
-    : QWidget(parent), m_templateId(templateId), m_units(DialogFont()), m_commaToPoint(new CommaToPoint(this))
+    : QWidget(parent), templateId_(templateId), units_(DialogFont()), commaToPoint_(new CommaToPoint(this))
 {
     setObjectName(QString::number(templateId));
     setFont(DialogFont());
@@ -68,74 +66,85 @@ TransPage::TransPage(int templateId, const QColor& textColour, QWidget* parent)
     setPalette(pal);
     // A page covers the main dialog's prompt while it is shown.
     setAutoFillBackground(true);
-    setFixedSize(m_units.size(448, 215));
+    setFixedSize(units_.Size(448, 215));
     hide();
 }
 
-QLineEdit* TransPage::field(int id) const
+QLineEdit* TransPage::Field(int id) const
 {
     return findChild<QLineEdit*>(QString::number(id), Qt::FindDirectChildrenOnly);
 }
 
-QLabel* TransPage::label(int id) const { return findChild<QLabel*>(QString::number(id), Qt::FindDirectChildrenOnly); }
+QLabel* TransPage::Label(int id) const { return findChild<QLabel*>(QString::number(id), Qt::FindDirectChildrenOnly); }
 
-QLabel* TransPage::addLabel(int id, const QString& text, const QRect& dlu, Qt::Alignment align)
+QLabel* TransPage::AddLabel(int id, const QString& text, const QRect& dlu, Qt::Alignment align)
 {
     auto* l = new QLabel(text, this);
     if (id > 0)
         l->setObjectName(QString::number(id));
-    l->setGeometry(m_units.rect(dlu.x(), dlu.y(), dlu.width(), dlu.height()));
+    l->setGeometry(units_.Rect(dlu.x(), dlu.y(), dlu.width(), dlu.height()));
     l->setAlignment(align | Qt::AlignTop);
     l->setWordWrap(true);
     l->setTextFormat(Qt::PlainText);
     return l;
 }
 
-QLineEdit* TransPage::addEdit(int id, const QRect& dlu, Input input)
+QLineEdit* TransPage::AddEdit(int id, const QRect& dlu, Input input)
 {
     auto* e = new QLineEdit(this);
     e->setObjectName(QString::number(id));
-    e->setGeometry(m_units.rect(dlu.x(), dlu.y(), dlu.width(), dlu.height()));
+    e->setGeometry(units_.Rect(dlu.x(), dlu.y(), dlu.width(), dlu.height()));
     e->setAlignment(Qt::AlignCenter);
     e->setMaxLength(MaxLength(static_cast<int>(input)));
     if (input != Input::Real) {
         static const QRegularExpression digits(QStringLiteral("[0-9]*"));
         e->setValidator(new QRegularExpressionValidator(digits, e));
     }
+    if (input == Input::Voltage)
+        e->installEventFilter(new WholeVoltsHint(e));
     return e;
 }
 
-QGroupBox* TransPage::addGroup(int id, const QString& title, const QRect& dlu)
+QGroupBox* TransPage::AddGroup(int id, const QString& title, const QRect& dlu)
 {
     auto* g = new GroupFrame(title, this);
     if (id > 0)
         g->setObjectName(QString::number(id));
-    g->setGeometry(m_units.rect(dlu.x(), dlu.y(), dlu.width(), dlu.height()));
+    g->setGeometry(units_.Rect(dlu.x(), dlu.y(), dlu.width(), dlu.height()));
     g->lower(); // frames stay beneath the controls they surround
     return g;
 }
 
-void TransPage::addWindingRows()
+void TransPage::AddWindingRows()
 {
     for (int r = 0; r < 12; ++r) {
         const WindingRowIds& ids = kWindingRowIds[r];
-        WindingRow& row = m_rows[r];
-        row.voltage = addEdit(ids.voltage, QRect(154, 41 + 14 * r, 35, 12), Input::Voltage);
-        row.current = addEdit(ids.current, QRect(208, 41 + 14 * r, 35, 12), Input::Real);
-        row.wire = addLabel(ids.wire, NoValueText(), QRect(248, 43 + 14 * r, 50, 8), Qt::AlignHCenter);
-        row.turns = addLabel(ids.turns, NoValueText(), QRect(300, 43 + 14 * r, 34, 8), Qt::AlignHCenter);
-        useCommaAsPoint(row.voltage);
-        useCommaAsPoint(row.current);
+        WindingRow& row = rows_[r];
+        row.voltage = AddEdit(ids.voltage, QRect(154, 41 + 14 * r, 35, 12), Input::Voltage);
+        row.current = AddEdit(ids.current, QRect(208, 41 + 14 * r, 35, 12), Input::Real);
+        row.wire = AddLabel(ids.wire, NoValueText(), QRect(248, 43 + 14 * r, 50, 8), Qt::AlignHCenter);
+        row.turns = AddLabel(ids.turns, NoValueText(), QRect(300, 43 + 14 * r, 34, 8), Qt::AlignHCenter);
+        UseCommaAsPoint(row.voltage);
+        UseCommaAsPoint(row.current);
     }
     // Keyboard order: across each row, then down.
     for (int r = 0; r < 12; ++r) {
-        setTabOrder(m_rows[r].voltage, m_rows[r].current);
+        setTabOrder(rows_[r].voltage, rows_[r].current);
         if (r + 1 < 12)
-            setTabOrder(m_rows[r].current, m_rows[r + 1].voltage);
+            setTabOrder(rows_[r].current, rows_[r + 1].voltage);
     }
 }
 
-void TransPage::watchField(QLineEdit* field, bool filtered, std::function<void()> calculate)
+void TransPage::FitLabels()
+{
+    for (QLabel* l : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const int needed = l->wordWrap() ? l->heightForWidth(l->width()) : 0;
+        if (needed > l->height())
+            l->resize(l->width(), needed);
+    }
+}
+
+void TransPage::WatchField(QLineEdit* field, bool filtered, std::function<void()> calculate)
 {
     const bool commaIsPoint = field->property("commaIsPoint").toBool();
     connect(field, &QLineEdit::textChanged, this, [this, field, filtered, commaIsPoint, calculate] {
@@ -147,38 +156,38 @@ void TransPage::watchField(QLineEdit* field, bool filtered, std::function<void()
     });
 }
 
-void TransPage::useCommaAsPoint(QLineEdit* field)
+void TransPage::UseCommaAsPoint(QLineEdit* field)
 {
     field->setProperty("commaIsPoint", true);
-    field->installEventFilter(m_commaToPoint);
+    field->installEventFilter(commaToPoint_);
 }
 
-WindingInputs TransPage::windingInputs() const
+WindingInputs TransPage::ReadWindingInputs() const
 {
     WindingInputs in;
     for (int r = 0; r < 12; ++r) {
-        in[r].voltage = m_rows[r].voltage->text().toStdString();
-        in[r].current = m_rows[r].current->text().toStdString();
+        in[r].voltage = rows_[r].voltage->text().toStdString();
+        in[r].current = rows_[r].current->text().toStdString();
         // Rows take part only while they are on screen (not while the page is
         // hidden, as during its creation).
-        in[r].takesPart = m_rows[r].voltage->isVisible();
+        in[r].takesPart = rows_[r].voltage->isVisible();
     }
     return in;
 }
 
-void TransPage::showWindings(const WindingOutputs& outputs)
+void TransPage::ShowWindings(const WindingOutputs& outputs)
 {
     for (int r = 0; r < 12; ++r) {
         if (!outputs[r])
             continue;
-        SetLabelText(m_rows[r].wire, outputs[r]->wire);
-        SetLabelText(m_rows[r].turns, outputs[r]->turns);
+        SetLabelText(rows_[r].wire, outputs[r]->wire);
+        SetLabelText(rows_[r].turns, outputs[r]->turns);
     }
 }
 
 void TransPage::EnforcePowerLimit(int limit, const QString& message)
 {
-    const float power = ReadReal(label(1067)->text().toStdString());
+    const float power = ReadReal(Label(CtlPower)->text().toStdString());
     if (!(power > limit))
         return;
     auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -199,5 +208,3 @@ void TransPage::MoveCaretToEnd()
 }
 
 void SetLabelText(QLabel* label, const std::string& text) { label->setText(QString::fromStdString(text)); }
-
-} // namespace mordak

@@ -4,21 +4,21 @@
 // calculation.
 #pragma once
 
-#include "pages/DialogUnits.h"
-#include "pages/NumberText.h"
-#include "pages/TransformerFormulas.h"
-#include "pages/WindingRow.h"
-
 #include <QColor>
 #include <QWidget>
+
 #include <array>
 #include <functional>
+
+#include "pages/DialogUnits.h"
+#include "pages/NumberText.h"
+#include "pages/ResourceIds.h"
+#include "pages/TransformerFormulas.h"
+#include "pages/WindingRow.h"
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-
-namespace mordak {
 
 class CommaToPoint;
 
@@ -26,12 +26,12 @@ class TransPage : public QWidget {
     Q_OBJECT
 public:
     // Template number of the page; help topics are numbered after it.
-    int templateId() const { return m_templateId; }
-    const std::array<WindingRow, 12>& windingRows() const { return m_rows; }
+    int TemplateId() const { return templateId_; }
+    const std::array<WindingRow, 12>& WindingRows() const { return rows_; }
 
     // The page's edit or label with that control id (nullptr if none).
-    QLineEdit* field(int id) const;
-    QLabel* label(int id) const;
+    QLineEdit* Field(int id) const;
+    QLabel* Label(int id) const;
 
 protected:
     TransPage(int templateId, const QColor& textColour, QWidget* parent);
@@ -43,32 +43,35 @@ protected:
         Real,        // any character, cleaned by the filter
     };
 
-    QLabel* addLabel(int id, const QString& text, const QRect& dlu, Qt::Alignment align);
-    QLineEdit* addEdit(int id, const QRect& dlu, Input input);
-    QGroupBox* addGroup(int id, const QString& title, const QRect& dlu);
-    void addWindingRows();
+    QLabel* AddLabel(int id, const QString& text, const QRect& dlu, Qt::Alignment align);
+    QLineEdit* AddEdit(int id, const QRect& dlu, Input input);
+    QGroupBox* AddGroup(int id, const QString& title, const QRect& dlu);
+    void AddWindingRows();
+    // Lets a wrapping label that the template makes too low for its lines grow downwards, so
+    // no line is cut off.
+    void FitLabels();
 
     // Connects the field's change notification: the filter first (when
     // filtered), then the calculation on the cleaned text.
-    void watchField(QLineEdit* field, bool filtered, std::function<void()> calculate);
+    void WatchField(QLineEdit* field, bool filtered, std::function<void()> calculate);
     // A typed "," reaches the field as "."; a pasted one counts as "." too.
-    void useCommaAsPoint(QLineEdit* field);
+    void UseCommaAsPoint(QLineEdit* field);
 
-    WindingInputs windingInputs() const;
-    void showWindings(const WindingOutputs& outputs);
+    WindingInputs ReadWindingInputs() const;
+    void ShowWindings(const WindingOutputs& outputs);
 
     // Reads the power label back and, above the limit, warns and takes the
     // last character from the focused field.
     void EnforcePowerLimit(int limit, const QString& message);
     void MoveCaretToEnd();
 
-    const DialogUnits& units() const { return m_units; }
+    const DialogUnits& Units() const { return units_; }
 
 private:
-    int m_templateId;
-    DialogUnits m_units;
-    std::array<WindingRow, 12> m_rows;
-    CommaToPoint* m_commaToPoint;
+    int templateId_;
+    DialogUnits units_;
+    std::array<WindingRow, 12> rows_;
+    CommaToPoint* commaToPoint_;
 };
 
 // kNoValue as a label holds it.
@@ -76,5 +79,3 @@ inline QString NoValueText() { return QString::fromLatin1(kNoValue.data(), qsize
 
 // Writes a label's text (kept as UTF-8 by the calculations).
 void SetLabelText(QLabel* label, const std::string& text);
-
-} // namespace mordak

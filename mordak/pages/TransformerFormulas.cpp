@@ -1,12 +1,10 @@
 #include "pages/TransformerFormulas.h"
 
-#include "pages/NumberText.h"
-
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 
-namespace mordak {
+#include "pages/NumberText.h"
 
 namespace {
 
@@ -240,5 +238,3 @@ PulseResult CalculatePulseValues(const std::string& supplyVoltage, const RingInp
     out.ringTooSmall = ReadReal(overallPower) < ReadReal(out.usedPower);
     return out;
 }
-
-} // namespace mordak

@@ -7,8 +7,6 @@
 #include <optional>
 #include <string>
 
-namespace mordak {
-
 inline constexpr int kWindingRows = 12;
 
 // One secondary winding as its two fields read.
@@ -77,5 +75,3 @@ long double SecondaryTurns(float primaryTurns, int volts, long long workingVolta
 
 // a × b when it fits 64 bits, nothing when it would overflow (any compiler).
 std::optional<long long> CheckedProduct(long long a, long long b);
-
-} // namespace mordak

@@ -8,8 +8,6 @@
 class QLabel;
 class QLineEdit;
 
-namespace mordak {
-
 struct WindingRowIds {
     int voltage; // whole volts
     int current; // amperes
@@ -38,5 +36,3 @@ struct WindingRow {
     QLabel* wire = nullptr;
     QLabel* turns = nullptr;
 };
-
-} // namespace mordak

@@ -1,12 +1,10 @@
 #include "shell/CAboutDlg.h"
 
-#include "pages/DialogUnits.h"
-#include "pages/Icons.h"
-
 #include <QLabel>
 #include <QPushButton>
 
-namespace mordak {
+#include "pages/DialogUnits.h"
+#include "pages/Icons.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
@@ -17,10 +15,10 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     const QFont dialogFont = ShellDialogFont();
     setFont(dialogFont);
     const DialogUnits du(dialogFont);
-    setFixedSize(du.size(235, 43));
+    setFixedSize(du.Size(235, 43));
 
     auto* icon = new QLabel(this);
-    icon->setGeometry(du.rect(7, 4, 20, 20));
+    icon->setGeometry(du.Rect(7, 4, 20, 20));
     icon->setPixmap(IconPixmap(140, icon->size(), devicePixelRatioF()));
 
     const struct {
@@ -34,14 +32,12 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     for (const auto& line : lines) {
         auto* l = new QLabel(QString::fromUtf16(line.text), this);
         l->setTextFormat(Qt::PlainText);
-        l->setGeometry(du.rect(line.dlu.x(), line.dlu.y(), line.dlu.width(), line.dlu.height()));
+        l->setGeometry(du.Rect(line.dlu.x(), line.dlu.y(), line.dlu.width(), line.dlu.height()));
     }
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("1"));
-    ok->setGeometry(du.rect(200, 4, 28, 12));
+    ok->setGeometry(du.Rect(200, 4, 28, 12));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
-
-} // namespace mordak

@@ -4,12 +4,8 @@
 
 #include <QDialog>
 
-namespace mordak {
-
 class CAboutDlg : public QDialog {
     Q_OBJECT
 public:
     explicit CAboutDlg(QWidget* parent = nullptr);
 };
-
-} // namespace mordak

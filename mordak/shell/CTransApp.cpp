@@ -2,13 +2,9 @@
 
 #include "shell/CTransDlg.h"
 
-namespace mordak {
-
 int CTransApp::InitInstance()
 {
     CTransDlg dlg;
     dlg.exec();
     return 0;
 }
-
-} // namespace mordak

@@ -2,12 +2,8 @@
 // program ends.
 #pragma once
 
-namespace mordak {
-
 class CTransApp {
 public:
     // Returns the program's exit code.
     int InitInstance();
 };
-
-} // namespace mordak

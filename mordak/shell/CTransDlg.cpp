@@ -1,5 +1,12 @@
 #include "shell/CTransDlg.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
 #include "pages/CTransMains.h"
 #include "pages/CTransPulse.h"
 #include "pages/DialogUnits.h"
@@ -8,47 +15,39 @@
 #include "shell/CAboutDlg.h"
 #include "shell/HelpWindow.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QMenuBar>
-#include <QVBoxLayout>
-
-namespace mordak {
-
 CTransDlg::CTransDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
-      m_icon(ProgramIcon())
+      icon_(ProgramIcon())
 {
     setObjectName(QStringLiteral("102"));
     setProperty("templateId", 102);
     setWindowTitle(QStringLiteral("Расчет трансформаторов питания"));
     setFont(DialogFont());
 
-    m_menuBar = new QMenuBar(this);
-    m_client = new QWidget(this);
-    m_client->setObjectName(QStringLiteral("client"));
+    menuBar_ = new QMenuBar(this);
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
     const DialogUnits du(DialogFont());
-    m_client->setFixedSize(du.size(445, 212));
+    client_->setFixedSize(du.Size(445, 212));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setMenuBar(m_menuBar);
-    layout->addWidget(m_client);
+    layout->setMenuBar(menuBar_);
+    layout->addWidget(client_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_prompt = new QLabel(QStringLiteral("Выберите тип трансформатора"), m_client);
-    m_prompt->setObjectName(QStringLiteral("1068"));
-    m_prompt->setGeometry(du.rect(169, 80, 108, 8));
+    prompt_ = new QLabel(QStringLiteral("Выберите тип трансформатора"), client_);
+    prompt_->setObjectName(QString::number(CtlPrompt));
+    prompt_->setGeometry(du.Rect(169, 80, 108, 8));
 
-    buildMenu();
+    BuildMenu();
     OnInitDialog();
 }
 
 CTransDlg::~CTransDlg() = default;
 
-void CTransDlg::buildMenu()
+void CTransDlg::BuildMenu()
 {
     const auto add = [this](QWidget* menu, const QString& text, int id, void (CTransDlg::*handler)()) {
         auto* action = new QAction(text, this);
@@ -57,46 +56,48 @@ void CTransDlg::buildMenu()
         menu->addAction(action);
         return action;
     };
-    QMenu* file = m_menuBar->addMenu(QStringLiteral("Файл"));
-    add(file, QStringLiteral("Печать расчетов"), ID_FILE_PRINT, &CTransDlg::OnFilePrint);
-    add(file, QStringLiteral("Сохранить расчет в PDF…"), ID_FILE_SAVE_PDF, &CTransDlg::OnFileSavePdf);
-    add(file, QStringLiteral("Выход"), ID_APP_EXIT, &CTransDlg::OnExit);
-    QMenu* types = m_menuBar->addMenu(QStringLiteral("Типы трансформаторов"));
-    add(types, QStringLiteral("Расчет сетевого трансформатора"), ID_MAINS_PAGE, &CTransDlg::OnMainsPage);
-    add(types, QStringLiteral("Расчет импульсного трансформатора"), ID_PULSE_PAGE, &CTransDlg::OnPulsePage);
-    QMenu* help = m_menuBar->addMenu(QStringLiteral("Помощь"));
+    QMenu* file = menuBar_->addMenu(QStringLiteral("Файл"));
+    add(file, QStringLiteral("Печать расчетов"), CmdFilePrint, &CTransDlg::OnFilePrint);
+    add(file, QStringLiteral("Сохранить расчет в PDF…"), CmdFileSavePdf, &CTransDlg::OnFileSavePdf);
+    add(file, QStringLiteral("Выход"), CmdAppExit, &CTransDlg::OnExit);
+    QMenu* types = menuBar_->addMenu(QStringLiteral("Типы трансформаторов"));
+    add(types, QStringLiteral("Расчет сетевого трансформатора"), CmdMainsPage, &CTransDlg::OnMainsPage);
+    add(types, QStringLiteral("Расчет импульсного трансформатора"), CmdPulsePage, &CTransDlg::OnPulsePage);
+    QMenu* help = menuBar_->addMenu(QStringLiteral("Помощь"));
     // F1 asks for help from wherever the focus is, as the menu item does.
-    add(help, QStringLiteral("Теория расчетов"), ID_HELP, &CTransDlg::OnHelp)->setShortcut(Qt::Key_F1);
-    add(m_menuBar, QStringLiteral("О программе"), ID_APP_ABOUT, &CTransDlg::OnAbout);
+    add(help, QStringLiteral("Теория расчетов"), CmdHelp, &CTransDlg::OnHelp)->setShortcut(Qt::Key_F1);
+    add(menuBar_, QStringLiteral("О программе"), CmdAppAbout, &CTransDlg::OnAbout);
 }
 
-QAction* CTransDlg::command(int id) const { return findChild<QAction*>(QString::number(id)); }
+QAction* CTransDlg::Command(int id) const { return findChild<QAction*>(QString::number(id)); }
 
 void CTransDlg::OnInitDialog()
 {
     // The window manager owns the system menu here; the about box is in the
     // menu bar instead.
-    setWindowIcon(m_icon);
+    setWindowIcon(icon_);
     // Both pages are created once, hidden, over the client area; each fills
     // in its initial values and calculates once while being created.
-    m_mains = new CTransMains(m_client);
-    m_mains->move(0, 0);
-    m_pulse = new CTransPulse(m_client);
-    m_pulse->move(0, 0);
+    mains_ = new CTransMains(client_);
+    mains_->move(0, 0);
+    pulse_ = new CTransPulse(client_);
+    pulse_->move(0, 0);
 }
 
 void CTransDlg::OnMainsPage()
 {
     setWindowTitle(QStringLiteral("Расчет сетевого трансформатора (~50 Гц однофазного)"));
-    m_mains->show();
-    m_pulse->hide();
+    mains_->show();
+    pulse_->hide();
+    mains_->Field(CtlVoltage)->setFocus(); // the mains voltage, first in the page's keyboard order
 }
 
 void CTransDlg::OnPulsePage()
 {
     setWindowTitle(QStringLiteral("Расчет импульсного трансформатора"));
-    m_pulse->show();
-    m_mains->hide();
+    pulse_->show();
+    mains_->hide();
+    pulse_->Field(CtlVoltage)->setFocus(); // the supply voltage, first in the page's keyboard order
 }
 
 void CTransDlg::OnExit() { done(QDialog::Rejected); }
@@ -109,9 +110,9 @@ void CTransDlg::OnAbout()
 
 void CTransDlg::OnHelp()
 {
-    if (!m_help)
-        m_help = new HelpWindow(this);
-    m_help->showTopic(HelpWindow::TopicFor(QApplication::focusWidget(), 102));
+    if (!help_)
+        help_ = new HelpWindow(this);
+    help_->ShowTopic(HelpWindow::TopicFor(QApplication::focusWidget(), 102));
 }
 
 void CTransDlg::keyPressEvent(QKeyEvent* event)
@@ -125,5 +126,3 @@ void CTransDlg::keyPressEvent(QKeyEvent* event)
     default: QDialog::keyPressEvent(event);
     }
 }
-
-} // namespace mordak

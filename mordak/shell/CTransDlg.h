@@ -3,33 +3,22 @@
 // print, help, about and exit commands.
 #pragma once
 
-#include "shell/Report.h"
-
 #include <QDialog>
 #include <QIcon>
+
 #include <array>
 #include <functional>
+
+#include "pages/ResourceIds.h"
+#include "shell/Report.h"
 
 class QAction;
 class QLabel;
 class QMenuBar;
 
-namespace mordak {
-
 class CTransMains;
 class CTransPulse;
 class HelpWindow;
-
-// Command ids of menu 129; each QAction's objectName is its id.
-enum Command : int {
-    ID_FILE_PRINT = 57607,
-    ID_FILE_SAVE_PDF = 32780,
-    ID_APP_EXIT = 32774,
-    ID_MAINS_PAGE = 32775,
-    ID_PULSE_PAGE = 32776,
-    ID_HELP = 57670,
-    ID_APP_ABOUT = 32779,
-};
 
 class CTransDlg : public QDialog {
     Q_OBJECT
@@ -37,13 +26,13 @@ public:
     explicit CTransDlg(QWidget* parent = nullptr);
     ~CTransDlg() override;
 
-    CTransMains* mainsPage() const { return m_mains; }
-    CTransPulse* pulsePage() const { return m_pulse; }
-    QLabel* prompt() const { return m_prompt; }
-    QMenuBar* menu() const { return m_menuBar; }
-    QAction* command(int id) const;
-    HelpWindow* helpWindow() const { return m_help; }
-    const PrintCursor& printCursor() const { return m_printCursor; }
+    CTransMains* MainsPage() const { return mains_; }
+    CTransPulse* PulsePage() const { return pulse_; }
+    QLabel* Prompt() const { return prompt_; }
+    QMenuBar* Menu() const { return menuBar_; }
+    QAction* Command(int id) const;
+    HelpWindow* Help() const { return help_; }
+    const PrintCursor& ReportCursor() const { return printCursor_; }
 
     void OnMainsPage();
     void OnPulsePage();
@@ -64,28 +53,26 @@ public:
 
     // Asks the user for the PDF's file name (empty: cancelled). Tests replace it.
     using FileNameAsker = std::function<QString(QWidget* parent)>;
-    void setFileNameAsker(FileNameAsker asker) { m_askFileName = std::move(asker); }
+    void SetFileNameAsker(FileNameAsker asker) { askFileName_ = std::move(asker); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void OnInitDialog();
-    void buildMenu();
+    void BuildMenu();
 
-    QIcon m_icon;
-    CTransMains* m_mains = nullptr;
-    CTransPulse* m_pulse = nullptr;
-    QLabel* m_prompt = nullptr;
-    PrintCursor m_printCursor;
-    QMenuBar* m_menuBar = nullptr;
-    QWidget* m_client = nullptr;
-    HelpWindow* m_help = nullptr;
-    FileNameAsker m_askFileName;
+    QIcon icon_;
+    CTransMains* mains_ = nullptr;
+    CTransPulse* pulse_ = nullptr;
+    QLabel* prompt_ = nullptr;
+    PrintCursor printCursor_;
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* client_ = nullptr;
+    HelpWindow* help_ = nullptr;
+    FileNameAsker askFileName_;
 
     bool DrawShownReport(ReportCanvas& canvas);
     void WindingBlocks(ReportLines& lines, const QWidget* page);
     ReportFont BeginReport(ReportLines& lines);
 };
-
-} // namespace mordak

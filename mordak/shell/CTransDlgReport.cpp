@@ -1,12 +1,5 @@
 // The printed report of the main dialog: printing through the platform's
 // print dialog, the same page saved as PDF, and the drawing of both reports.
-#include "pages/CTransMains.h"
-#include "pages/CTransPulse.h"
-#include "pages/Messages.h"
-#include "pages/NumberText.h"
-#include "shell/CTransDlg.h"
-#include "shell/Report.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -19,7 +12,12 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-namespace mordak {
+#include "pages/CTransMains.h"
+#include "pages/CTransPulse.h"
+#include "pages/Messages.h"
+#include "pages/NumberText.h"
+#include "shell/CTransDlg.h"
+#include "shell/Report.h"
 
 namespace {
 
@@ -47,11 +45,11 @@ QString DefaultPdfName(QWidget* parent)
 
 bool CTransDlg::DrawShownReport(ReportCanvas& canvas)
 {
-    if (m_mains->isVisible()) {
+    if (mains_->isVisible()) {
         PrintMainsReport(canvas);
         return true;
     }
-    if (m_pulse->isVisible()) {
+    if (pulse_->isVisible()) {
         PrintPulseReport(canvas);
         return true;
     }
@@ -60,7 +58,7 @@ bool CTransDlg::DrawShownReport(ReportCanvas& canvas)
 
 void CTransDlg::OnFilePrint()
 {
-    if (!m_mains->isVisible() && !m_pulse->isVisible()) {
+    if (!mains_->isVisible() && !pulse_->isVisible()) {
         ShowWarningMessage(this, kNoData);
         return;
     }
@@ -92,11 +90,11 @@ void CTransDlg::OnFilePrint()
 
 void CTransDlg::OnFileSavePdf()
 {
-    if (!m_mains->isVisible() && !m_pulse->isVisible()) {
+    if (!mains_->isVisible() && !pulse_->isVisible()) {
         ShowWarningMessage(this, kNoData);
         return;
     }
-    const QString fileName = m_askFileName ? m_askFileName(this) : DefaultPdfName(this);
+    const QString fileName = askFileName_ ? askFileName_(this) : DefaultPdfName(this);
     if (fileName.isEmpty())
         return;
     SaveReportPdf(fileName);
@@ -104,7 +102,7 @@ void CTransDlg::OnFileSavePdf()
 
 bool CTransDlg::SaveReportPdf(const QString& fileName)
 {
-    if (!m_mains->isVisible() && !m_pulse->isVisible()) {
+    if (!mains_->isVisible() && !pulse_->isVisible()) {
         ShowWarningMessage(this, kNoData);
         return false;
     }
@@ -151,13 +149,13 @@ void CTransDlg::WindingBlocks(ReportLines& lines, const QWidget* page)
         ++n;
         lines.Next(QStringLiteral("Обмотка №%1").arg(n));
         lines.Next(QStringLiteral("Напряжение на обмотке - ") + FieldText(page, row.voltage) + QStringLiteral(" В"),
-                   DT_TOP_LEFT, 100);
+                   ReportTopLeft, 100);
         lines.Beside(QStringLiteral("Сила тока в обмотке - ") + FieldText(page, row.current) + QStringLiteral(" А"),
                      700);
-        lines.Next(QStringLiteral("Количество витков - ") + turns, DT_TOP_LEFT, 100);
+        lines.Next(QStringLiteral("Количество витков - ") + turns, ReportTopLeft, 100);
         lines.Next(QStringLiteral("Диаметр/сечение провода - ") + LabelText(page, row.wire)
                        + QStringLiteral(" мм/кв.мм"),
-                   DT_TOP_LEFT, 100);
+                   ReportTopLeft, 100);
     }
 }
 
@@ -165,58 +163,60 @@ void CTransDlg::WindingBlocks(ReportLines& lines, const QWidget* page)
 // above the title's line, then Times New Roman for the rest. Returns the font to put back at the end.
 ReportFont CTransDlg::BeginReport(ReportLines& lines)
 {
-    m_printCursor = {100, 2090, -50, 0};
-    const ReportFont kept = lines.canvas().SelectFont(ReportFont::Arial);
+    printCursor_ = {100, 2090, -50, 0};
+    const ReportFont kept = lines.Canvas().SelectFont(ReportFont::Arial);
     lines.Raised(QStringLiteral("Программа для расчета трансформаторов Mordak"), 30);
-    lines.canvas().SelectFont(ReportFont::TimesNewRoman);
+    lines.Canvas().SelectFont(ReportFont::TimesNewRoman);
     return kept;
 }
 
 void CTransDlg::PrintMainsReport(ReportCanvas& canvas)
 {
-    const QWidget* page = m_mains;
-    ReportLines lines(canvas, m_printCursor);
+    const QWidget* page = mains_;
+    ReportLines lines(canvas, printCursor_);
     const ReportFont kept = BeginReport(lines);
 
-    lines.Next(QStringLiteral("Расчет трансформатора питания сети ~50Гц"), DT_CENTER);
+    lines.Next(QStringLiteral("Расчет трансформатора питания сети ~50Гц"), ReportCenter);
     lines.Lower(60);
-    lines.Next(QStringLiteral("Потребляемая мощность - ") + LabelText(page, 1067) + QStringLiteral(" Вт"));
-    lines.Next(QStringLiteral("Сечение сердечника не менее - ") + LabelText(page, 1033) + QStringLiteral(" кв.см"));
+    lines.Next(QStringLiteral("Потребляемая мощность - ") + LabelText(page, CtlPower) + QStringLiteral(" Вт"));
+    lines.Next(QStringLiteral("Сечение сердечника не менее - ") + LabelText(page, CtlCoreSection)
+               + QStringLiteral(" кв.см"));
     lines.Lower(60);
     // This heading is centred across the whole sheet width, from 10.
-    lines.NextFrom(10, QStringLiteral("Первичная обмотка"), DT_CENTER);
-    lines.Next(QStringLiteral("Напряжение сети - ") + FieldText(page, 1002) + QStringLiteral("В"));
-    lines.Next(QStringLiteral("Количество витков - ") + LabelText(page, 1044) + QStringLiteral(" витков"));
-    lines.Next(QStringLiteral("Диаметр провода/сечение - ") + LabelText(page, 1043) + QStringLiteral(" мм/кв.мм"));
+    lines.NextFrom(10, QStringLiteral("Первичная обмотка"), ReportCenter);
+    lines.Next(QStringLiteral("Напряжение сети - ") + FieldText(page, CtlVoltage) + QStringLiteral("В"));
+    lines.Next(QStringLiteral("Количество витков - ") + LabelText(page, CtlPrimaryTurns) + QStringLiteral(" витков"));
+    lines.Next(QStringLiteral("Диаметр провода/сечение - ") + LabelText(page, CtlPrimaryWire)
+               + QStringLiteral(" мм/кв.мм"));
     lines.Lower(60);
-    lines.Next(QStringLiteral("Вторичные обмотки"), DT_CENTER);
+    lines.Next(QStringLiteral("Вторичные обмотки"), ReportCenter);
     WindingBlocks(lines, page);
     canvas.SelectFont(kept);
 }
 
 void CTransDlg::PrintPulseReport(ReportCanvas& canvas)
 {
-    const QWidget* page = m_pulse;
-    ReportLines lines(canvas, m_printCursor);
+    const QWidget* page = pulse_;
+    ReportLines lines(canvas, printCursor_);
     const ReportFont kept = BeginReport(lines);
 
-    lines.Next(QStringLiteral("РАСЧЕТ ИМПУЛЬСНОГО ТРАНСФОРМАТОРА ПИТАНИЯ"), DT_CENTER);
+    lines.Next(QStringLiteral("РАСЧЕТ ИМПУЛЬСНОГО ТРАНСФОРМАТОРА ПИТАНИЯ"), ReportCenter);
     lines.Lower(40);
-    lines.Next(QStringLiteral("Общие данные"), DT_CENTER);
-    lines.Next(QStringLiteral("Частота напряжения питания - ") + FieldText(page, 1069) + QStringLiteral(" Гц"));
-    lines.Next(QStringLiteral("Напряжение насыщения коллектор-эмиттер транзисторов - ") + FieldText(page, 1076)
+    lines.Next(QStringLiteral("Общие данные"), ReportCenter);
+    lines.Next(QStringLiteral("Частота напряжения питания - ") + FieldText(page, CtlFrequency) + QStringLiteral(" Гц"));
+    lines.Next(QStringLiteral("Напряжение насыщения коллектор-эмиттер транзисторов - ") + FieldText(page, CtlSaturation)
                + QStringLiteral(" В"));
     lines.Next(QStringLiteral("Магнитопровод(ферритовое кольцо) максимальное значение индукции - ")
-               + FieldText(page, 1075) + QStringLiteral(" T"));
-    lines.Next(QStringLiteral("Размеры кольца - внешний диаметр ") + FieldText(page, 1070)
-                   + QStringLiteral(" мм, внутренний диаметр ") + FieldText(page, 1071) + QStringLiteral(" мм, высота ")
-                   + FieldText(page, 1072) + QStringLiteral(" мм"),
-               DT_TOP_LEFT, 50);
+               + FieldText(page, CtlFluxDensity) + QStringLiteral(" T"));
+    lines.Next(QStringLiteral("Размеры кольца - внешний диаметр ") + FieldText(page, CtlOuterDiameter)
+                   + QStringLiteral(" мм, внутренний диаметр ") + FieldText(page, CtlInnerDiameter)
+                   + QStringLiteral(" мм, высота ") + FieldText(page, CtlRingHeight) + QStringLiteral(" мм"),
+               ReportTopLeft, 50);
 
     // The ring will do when it can carry at least the used power: the same
     // rule as the page's warning icon, so equal powers are no warning here.
-    const QString overallText = LabelText(page, 1073);
-    const QString usedText = LabelText(page, 1067);
+    const QString overallText = LabelText(page, CtlOverallPower);
+    const QString usedText = LabelText(page, CtlPower);
     const float overall = ReadReal(overallText.toStdString());
     const float used = ReadReal(usedText.toStdString());
     const bool fits = overall >= used;
@@ -225,14 +225,12 @@ void CTransDlg::PrintPulseReport(ReportCanvas& canvas)
                                            : QStringLiteral(" < ");
     lines.Next(fits ? QStringLiteral("КОЛЬЦО ПОДОБРАНО ПРАВИЛЬНО!")
                     : QStringLiteral("ВНИМАНИЕ! КОЛЬЦО ПОДОБРАНО НЕПРАВИЛЬНО!"),
-               DT_CENTER, 50);
+               ReportCenter, 50);
     lines.Next(QStringLiteral("Габаритная мощность - ") + overallText + QStringLiteral(" Вт") + sign
                    + QStringLiteral(" используемой мощности - ") + usedText + QStringLiteral(" Вт"),
-               DT_TOP_LEFT, 50);
+               ReportTopLeft, 50);
     lines.Lower(40);
-    lines.Next(QStringLiteral("Вторичные обмотки"), DT_CENTER);
+    lines.Next(QStringLiteral("Вторичные обмотки"), ReportCenter);
     WindingBlocks(lines, page);
     canvas.SelectFont(kept);
 }
-
-} // namespace mordak

@@ -1,42 +1,40 @@
 #include "shell/HelpWindow.h"
 
-#include "pages/Icons.h"
-
 #include <QFile>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-namespace mordak {
+#include "pages/Icons.h"
 
 namespace {
 constexpr int kTopicBase = 0x20000;
 constexpr int kContentsTopic = kTopicBase + 102;
 } // namespace
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this))
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this))
 {
     InitResources();
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(QStringLiteral("Теория расчетов"));
     setWindowIcon(ProgramIcon());
-    m_browser->setObjectName(QStringLiteral("helpBrowser"));
-    m_browser->setOpenLinks(true);
-    m_browser->setSearchPaths({QStringLiteral(":/mordak/help")});
+    browser_->setObjectName(QStringLiteral("helpBrowser"));
+    browser_->setOpenLinks(true);
+    browser_->setSearchPaths({QStringLiteral(":/mordak/help")});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_browser);
+    layout->addWidget(browser_);
     resize(640, 560);
 }
 
-void HelpWindow::showTopic(int topic)
+void HelpWindow::ShowTopic(int topic)
 {
     QString page = QStringLiteral("qrc:/mordak/help/%1.html").arg(topic);
     if (!QFile::exists(QStringLiteral(":/mordak/help/%1.html").arg(topic))) {
         topic = kContentsTopic;
         page = QStringLiteral("qrc:/mordak/help/%1.html").arg(topic);
     }
-    m_topic = topic;
-    m_browser->setSource(QUrl(page));
+    topic_ = topic;
+    browser_->setSource(QUrl(page));
     show();
     raise();
     activateWindow();
@@ -53,5 +51,3 @@ int HelpWindow::TopicFor(const QWidget* focus, int fallbackTemplate)
     }
     return kTopicBase + fallbackTemplate;
 }
-
-} // namespace mordak

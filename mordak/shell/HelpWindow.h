@@ -8,23 +8,19 @@
 
 class QTextBrowser;
 
-namespace mordak {
-
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
     // Shows the page of that topic (the contents page for an unknown one).
-    void showTopic(int topic);
-    int topic() const { return m_topic; }
-    QTextBrowser* browser() const { return m_browser; }
+    void ShowTopic(int topic);
+    int Topic() const { return topic_; }
+    QTextBrowser* Browser() const { return browser_; }
 
     static int TopicFor(const QWidget* focus, int fallbackTemplate);
 
 private:
-    QTextBrowser* m_browser;
-    int m_topic = 0;
+    QTextBrowser* browser_;
+    int topic_ = 0;
 };
-
-} // namespace mordak

@@ -4,8 +4,6 @@
 #include <QPainter>
 #include <QStringList>
 
-namespace mordak {
-
 namespace {
 
 QString Installed(const QStringList& families)
@@ -34,71 +32,69 @@ QFont MakeFont(ReportFont font)
 
 } // namespace
 
-PainterCanvas::PainterCanvas(QPainter& painter, int dotsPerInch) : m_painter(painter)
+PainterCanvas::PainterCanvas(QPainter& painter, int dotsPerInch) : painter_(painter)
 {
     // One user unit is 0.1 mm. The y axis of the report grows upward, the
     // painter's downward: the rectangles are turned over in DrawText, so the
     // glyphs stay upright.
     const qreal scale = dotsPerInch / 254.0;
-    m_painter.scale(scale, scale);
+    painter_.scale(scale, scale);
 }
 
 ReportFont PainterCanvas::SelectFont(ReportFont font)
 {
-    const ReportFont previous = m_font;
-    m_font = font;
+    const ReportFont previous = font_;
+    font_ = font;
     if (font != ReportFont::Default)
-        m_painter.setFont(MakeFont(font));
+        painter_.setFont(MakeFont(font));
     return previous;
 }
 
 void PainterCanvas::DrawText(const QString& text, const ReportRect& rect, int format)
 {
     const QRectF box(rect.left, -rect.top, rect.right - rect.left, rect.top - rect.bottom);
-    const int align = Qt::AlignTop | (format & DT_CENTER ? Qt::AlignHCenter : Qt::AlignLeft);
-    m_painter.save();
-    m_painter.setClipRect(box, Qt::IntersectClip);
-    m_painter.drawText(box, align | Qt::TextSingleLine, text);
-    m_painter.restore();
+    const int align = Qt::AlignTop | (format & ReportCenter ? Qt::AlignHCenter : Qt::AlignLeft);
+    painter_.save();
+    painter_.setClipRect(box, Qt::IntersectClip);
+    painter_.drawText(box, align | Qt::TextSingleLine, text);
+    painter_.restore();
 }
 
-ReportLines::ReportLines(ReportCanvas& canvas, PrintCursor& cursor) : m_canvas(canvas), m_cursor(cursor) {}
+ReportLines::ReportLines(ReportCanvas& canvas, PrintCursor& cursor) : canvas_(canvas), cursor_(cursor) {}
 
 ReportRect ReportLines::LineRect(int line, int left) const
 {
-    const int top = m_cursor.line - kLineHeight * line;
-    return {left, top, m_cursor.right, top - kLineHeight};
+    const int top = cursor_.line - kLineHeight * line;
+    return {left, top, cursor_.right, top - kLineHeight};
 }
 
-void ReportLines::Next(const QString& text, int format, int indent) { NextFrom(m_cursor.left + indent, text, format); }
+void ReportLines::Next(const QString& text, int format, int indent) { NextFrom(cursor_.left + indent, text, format); }
 
 void ReportLines::NextFrom(int left, const QString& text, int format)
 {
-    m_canvas.DrawText(text, LineRect(m_next++, left), format);
+    canvas_.DrawText(text, LineRect(next_++, left), format);
 }
 
 void ReportLines::Beside(const QString& text, int indent, int format)
 {
-    m_canvas.DrawText(text, LineRect(m_next - 1, m_cursor.left + indent), format);
+    canvas_.DrawText(text, LineRect(next_ - 1, cursor_.left + indent), format);
 }
 
 void ReportLines::Raised(const QString& text, int rise)
 {
-    ReportRect rect = LineRect(m_next, m_cursor.left);
+    ReportRect rect = LineRect(next_, cursor_.left);
     rect.top += rise;
-    m_canvas.DrawText(text, rect, DT_TOP_LEFT);
+    canvas_.DrawText(text, rect, ReportTopLeft);
 }
 
 ReportFont RecordingCanvas::SelectFont(ReportFont font)
 {
-    const ReportFont previous = m_font;
-    m_font = font;
+    const ReportFont previous = font_;
+    font_ = font;
     return previous;
 }
 
 void RecordingCanvas::DrawText(const QString& text, const ReportRect& rect, int format)
 {
-    m_items.append({text, rect, format, m_font});
+    items_.append({text, rect, format, font_});
 }
-
-} // namespace mordak

@@ -9,8 +9,6 @@
 
 class QPainter;
 
-namespace mordak {
-
 // A text rectangle: left, top, right, bottom (top > bottom).
 struct ReportRect {
     int left = 0;
@@ -22,7 +20,7 @@ struct ReportRect {
 
 // Text formats: left-aligned at the top of the rectangle, or centred
 // horizontally. No word wrap; what does not fit the rectangle is clipped.
-enum ReportFormat : int { DT_TOP_LEFT = 0, DT_CENTER = 1 };
+enum ReportFormat : int { ReportTopLeft = 0, ReportCenter = 1 };
 
 enum class ReportFont {
     Default,       // whatever the device had before the report
@@ -51,8 +49,8 @@ public:
     void DrawText(const QString& text, const ReportRect& rect, int format) override;
 
 private:
-    QPainter& m_painter;
-    ReportFont m_font = ReportFont::Default;
+    QPainter& painter_;
+    ReportFont font_ = ReportFont::Default;
 };
 
 // Print position in 0.1 mm: left and right edge, current line, and a fourth
@@ -75,25 +73,25 @@ public:
     ReportLines(ReportCanvas& canvas, PrintCursor& cursor);
 
     // Draws on the next line from the cursor's left edge plus indent.
-    void Next(const QString& text, int format = DT_TOP_LEFT, int indent = 0);
+    void Next(const QString& text, int format = ReportTopLeft, int indent = 0);
     // Draws on the next line from a left edge of its own.
-    void NextFrom(int left, const QString& text, int format = DT_TOP_LEFT);
+    void NextFrom(int left, const QString& text, int format = ReportTopLeft);
     // Draws another text on the line drawn last, from the left edge plus indent.
-    void Beside(const QString& text, int indent, int format = DT_TOP_LEFT);
+    void Beside(const QString& text, int indent, int format = ReportTopLeft);
     // Draws over the next line with the top raised by rise, leaving that line
     // to the next text.
     void Raised(const QString& text, int rise);
-    void Lower(int units) { m_cursor.line -= units; }
+    void Lower(int units) { cursor_.line -= units; }
 
-    ReportCanvas& canvas() { return m_canvas; }
-    const PrintCursor& cursor() const { return m_cursor; }
+    ReportCanvas& Canvas() { return canvas_; }
+    const PrintCursor& Cursor() const { return cursor_; }
 
 private:
     ReportRect LineRect(int line, int left) const;
 
-    ReportCanvas& m_canvas;
-    PrintCursor& m_cursor;
-    int m_next = 0;
+    ReportCanvas& canvas_;
+    PrintCursor& cursor_;
+    int next_ = 0;
 };
 
 class RecordingCanvas : public ReportCanvas {
@@ -107,12 +105,10 @@ public:
     ReportFont SelectFont(ReportFont font) override;
     void DrawText(const QString& text, const ReportRect& rect, int format) override;
 
-    const QList<Item>& items() const { return m_items; }
-    ReportFont font() const { return m_font; }
+    const QList<Item>& Items() const { return items_; }
+    ReportFont Font() const { return font_; }
 
 private:
-    QList<Item> m_items;
-    ReportFont m_font = ReportFont::Default;
+    QList<Item> items_;
+    ReportFont font_ = ReportFont::Default;
 };
-
-} // namespace mordak

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <utility>
 
 #include "ProFun/Fields.h"
 #include "ProFun/Pictures.h"
@@ -239,7 +240,7 @@ private slots:
         QCOMPARE(TextColour(page.TrN), kBlack);
         CheckResults(page, 1,
                      {QStringLiteral("0,1713"), QStringLiteral("866,25"), QStringLiteral("0,2846"),
-                      QStringLiteral("44,6538"), QStringLiteral("0,9725")});
+                      QStringLiteral("59,1923"), QStringLiteral("0,9725")});
         QCOMPARE(page.Trc->text(), L(QStringLiteral("12,5")));
         QCOMPARE(errors.shown, QStringList());
 
@@ -249,7 +250,7 @@ private slots:
         QCOMPARE(page.TrNn->text(), QStringLiteral("24"));
         CheckResults(page, 1,
                      {QStringLiteral("0,1713"), QStringLiteral("866,25"), QStringLiteral("0,2846"),
-                      QStringLiteral("44,6538"), QStringLiteral("0,9725")});
+                      QStringLiteral("59,1923"), QStringLiteral("0,9725")});
         QCOMPARE(errors.shown, QStringList());
     }
 
@@ -275,10 +276,10 @@ private slots:
         QCOMPARE(TextColour(page.TrN), kRed);
         CheckResults(page, 1,
                      {QStringLiteral("0,3061"), QStringLiteral("1092"), QStringLiteral("0,361"),
-                      QStringLiteral("112,5818"), QStringLiteral("0,6524")});
+                      QStringLiteral("149,2364"), QStringLiteral("0,6524")});
         CheckResults(page, 2,
                      {QStringLiteral("0,3061"), QStringLiteral("1092"), QStringLiteral("0,361"),
-                      QStringLiteral("29,5527"), QStringLiteral("1,13")});
+                      QStringLiteral("39,1745"), QStringLiteral("1,13")});
         QCOMPARE(errors.shown, QStringList());
     }
 
@@ -312,11 +313,12 @@ private slots:
 
         TypeInto(page.Trc, QStringLiteral("30"));
         QCOMPARE(BaseColour(page.Trc), WindowColor());
-        QCOMPARE(page.TrN->text(), L(QStringLiteral("74,8203")));
-        QCOMPARE(TextColour(page.TrN), kBlack);
+        // The section is the wall (a - c) / 2 times the height: 3.75 cm2, too small for 60 W.
+        QCOMPARE(page.TrN->text(), L(QStringLiteral("37,4101")));
+        QCOMPARE(TextColour(page.TrN), kRed);
         CheckResults(page, 1,
-                     {QStringLiteral("0,3084"), QStringLiteral("763,0588"), QStringLiteral("0,3137"),
-                      QStringLiteral("39,8118"), QStringLiteral("1,2634")});
+                     {QStringLiteral("0,3084"), QStringLiteral("1526,1176"), QStringLiteral("0,3137"),
+                      QStringLiteral("89,7882"), QStringLiteral("1,2634")});
 
         // A shell core has no ring to mark: switching type takes the mark off.
         TypeInto(page.Trc, QStringLiteral("90"));
@@ -324,6 +326,133 @@ private slots:
         QTest::mouseClick(TypeButton(page, TrShellLaminated), Qt::LeftButton);
         QCOMPARE(BaseColour(page.Trc), WindowColor());
         QCOMPARE(errors.shown, QStringList());
+    }
+
+    // Transformers as a user orders them, with the relations a working transformer needs: the
+    // ring's section is its wall (a - c) / 2 times its height, and a secondary's turns are raised
+    // by its drop so that it gives its voltage under load (the primary's are lowered by its own).
+    void buildableTransformers_data()
+    {
+        AddLocaleColumns();
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("steel");
+        QTest::addColumn<QStringList>("sizes");   // Tra, Trb, Trc, Trh
+        QTest::addColumn<QStringList>("winding"); // U1, Uk, Ik
+        QTest::addColumn<QString>("power");
+        QTest::addColumn<QString>("corePower");
+        QTest::addColumn<bool>("enough");
+        QTest::addColumn<QStringList>("results"); // I1, w1, d1, wk, dk
+        struct Case {
+            const char* name;
+            int type, steel;
+            QStringList sizes, winding;
+            QString power, corePower;
+            bool enough;
+            QStringList results;
+        };
+        const Case cases[] = {
+            // Plate core 25 x 32 mm, window 12.5 x 37.5 mm, steel 0.35: 230 V to 12 V 1 A. The
+            // secondary gets (1 + 22 %) of the bare turns, not (1 - 22 %) = 43,875.
+            {"plates 12 V 1 A",
+             TrShellLaminated,
+             2,
+             {QStringLiteral("25"), QStringLiteral("32"), QStringLiteral("12,5"), QStringLiteral("37,5")},
+             {QStringLiteral("230"), QStringLiteral("12"), QStringLiteral("1")},
+             QStringLiteral("12"),
+             QStringLiteral("35,3807"),
+             true,
+             {QStringLiteral("0,109"), QStringLiteral("905,625"), QStringLiteral("0,1994"), QStringLiteral("68,625"),
+              QStringLiteral("0,604")}},
+            // Ring 60/35 mm, 25 mm high, steel 0.08: 230 V to 9 V 3 A. Section 1.25 x 2.5 cm,
+            // window the hole of 35 mm; the drop of the 27 W row is 6 % both ways.
+            {"ring 9 V 3 A",
+             TrToroid,
+             0,
+             {QStringLiteral("60"), QStringLiteral("25"), QStringLiteral("35"), QString()},
+             {QStringLiteral("230"), QStringLiteral("9"), QStringLiteral("3")},
+             QStringLiteral("27"),
+             QStringLiteral("43,9758"),
+             true,
+             {QStringLiteral("0,1573"), QStringLiteral("1831,3412"), QStringLiteral("0,2046"),
+              QStringLiteral("80,8094"), QStringLiteral("0,8933")}},
+            // The same ring asked for 12 V 5 A: half the section the doubled one gave, too small.
+            {"ring 12 V 5 A",
+             TrToroid,
+             0,
+             {QStringLiteral("60"), QStringLiteral("25"), QStringLiteral("30"), QString()},
+             {QStringLiteral("230"), QStringLiteral("12"), QStringLiteral("5")},
+             QStringLiteral("60"),
+             QStringLiteral("37,4101"),
+             false,
+             {QStringLiteral("0,3084"), QStringLiteral("1526,1176"), QStringLiteral("0,3137"),
+              QStringLiteral("89,7882"), QStringLiteral("1,2634")}},
+        };
+        for (const Case& c : cases) {
+            for (const auto& [tag, locale] : {std::pair{"comma", CommaLocale()}, std::pair{"point", PointLocale()}})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(c.name), QLatin1String(tag))))
+                    << locale << c.type << c.steel << c.sizes << c.winding << c.power << c.corePower << c.enough
+                    << c.results;
+        }
+    }
+    void buildableTransformers()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, type);
+        QFETCH(int, steel);
+        QFETCH(QStringList, sizes);
+        QFETCH(QStringList, winding);
+        QFETCH(QString, power);
+        QFETCH(QString, corePower);
+        QFETCH(bool, enough);
+        QFETCH(QStringList, results);
+        QLocale::setDefault(locale);
+        ErrorRecorder errors;
+        TTrPage page;
+        page.show();
+        QTest::mouseClick(TypeButton(page, type), Qt::LeftButton);
+        PickUnit(page.TrCB1, steel);
+        TypeSizes(page, sizes[0], sizes[1], sizes[2], sizes[3]);
+        TypeCell(page, 1, 1, winding[0]);
+        TypeCell(page, 1, 2, winding[1]);
+        TypeCell(page, 2, 2, winding[2]);
+        QCOMPARE(page.TrNn->text(), power);
+        QCOMPARE(page.TrN->text(), L(corePower));
+        QCOMPARE(TextColour(page.TrN), enough ? kBlack : kRed);
+        CheckResults(page, 1, {results[0], results[1], results[2], results[3], results[4]});
+        QCOMPARE(errors.shown, QStringList());
+    }
+
+    // The two relations on their own: the ring's wall, and the turns that carry the drops.
+    void windingRelations_data()
+    {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<double>("c");
+        QTest::addColumn<double>("section");
+        QTest::newRow("60/35 x 25 mm") << 6.0 << 2.5 << 3.5 << 3.125;
+        QTest::newRow("60/30 x 25 mm") << 6.0 << 2.5 << 3.0 << 3.75;
+        QTest::newRow("thin wall 40/39 x 10 mm") << 4.0 << 1.0 << 3.9 << 0.05;
+    }
+    void windingRelations()
+    {
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(double, c);
+        QFETCH(double, section);
+        const XFloat Sc = TrRingSection(a, b, c);
+        QVERIFY(qAbs(ToDouble(Sc) - section) < 1e-12);
+        // The wall seen from the radii: outer radius less inner radius.
+        QVERIFY(qAbs(ToDouble(Sc) - (a / 2 - c / 2) * b) < 1e-12);
+
+        TrWorking w;
+        QVERIFY(LookupTrTable(TrToroid, 0, 27, w));
+        QCOMPARE(w.dU2, 6.0);
+        // Volts per turn at the working flux: U / w = B Sc / 45 without drops.
+        const double perTurn = w.B * ToDouble(Sc) / 45;
+        // The secondary's turns give its voltage plus its drop with no load: 9 V wound for 9.54 V.
+        QVERIFY(qAbs(ToDouble(TrSecondaryTurns(w, 9, Sc)) * perTurn - 9 * 1.06) < 1e-9);
+        // The primary's turns are those of its voltage less its own drop.
+        QVERIFY(qAbs(ToDouble(TrPrimaryTurns(w, 230, Sc)) * perTurn - 230 * 0.94) < 1e-9);
     }
 
     // The cell editor opens over the voltages and the secondaries' currents and nowhere else.
@@ -449,9 +578,9 @@ private slots:
         // A negative size computes nothing and leaves the earlier results.
         TypeInto(page.Trb, QStringLiteral("32"));
         TypeInto(page.Tra, QStringLiteral("25"));
-        QCOMPARE(page.Cell(3, 2), QStringLiteral("44.6538"));
+        QCOMPARE(page.Cell(3, 2), QStringLiteral("59.1923"));
         page.Tra->setText(QStringLiteral("-25"));
-        QCOMPARE(page.Cell(3, 2), QStringLiteral("44.6538"));
+        QCOMPARE(page.Cell(3, 2), QStringLiteral("59.1923"));
         QCOMPARE(page.TrN->text(), QStringLiteral("33.6002"));
         QCOMPARE(errors.shown, QStringList());
     }
@@ -520,7 +649,7 @@ private slots:
         QCOMPARE(page.Cell(3, 3), QString());
         CheckResults(page, 1,
                      {QStringLiteral("0,1713"), QStringLiteral("866,25"), QStringLiteral("0,2846"),
-                      QStringLiteral("44,6538"), QStringLiteral("0,9725")});
+                      QStringLiteral("59,1923"), QStringLiteral("0,9725")});
 
         // Another steel while the power is beyond the table: no row to compute with, all stays.
         PickUnit(page.TrCB1, 0);
@@ -593,7 +722,7 @@ private slots:
         TypeCell(page, 1, 2, QStringLiteral("12"));
         TypeCell(page, 2, 2, QStringLiteral("5"));
         TypeSizes(page, QStringLiteral("60"), QStringLiteral("25"), QStringLiteral("30"), QString());
-        QCOMPARE(page.Cell(3, 2), QStringLiteral("39.8118"));
+        QCOMPARE(page.Cell(3, 2), QStringLiteral("89.7882"));
         page.Trc->setText(QStringLiteral("70"));
         QCOMPARE(BaseColour(page.Trc), kRed);
 

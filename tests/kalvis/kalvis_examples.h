@@ -10,26 +10,24 @@
 
 #include <array>
 
-namespace kalvis_test {
-
 using Boxes = std::array<QString, 9>;
 
-inline QLocale russian() { return QLocale(QLocale::Russian, QLocale::Russia); }
+inline QLocale Russian() { return QLocale(QLocale::Russian, QLocale::Russia); }
 
 // Region by short name: "ru" Russian, "c" the point format without grouping,
 // "en" US English (point, comma grouping).
-inline QLocale region(const QString& name)
+inline QLocale Region(const QString& name)
 {
     if (name == QLatin1String("ru"))
-        return russian();
+        return Russian();
     if (name == QLatin1String("en"))
         return QLocale(QLocale::English, QLocale::UnitedStates);
     return QLocale::c();
 }
 
-inline Boxes defaults() { return {"3", "220", "12", "1.5", "2", "5", "7", "12", "0.2"}; }
+inline Boxes Defaults() { return {"3", "220", "12", "1.5", "2", "5", "7", "12", "0.2"}; }
 
-inline Boxes with(Boxes b, int textNumber, const QString& text)
+inline Boxes With(Boxes b, int textNumber, const QString& text)
 {
     b[std::size_t(textNumber - 1)] = text;
     return b;
@@ -37,7 +35,7 @@ inline Boxes with(Boxes b, int textNumber, const QString& text)
 
 // "," stands for the regional decimal separator, "_" for the group separator;
 // written for the Russian format and converted for the others.
-inline QString regional(QString text, const QLocale& locale)
+inline QString Regional(QString text, const QLocale& locale)
 {
     text.replace(u',', QChar(0xE000)); // placeholder, the separator may itself be ","
     text.replace(u'_', (locale.numberOptions() & QLocale::OmitGroupSeparator) ? QString() : locale.groupSeparator());
@@ -45,21 +43,21 @@ inline QString regional(QString text, const QLocale& locale)
     return text;
 }
 
-inline QStringList regional(const QStringList& texts, const QLocale& locale)
+inline QStringList Regional(const QStringList& texts, const QLocale& locale)
 {
     QStringList out;
     for (const QString& t : texts)
-        out << regional(t, locale);
+        out << Regional(t, locale);
     return out;
 }
 
-inline QStringList suitable(QStringList values)
+inline QStringList Suitable(QStringList values)
 {
     values.insert(7, QStringLiteral("Подходит"));
     return values;
 }
 
-inline QStringList unsuitable(const QString& pn)
+inline QStringList Unsuitable(const QString& pn)
 {
     QStringList out(16);
     out[0] = pn;
@@ -73,22 +71,20 @@ struct Example {
     QStringList labels; // Label26..Label41, Russian notation
 };
 
-inline QList<Example> examples()
+inline QList<Example> Examples()
 {
     return {
-        {"defaults (form 3)", defaults(),
-         suitable({"18", "1,7", "4,7", "0,19", "10", "38,47", "570", "0,93", "0,10", "0,02", "0,32", "0,16", "0,64",
+        {"defaults (form 3)", Defaults(),
+         Suitable({"18", "1,7", "4,7", "0,19", "10", "38,47", "570", "0,93", "0,10", "0,02", "0,32", "0,16", "0,64",
                    "562", "50"})},
-        {"form 1", with(defaults(), 1, "1"),
-         suitable({"18", "1,3", "2,6", "0,27", "10", "84,00", "740", "0,93", "0,11", "0,04", "0,58", "0,23", "0,86",
+        {"form 1", With(Defaults(), 1, "1"),
+         Suitable({"18", "1,3", "2,6", "0,27", "10", "84,00", "740", "0,93", "0,11", "0,04", "0,58", "0,23", "0,86",
                    "683", "54"})},
-        {"form 2, core 1x1x1x1 too small", {"2", "220", "12", "1.5", "1", "1", "1", "1", "0.2"}, unsuitable("18")},
-        {"grouping of whole numbers", with(defaults(), 2, "22000"),
-         suitable({"18", "1,7", "4,7", "0,19", "10", "38,47", "570", "0,93", "0,00", "0,00", "0,32", "0,00", "0,64",
+        {"form 2, core 1x1x1x1 too small", {"2", "220", "12", "1.5", "1", "1", "1", "1", "0.2"}, Unsuitable("18")},
+        {"grouping of whole numbers", With(Defaults(), 2, "22000"),
+         Suitable({"18", "1,7", "4,7", "0,19", "10", "38,47", "570", "0,93", "0,00", "0,00", "0,32", "0,00", "0,64",
                    "54_179", "50"})},
     };
 }
 
-} // namespace kalvis_test
-
-Q_DECLARE_METATYPE(kalvis_test::Boxes)
+Q_DECLARE_METATYPE(Boxes)

@@ -2,12 +2,12 @@
 //   kalvis_screenshot <file.png> [N=text ...] [--calculate]
 // N=text puts text into box TextN before "Вычислить" is pressed.
 
-#include "Form1.h"
-
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextStream>
+
+#include "Form1.h"
 
 int main(int argc, char* argv[])
 {
@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
         QTextStream(stderr) << "usage: kalvis_screenshot <file.png> [N=text ...] [--calculate]\n";
         return 2;
     }
-    kalvis::Form1 window;
+    Form1 window;
     window.show();
     for (const QString& arg : args.mid(2)) {
         const qsizetype eq = arg.indexOf(u'=');

@@ -2,20 +2,17 @@
 // and their boundaries, the stacking factor, the verdict, and the inputs that allow no
 // result.
 
+#include <QtTest>
+
 #include "RegionalNumber.h"
 #include "TransformerCalc.h"
 #include "kalvis_examples.h"
 
-#include <QtTest>
-
-using namespace kalvis;
-using namespace kalvis_test;
-
 namespace {
 
-QStringList labelsOf(const TransformerResult& r) { return QStringList(r.labels.begin(), r.labels.end()); }
+QStringList LabelsOf(const TransformerResult& r) { return QStringList(r.labels.begin(), r.labels.end()); }
 
-QString exact(double v) { return QString::number(v, 'g', 17); }
+QString Exact(double v) { return QString::number(v, 'g', 17); }
 
 } // namespace
 
@@ -44,7 +41,7 @@ void TestKalvisCalc::examples_data()
     QTest::addColumn<Boxes>("boxes");
     QTest::addColumn<QStringList>("labels");
     for (const char* name : {"ru", "c", "en"})
-        for (const Example& e : kalvis_test::examples())
+        for (const Example& e : Examples())
             QTest::addRow("%s: %s", name, e.name) << QString::fromLatin1(name) << e.boxes << e.labels;
 }
 
@@ -53,36 +50,36 @@ void TestKalvisCalc::examples()
     QFETCH(QString, region);
     QFETCH(Boxes, boxes);
     QFETCH(QStringList, labels);
-    const QLocale locale = kalvis_test::region(region);
+    const QLocale locale = Region(region);
     TransformerQuantities q;
     const TransformerResult r = CalculateTransformer(boxes, q, locale);
-    QCOMPARE(labelsOf(r), regional(labels, locale));
+    QCOMPARE(LabelsOf(r), Regional(labels, locale));
     QCOMPARE(r.verdict, labels[7] == SuitableText() ? Verdict::Suitable : Verdict::Unsuitable);
 }
 
 void TestKalvisCalc::quantitiesOfForm1()
 {
     TransformerQuantities q;
-    const TransformerResult r = CalculateTransformer(with(defaults(), 1, "1"), q, russian());
+    const TransformerResult r = CalculateTransformer(With(Defaults(), 1, "1"), q, Russian());
     QCOMPARE(r.verdict, Verdict::Suitable);
     QCOMPARE(q.N, 1);
-    QCOMPARE(exact(q.So), exact(84));
-    QCOMPARE(exact(q.kpd), exact(0.8));
-    QCOMPARE(exact(q.Bmax), exact(1.3));
-    QCOMPARE(exact(q.J), exact(2.6));
-    QCOMPARE(exact(q.Ko), exact(0.27));
-    QCOMPARE(exact(q.Ks), exact(0.87));
-    QCOMPARE(exact(q.Ps), exact(740));
-    QCOMPARE(exact(q.I1), exact(0.11));
-    QCOMPARE(exact(q.S1), exact(0.04));
-    QCOMPARE(exact(q.S2), exact(0.58));
-    QCOMPARE(exact(q.D1), exact(0.23));
-    QCOMPARE(exact(q.D2), exact(0.86));
-    QCOMPARE(exact(q.dU1), exact(13));
-    QCOMPARE(exact(q.dU2), exact(18));
-    QCOMPARE(exact(q.W1), exact(683));
-    QCOMPARE(exact(q.W2), exact(54));
-    QCOMPARE(exact(q.Pi), exact(1.3 * 18));
+    QCOMPARE(Exact(q.So), Exact(84));
+    QCOMPARE(Exact(q.kpd), Exact(0.8));
+    QCOMPARE(Exact(q.Bmax), Exact(1.3));
+    QCOMPARE(Exact(q.J), Exact(2.6));
+    QCOMPARE(Exact(q.Ko), Exact(0.27));
+    QCOMPARE(Exact(q.Ks), Exact(0.87));
+    QCOMPARE(Exact(q.Ps), Exact(740));
+    QCOMPARE(Exact(q.I1), Exact(0.11));
+    QCOMPARE(Exact(q.S1), Exact(0.04));
+    QCOMPARE(Exact(q.S2), Exact(0.58));
+    QCOMPARE(Exact(q.D1), Exact(0.23));
+    QCOMPARE(Exact(q.D2), Exact(0.86));
+    QCOMPARE(Exact(q.dU1), Exact(13));
+    QCOMPARE(Exact(q.dU2), Exact(18));
+    QCOMPARE(Exact(q.W1), Exact(683));
+    QCOMPARE(Exact(q.W2), Exact(54));
+    QCOMPARE(Exact(q.Pi), Exact(1.3 * 18));
 }
 
 void TestKalvisCalc::ladders_data()
@@ -138,14 +135,14 @@ void TestKalvisCalc::ladders()
     QFETCH(double, Ko);
     QFETCH(double, dU1);
     QFETCH(double, dU2);
-    QCOMPARE(exact(KpdFor(N, Pn)), exact(kpd));
-    QCOMPARE(exact(CosFiFor(Pn)), exact(cosFi));
-    QCOMPARE(exact(BmaxFor(N, Pn)), exact(Bmax));
-    QCOMPARE(exact(JFor(N, Pn)), exact(J));
-    QCOMPARE(exact(KoFor(N, Pn)), exact(Ko));
+    QCOMPARE(Exact(KpdFor(N, Pn)), Exact(kpd));
+    QCOMPARE(Exact(CosFiFor(Pn)), Exact(cosFi));
+    QCOMPARE(Exact(BmaxFor(N, Pn)), Exact(Bmax));
+    QCOMPARE(Exact(JFor(N, Pn)), Exact(J));
+    QCOMPARE(Exact(KoFor(N, Pn)), Exact(Ko));
     const auto drops = VoltageDropsFor(N, Pn);
-    QCOMPARE(exact(drops.first), exact(dU1));
-    QCOMPARE(exact(drops.second), exact(dU2));
+    QCOMPARE(Exact(drops.first), Exact(dU1));
+    QCOMPARE(Exact(drops.second), Exact(dU2));
 }
 
 void TestKalvisCalc::stackingFactor_data()
@@ -186,7 +183,7 @@ void TestKalvisCalc::stackingFactor()
     const std::optional<double> got = KsFor(N, ReadBoxNumber(thickness));
     QCOMPARE(got.has_value(), Ks != 0.0);
     if (got)
-        QCOMPARE(exact(*got), exact(Ks));
+        QCOMPARE(Exact(*got), Exact(Ks));
 }
 
 void TestKalvisCalc::verdictComparesRoundedPs_data()
@@ -211,20 +208,20 @@ void TestKalvisCalc::verdictComparesRoundedPs()
     QFETCH(QString, So);
     QFETCH(double, Ps);
     QFETCH(bool, suitable);
-    Boxes boxes = with(with(defaults(), 5, "1"), 6, "1");
-    boxes = with(boxes, 7, c);
+    Boxes boxes = With(With(Defaults(), 5, "1"), 6, "1");
+    boxes = With(boxes, 7, c);
     TransformerQuantities q;
-    const TransformerResult r = CalculateTransformer(boxes, q, russian());
-    QCOMPARE(exact(q.Ps), exact(Ps));
-    QCOMPARE(RoundedText(q.So, russian()).text, So);
+    const TransformerResult r = CalculateTransformer(boxes, q, Russian());
+    QCOMPARE(Exact(q.Ps), Exact(Ps));
+    QCOMPARE(RoundedText(q.So, Russian()).text, So);
     QVERIFY(q.Ss * q.So * q.Bmax * q.J * q.Ko * q.Ks / 0.901 > q.Pi); // unrounded, the core would do
     if (suitable) {
         QCOMPARE(r.verdict, Verdict::Suitable);
-        QCOMPARE(r.label(31), So);
-        QCOMPARE(r.label(32), QString::number(Ps));
+        QCOMPARE(r.Label(31), So);
+        QCOMPARE(r.Label(32), QString::number(Ps));
     } else {
         QCOMPARE(r.verdict, Verdict::Unsuitable);
-        QCOMPARE(labelsOf(r), unsuitable(QStringLiteral("18")));
+        QCOMPARE(LabelsOf(r), Unsuitable(QStringLiteral("18")));
     }
 }
 
@@ -234,35 +231,35 @@ void TestKalvisCalc::failures_data()
     QTest::addColumn<QString>("pn");      // Label26, empty when the load power has no value
     QTest::addColumn<QString>("message"); // a part of the verdict label's text
 
-    const Boxes d = defaults();
+    const Boxes d = Defaults();
     // clang-format off
-    QTest::newRow("form 4") << with(d, 1, "4") << "18" << "введите 1, 2 или 3";
-    QTest::newRow("form 0") << with(d, 1, "0") << "18" << "введите 1, 2 или 3";
-    QTest::newRow("form empty") << with(d, 1, "") << "18" << "введите 1, 2 или 3";
-    QTest::newRow("form 3.5 rounds to 4") << with(d, 1, "3.5") << "18" << "введите 1, 2 или 3";
-    QTest::newRow("form -1") << with(d, 1, "-1") << "18" << "введите 1, 2 или 3";
-    QTest::newRow("form beyond 16 bits") << with(d, 1, "70000") << "18" << "введите 1, 2 или 3";
-    QTest::newRow("form overflow") << with(d, 1, "1E999") << "18" << "введите 1, 2 или 3";
-    QTest::newRow("U1 0") << with(d, 2, "0") << "18" << "U1 равно 0";
-    QTest::newRow("U1 not a number") << with(d, 2, "abc") << "18" << "U1 равно 0";
-    QTest::newRow("U1 0 and no load") << with(with(d, 2, "0"), 4, "0") << "0" << "U1 равно 0";
+    QTest::newRow("form 4") << With(d, 1, "4") << "18" << "введите 1, 2 или 3";
+    QTest::newRow("form 0") << With(d, 1, "0") << "18" << "введите 1, 2 или 3";
+    QTest::newRow("form empty") << With(d, 1, "") << "18" << "введите 1, 2 или 3";
+    QTest::newRow("form 3.5 rounds to 4") << With(d, 1, "3.5") << "18" << "введите 1, 2 или 3";
+    QTest::newRow("form -1") << With(d, 1, "-1") << "18" << "введите 1, 2 или 3";
+    QTest::newRow("form beyond 16 bits") << With(d, 1, "70000") << "18" << "введите 1, 2 или 3";
+    QTest::newRow("form overflow") << With(d, 1, "1E999") << "18" << "введите 1, 2 или 3";
+    QTest::newRow("U1 0") << With(d, 2, "0") << "18" << "U1 равно 0";
+    QTest::newRow("U1 not a number") << With(d, 2, "abc") << "18" << "U1 равно 0";
+    QTest::newRow("U1 0 and no load") << With(With(d, 2, "0"), 4, "0") << "0" << "U1 равно 0";
     QTest::newRow("thickness 0,2 reads 0")
-        << with(d, 9, "0,2") << "18" << "Толщина 0 мм для формы 3 не предусмотрена: введите 0.08 мм, 0.1 мм или больше 0.1 мм.";
-    QTest::newRow("thickness 0.09 for form 3") << with(d, 9, "0.09") << "18" << "Толщина 0.09 мм для формы 3";
+        << With(d, 9, "0,2") << "18" << "Толщина 0 мм для формы 3 не предусмотрена: введите 0.08 мм, 0.1 мм или больше 0.1 мм.";
+    QTest::newRow("thickness 0.09 for form 3") << With(d, 9, "0.09") << "18" << "Толщина 0.09 мм для формы 3";
     QTest::newRow("thickness 0.3 for form 1")
-        << with(with(d, 1, "1"), 9, "0.3") << "18" << "Толщина 0.3 мм для формы 1 не предусмотрена: введите от 0.08 до 0.2 мм или 0.35 мм.";
+        << With(With(d, 1, "1"), 9, "0.3") << "18" << "Толщина 0.3 мм для формы 1 не предусмотрена: введите от 0.08 до 0.2 мм или 0.35 мм.";
     QTest::newRow("thickness 0.12 for form 2")
-        << with(with(d, 1, "2"), 9, "0.12") << "18" << "введите 0.08, 0.1, 0.15, 0.2 или 0.35 мм.";
+        << With(With(d, 1, "2"), 9, "0.12") << "18" << "введите 0.08, 0.1, 0.15, 0.2 или 0.35 мм.";
     QTest::newRow("negative load: negative wire section")
-        << with(d, 3, "-12") << "-18" << "Сечение провода получается отрицательным";
+        << With(d, 3, "-12") << "-18" << "Сечение провода получается отрицательным";
     QTest::newRow("no core cross-section")
-        << with(with(with(d, 2, "-220"), 3, "-12"), 5, "0") << "-18" << "Ss равна 0";
-    QTest::newRow("load power overflows") << with(with(d, 3, "1E200"), 4, "1E200") << "" << "слишком большое число";
-    QTest::newRow("U2 beyond double") << with(d, 3, "1E400") << "" << "Слишком большое число в поле «U2»";
-    QTest::newRow("U1 beyond double") << with(d, 2, "-1E400") << "18" << "Слишком большое число в поле «U1»";
-    QTest::newRow("thickness beyond double") << with(d, 9, "1E400") << "18" << "«толщина»";
+        << With(With(With(d, 2, "-220"), 3, "-12"), 5, "0") << "-18" << "Ss равна 0";
+    QTest::newRow("load power overflows") << With(With(d, 3, "1E200"), 4, "1E200") << "" << "слишком большое число";
+    QTest::newRow("U2 beyond double") << With(d, 3, "1E400") << "" << "Слишком большое число в поле «U2»";
+    QTest::newRow("U1 beyond double") << With(d, 2, "-1E400") << "18" << "Слишком большое число в поле «U1»";
+    QTest::newRow("thickness beyond double") << With(d, 9, "1E400") << "18" << "«толщина»";
     QTest::newRow("core power overflows")
-        << with(with(d, 5, "1E160"), 6, "1E160") << "18" << "слишком большое число";
+        << With(With(d, 5, "1E160"), 6, "1E160") << "18" << "слишком большое число";
     // clang-format on
 }
 
@@ -271,15 +268,15 @@ void TestKalvisCalc::failures()
     QFETCH(Boxes, boxes);
     QFETCH(QString, pn);
     QFETCH(QString, message);
-    for (const QLocale& locale : {russian(), QLocale::c()}) {
+    for (const QLocale& locale : {Russian(), QLocale::c()}) {
         TransformerQuantities q;
         const TransformerResult r = CalculateTransformer(boxes, q, locale);
         QCOMPARE(r.verdict, Verdict::Failed);
-        QCOMPARE(r.label(26), regional(pn, locale));
-        QVERIFY2(r.label(33).contains(message), qPrintable(r.label(33)));
+        QCOMPARE(r.Label(26), Regional(pn, locale));
+        QVERIFY2(r.Label(33).contains(message), qPrintable(r.Label(33)));
         for (int n = 27; n <= 41; ++n) {
             if (n != 33)
-                QVERIFY2(r.label(n).isEmpty(), qPrintable(QStringLiteral("Label%1: %2").arg(n).arg(r.label(n))));
+                QVERIFY2(r.Label(n).isEmpty(), qPrintable(QStringLiteral("Label%1: %2").arg(n).arg(r.Label(n))));
         }
         for (const QString& text : r.labels) {
             QVERIFY2(!text.contains(QLatin1String("inf"), Qt::CaseInsensitive)
@@ -294,14 +291,14 @@ void TestKalvisCalc::noHistory_data()
     QTest::addColumn<Boxes>("before");
     QTest::addColumn<Boxes>("after");
 
-    const Boxes d = defaults();
+    const Boxes d = Defaults();
     // 1 W load: below the first threshold of every table.
-    QTest::newRow("small load after defaults") << d << with(with(d, 3, "1"), 4, "1");
-    QTest::newRow("small load after form 1") << with(d, 1, "1") << with(with(with(d, 1, "1"), 3, "1"), 4, "1");
-    QTest::newRow("zero load after defaults") << d << with(d, 4, "0");
-    QTest::newRow("unknown thickness after defaults") << d << with(d, 9, "0.05");
-    QTest::newRow("bad form after defaults") << d << with(d, 1, "7");
-    QTest::newRow("defaults after a failure") << with(d, 2, "0") << d;
+    QTest::newRow("small load after defaults") << d << With(With(d, 3, "1"), 4, "1");
+    QTest::newRow("small load after form 1") << With(d, 1, "1") << With(With(With(d, 1, "1"), 3, "1"), 4, "1");
+    QTest::newRow("zero load after defaults") << d << With(d, 4, "0");
+    QTest::newRow("unknown thickness after defaults") << d << With(d, 9, "0.05");
+    QTest::newRow("bad form after defaults") << d << With(d, 1, "7");
+    QTest::newRow("defaults after a failure") << With(d, 2, "0") << d;
 }
 
 void TestKalvisCalc::noHistory()
@@ -309,12 +306,12 @@ void TestKalvisCalc::noHistory()
     QFETCH(Boxes, before);
     QFETCH(Boxes, after);
     TransformerQuantities fresh;
-    const TransformerResult expected = CalculateTransformer(after, fresh, russian());
+    const TransformerResult expected = CalculateTransformer(after, fresh, Russian());
 
     TransformerQuantities used;
-    CalculateTransformer(before, used, russian());
-    const TransformerResult got = CalculateTransformer(after, used, russian());
-    QCOMPARE(labelsOf(got), labelsOf(expected));
+    CalculateTransformer(before, used, Russian());
+    const TransformerResult got = CalculateTransformer(after, used, Russian());
+    QCOMPARE(LabelsOf(got), LabelsOf(expected));
     QCOMPARE(got.verdict, expected.verdict);
 }
 

@@ -1,17 +1,16 @@
 // The kalvis window driven as a user does: type into the boxes, press "Вычислить",
 // read the labels.
 
-#include "Form1.h"
-#include "kalvis_examples.h"
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
 
-using namespace kalvis_test;
+#include "Form1.h"
+#include "kalvis_examples.h"
 
 class TestKalvisForm : public QObject {
     Q_OBJECT
@@ -38,36 +37,43 @@ private slots:
     void messages_data();
     void messages();
     void exitCloses();
+    void tabOrder();
+    void enterCalculates_data();
+    void enterCalculates();
+    void commaHint_data();
+    void commaHint();
 
 private:
-    QLineEdit* box(int n) const { return m_form->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
-    QLabel* label(int n) const { return m_form->findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); }
-    QPushButton* button(int n) const { return m_form->findChild<QPushButton*>(QStringLiteral("Command%1").arg(n)); }
-    void type(int n, const QString& text);
-    void typeAll(const Boxes& boxes);
-    void press() { QTest::mouseClick(button(2), Qt::LeftButton); }
-    QStringList valueTexts() const;
+    QLineEdit* Box(int n) const { return form_->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
+    QLabel* Label(int n) const { return form_->findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); }
+    QPushButton* Button(int n) const { return form_->findChild<QPushButton*>(QStringLiteral("Command%1").arg(n)); }
+    void Type(int n, const QString& text);
+    void TypeAll(const Boxes& boxes);
+    void Press() { QTest::mouseClick(Button(2), Qt::LeftButton); }
+    void Activate();
+    QStringList ValueTexts() const;
 
-    std::unique_ptr<kalvis::Form1> m_form;
+    std::unique_ptr<Form1> form_;
 };
 
 void TestKalvisForm::init()
 {
     QLocale::setDefault(QLocale::c());
-    m_form = std::make_unique<kalvis::Form1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    form_ = std::make_unique<Form1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
 
 void TestKalvisForm::cleanup()
 {
-    m_form.reset();
+    QToolTip::hideText();
+    form_.reset();
     QLocale::setDefault(QLocale::c());
 }
 
-void TestKalvisForm::type(int n, const QString& text)
+void TestKalvisForm::Type(int n, const QString& text)
 {
-    QLineEdit* edit = box(n);
+    QLineEdit* edit = Box(n);
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
@@ -80,43 +86,43 @@ void TestKalvisForm::type(int n, const QString& text)
     QCOMPARE(edit->text(), text);
 }
 
-void TestKalvisForm::typeAll(const Boxes& boxes)
+void TestKalvisForm::TypeAll(const Boxes& boxes)
 {
     for (int n = 1; n <= 9; ++n) {
-        if (box(n)->text() != boxes[std::size_t(n - 1)])
-            type(n, boxes[std::size_t(n - 1)]);
+        if (Box(n)->text() != boxes[std::size_t(n - 1)])
+            Type(n, boxes[std::size_t(n - 1)]);
     }
 }
 
-QStringList TestKalvisForm::valueTexts() const
+QStringList TestKalvisForm::ValueTexts() const
 {
     QStringList texts;
     for (int n = 26; n <= 41; ++n)
-        texts << label(n)->text();
+        texts << Label(n)->text();
     return texts;
 }
 
 void TestKalvisForm::window()
 {
-    QCOMPARE(m_form->objectName(), QStringLiteral("Form1"));
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Расчет трансформатора"));
+    QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Расчет трансформатора"));
     // Client area 10455 x 10155 twips at 15 twips a pixel, fixed.
-    QCOMPARE(m_form->size(), QSize(697, 677));
-    QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+    QCOMPARE(form_->size(), QSize(697, 677));
+    QCOMPARE(form_->minimumSize(), form_->maximumSize());
 }
 
 void TestKalvisForm::controlNames()
 {
     for (int n = 1; n <= 9; ++n)
-        QVERIFY2(box(n), qPrintable(QStringLiteral("Text%1").arg(n)));
+        QVERIFY2(Box(n), qPrintable(QStringLiteral("Text%1").arg(n)));
     for (int n = 1; n <= 41; ++n)
-        QVERIFY2(label(n), qPrintable(QStringLiteral("Label%1").arg(n)));
+        QVERIFY2(Label(n), qPrintable(QStringLiteral("Label%1").arg(n)));
     // Two captions share the name Label3.
-    QCOMPARE(m_form->findChildren<QLabel*>(QStringLiteral("Label3")).size(), 2);
+    QCOMPARE(form_->findChildren<QLabel*>(QStringLiteral("Label3")).size(), 2);
     for (int n = 1; n <= 3; ++n)
-        QVERIFY(m_form->findChild<QLabel*>(QStringLiteral("Image%1").arg(n)));
-    QCOMPARE(button(1)->text(), QStringLiteral("Выход"));
-    QCOMPARE(button(2)->text(), QStringLiteral("Вычислить"));
+        QVERIFY(form_->findChild<QLabel*>(QStringLiteral("Image%1").arg(n)));
+    QCOMPARE(Button(1)->text(), QStringLiteral("Выход"));
+    QCOMPARE(Button(2)->text(), QStringLiteral("Вычислить"));
 }
 
 void TestKalvisForm::geometry_data()
@@ -144,7 +150,7 @@ void TestKalvisForm::geometry()
 {
     QFETCH(QString, name);
     QFETCH(QRect, twips);
-    QWidget* w = m_form->findChild<QWidget*>(name);
+    QWidget* w = form_->findChild<QWidget*>(name);
     QVERIFY(w);
     QCOMPARE(w->geometry(), QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
 }
@@ -174,43 +180,43 @@ void TestKalvisForm::captions()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    QCOMPARE(label(name.mid(5).toInt())->text(), text);
+    QCOMPARE(Label(name.mid(5).toInt())->text(), text);
 }
 
 void TestKalvisForm::captionsLabelTheirBoxes()
 {
-    const QList<QLabel*> voltageCaptions = m_form->findChildren<QLabel*>(QStringLiteral("Label3"));
+    const QList<QLabel*> voltageCaptions = form_->findChildren<QLabel*>(QStringLiteral("Label3"));
     QCOMPARE(voltageCaptions.at(0)->text(),
              QStringLiteral("Напряжение первичной обмотки U1, В................................. "));
     QCOMPARE(voltageCaptions.at(1)->text(),
              QStringLiteral("Напряжение вторичной обмотки U2, В................................."));
-    QCOMPARE(voltageCaptions.at(0)->buddy(), box(2));
-    QCOMPARE(voltageCaptions.at(1)->buddy(), box(3));
+    QCOMPARE(voltageCaptions.at(0)->buddy(), Box(2));
+    QCOMPARE(voltageCaptions.at(1)->buddy(), Box(3));
     const int captionOf[10] = {0, 1, 3, 3, 4, 5, 6, 7, 8, 9};
     for (int n = 1; n <= 9; ++n) {
         QLabel* caption = nullptr;
-        for (QLabel* l : m_form->findChildren<QLabel*>(QStringLiteral("Label%1").arg(captionOf[n])))
-            if (l->buddy() == box(n))
+        for (QLabel* l : form_->findChildren<QLabel*>(QStringLiteral("Label%1").arg(captionOf[n])))
+            if (l->buddy() == Box(n))
                 caption = l;
         QVERIFY2(caption, qPrintable(QStringLiteral("caption of Text%1").arg(n)));
-        QCOMPARE(box(n)->accessibleName(), caption->text());
+        QCOMPARE(Box(n)->accessibleName(), caption->text());
     }
     for (int n = 26; n <= 41; ++n)
-        QCOMPARE(label(n)->accessibleName(), label(n - 16)->text());
+        QCOMPARE(Label(n)->accessibleName(), Label(n - 16)->text());
 }
 
 void TestKalvisForm::startState()
 {
-    const Boxes d = defaults();
+    const Boxes d = Defaults();
     for (int n = 1; n <= 9; ++n)
-        QCOMPARE(box(n)->text(), d[std::size_t(n - 1)]);
-    QCOMPARE(valueTexts(), QStringList(16));
+        QCOMPARE(Box(n)->text(), d[std::size_t(n - 1)]);
+    QCOMPARE(ValueTexts(), QStringList(16));
 }
 
 void TestKalvisForm::pictures()
 {
     for (int n = 1; n <= 3; ++n) {
-        QLabel* image = m_form->findChild<QLabel*>(QStringLiteral("Image%1").arg(n));
+        QLabel* image = form_->findChild<QLabel*>(QStringLiteral("Image%1").arg(n));
         QCOMPARE(image->property("picture").toString(), QStringLiteral("Image%1").arg(n));
         const QPixmap pixmap = image->pixmap();
         QVERIFY(!pixmap.isNull());
@@ -231,7 +237,7 @@ void TestKalvisForm::examples_data()
     QTest::addColumn<Boxes>("boxes");
     QTest::addColumn<QStringList>("labels");
     for (const char* name : {"ru", "c"})
-        for (const Example& e : kalvis_test::examples())
+        for (const Example& e : Examples())
             QTest::addRow("%s: %s", name, e.name) << QString::fromLatin1(name) << e.boxes << e.labels;
 }
 
@@ -240,12 +246,12 @@ void TestKalvisForm::examples()
     QFETCH(QString, region);
     QFETCH(Boxes, boxes);
     QFETCH(QStringList, labels);
-    const QLocale locale = kalvis_test::region(region);
+    const QLocale locale = Region(region);
     QLocale::setDefault(locale);
-    typeAll(boxes);
-    press();
-    QCOMPARE(valueTexts(), regional(labels, locale));
-    QCOMPARE(label(33)->palette().color(QPalette::WindowText), m_form->palette().color(QPalette::WindowText));
+    TypeAll(boxes);
+    Press();
+    QCOMPARE(ValueTexts(), Regional(labels, locale));
+    QCOMPARE(Label(33)->palette().color(QPalette::WindowText), form_->palette().color(QPalette::WindowText));
 }
 
 void TestKalvisForm::readingRuleThroughBoxes_data()
@@ -272,39 +278,39 @@ void TestKalvisForm::readingRuleThroughBoxes()
     QFETCH(QString, typed);
     QFETCH(QString, form);
     QFETCH(int, example);
-    QLocale::setDefault(russian());
-    const Example e = kalvis_test::examples().at(example);
-    typeAll(e.boxes);
+    QLocale::setDefault(Russian());
+    const Example e = Examples().at(example);
+    TypeAll(e.boxes);
     if (!form.isEmpty())
-        type(1, form);
-    type(textNumber, typed);
-    press();
-    QCOMPARE(valueTexts(), e.labels);
+        Type(1, form);
+    Type(textNumber, typed);
+    Press();
+    QCOMPARE(ValueTexts(), e.labels);
 }
 
 void TestKalvisForm::editingWithoutPressingKeepsResults()
 {
-    QLocale::setDefault(russian());
-    press();
-    const QStringList first = valueTexts();
+    QLocale::setDefault(Russian());
+    Press();
+    const QStringList first = ValueTexts();
     QCOMPARE(first.at(7), QStringLiteral("Подходит"));
-    type(1, "1");
-    type(2, "110");
-    QCOMPARE(valueTexts(), first);
-    press();
-    QVERIFY(valueTexts() != first);
-    QCOMPARE(label(26)->text(), QStringLiteral("18"));
-    QCOMPARE(label(27)->text(), QStringLiteral("1,3"));
+    Type(1, "1");
+    Type(2, "110");
+    QCOMPARE(ValueTexts(), first);
+    Press();
+    QVERIFY(ValueTexts() != first);
+    QCOMPARE(Label(26)->text(), QStringLiteral("18"));
+    QCOMPARE(Label(27)->text(), QStringLiteral("1,3"));
 }
 
 void TestKalvisForm::unsuitableEmptiesEarlierResults()
 {
-    QLocale::setDefault(russian());
-    press();
-    QCOMPARE(label(41)->text(), QStringLiteral("50"));
-    typeAll(kalvis_test::examples().at(2).boxes);
-    press();
-    QCOMPARE(valueTexts(), unsuitable(QStringLiteral("18")));
+    QLocale::setDefault(Russian());
+    Press();
+    QCOMPARE(Label(41)->text(), QStringLiteral("50"));
+    TypeAll(Examples().at(2).boxes);
+    Press();
+    QCOMPARE(ValueTexts(), Unsuitable(QStringLiteral("18")));
 }
 
 void TestKalvisForm::messages_data()
@@ -333,40 +339,171 @@ void TestKalvisForm::messages()
     QFETCH(QString, typed);
     QFETCH(QString, pn);
     QFETCH(QString, message);
-    QLocale::setDefault(russian());
-    press(); // a full set of results first: none of them may stay
-    QCOMPARE(label(33)->text(), QStringLiteral("Подходит"));
-    const QRect verdictRect = label(33)->geometry();
+    QLocale::setDefault(Russian());
+    Press(); // a full set of results first: none of them may stay
+    QCOMPARE(Label(33)->text(), QStringLiteral("Подходит"));
+    const QRect verdictRect = Label(33)->geometry();
 
-    type(textNumber, typed);
-    press();
+    Type(textNumber, typed);
+    Press();
     QStringList expected(16);
     expected[0] = pn;
     expected[7] = message;
-    QCOMPARE(valueTexts(), expected);
+    QCOMPARE(ValueTexts(), expected);
 
     // The message is red, wraps, and is given the rows below, which are empty now.
-    QLabel* verdict = label(33);
+    QLabel* verdict = Label(33);
     QCOMPARE(verdict->palette().color(QPalette::WindowText), QColor(0xff, 0x00, 0x00));
     QVERIFY(verdict->wordWrap());
     QCOMPARE(verdict->geometry().top(), verdictRect.top());
-    QCOMPARE(verdict->geometry().bottom(), label(41)->geometry().bottom());
+    QCOMPARE(verdict->geometry().bottom(), Label(41)->geometry().bottom());
     QVERIFY(verdict->heightForWidth(verdict->width()) <= verdict->height());
 
     // The next good press puts everything back.
-    type(textNumber, defaults()[std::size_t(textNumber - 1)]);
-    press();
+    Type(textNumber, Defaults()[std::size_t(textNumber - 1)]);
+    Press();
     QCOMPARE(verdict->text(), QStringLiteral("Подходит"));
     QCOMPARE(verdict->geometry(), verdictRect);
     QVERIFY(verdict->palette().color(QPalette::WindowText) != QColor(0xff, 0x00, 0x00));
-    QCOMPARE(label(41)->text(), QStringLiteral("50"));
+    QCOMPARE(Label(41)->text(), QStringLiteral("50"));
 }
 
 void TestKalvisForm::exitCloses()
 {
-    QVERIFY(m_form->isVisible());
-    QTest::mouseClick(button(1), Qt::LeftButton);
-    QVERIFY(!m_form->isVisible());
+    QVERIFY(form_->isVisible());
+    QTest::mouseClick(Button(1), Qt::LeftButton);
+    QVERIFY(!form_->isVisible());
+}
+
+void TestKalvisForm::Activate()
+{
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+// Tab walks the nine boxes top to bottom, then "Вычислить", then "Выход", and round again;
+// Shift+Tab walks back.
+void TestKalvisForm::tabOrder()
+{
+    Activate();
+    QList<QWidget*> walk;
+    for (int n = 1; n <= 9; ++n)
+        walk << Box(n);
+    walk << Button(2) << Button(1) << Box(1);
+    Box(1)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), Box(1));
+    for (qsizetype i = 1; i < walk.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() == walk[i],
+                 qPrintable(QStringLiteral("step %1: %2").arg(i).arg(QApplication::focusWidget()->objectName())));
+    }
+    for (qsizetype i = walk.size() - 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), walk[i]);
+    }
+}
+
+// Enter or Return in any box, or on the focused "Вычислить", calculates with what the boxes
+// hold at that moment, as Space on the button and a click do.
+void TestKalvisForm::enterCalculates_data()
+{
+    QTest::addColumn<QString>("target"); // objectName of the focused control
+    QTest::addColumn<int>("key");
+    for (int n = 1; n <= 9; ++n) {
+        QTest::addRow("Return in Text%d", n) << QStringLiteral("Text%1").arg(n) << int(Qt::Key_Return);
+        QTest::addRow("Enter in Text%d", n) << QStringLiteral("Text%1").arg(n) << int(Qt::Key_Enter);
+    }
+    QTest::newRow("Return on Command2") << QStringLiteral("Command2") << int(Qt::Key_Return);
+    QTest::newRow("Enter on Command2") << QStringLiteral("Command2") << int(Qt::Key_Enter);
+    QTest::newRow("Space on Command2") << QStringLiteral("Command2") << int(Qt::Key_Space);
+}
+
+void TestKalvisForm::enterCalculates()
+{
+    QFETCH(QString, target);
+    QFETCH(int, key);
+    QLocale::setDefault(Russian());
+    Activate();
+    Type(1, QStringLiteral("1")); // form 1: its own flux density, 1,3
+    QCOMPARE(ValueTexts(), QStringList(16));
+    QWidget* focused = form_->findChild<QWidget*>(target);
+    focused->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QTest::keyClick(focused, Qt::Key(key));
+    QCOMPARE(Label(26)->text(), QStringLiteral("18"));
+    QCOMPARE(Label(27)->text(), QStringLiteral("1,3"));
+    QCOMPARE(Label(33)->text(), QStringLiteral("Подходит"));
+    QVERIFY(form_->isVisible());
+
+    // A box changed afterwards counts at the next Enter, not before.
+    Type(3, QStringLiteral("24"));
+    QCOMPARE(Label(26)->text(), QStringLiteral("18"));
+    focused->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(focused, Qt::Key(key));
+    QCOMPARE(Label(26)->text(), QStringLiteral("36"));
+}
+
+// A comma ends a number by the reading rule, which stays; "Вычислить" then says at the first
+// box holding one that the boxes take a point. Results are as the rule reads the boxes.
+void TestKalvisForm::commaHint_data()
+{
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<int>("textNumber");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("hinted");
+    QTest::addColumn<QString>("pn"); // label 26 after the press
+    QTest::addColumn<QString>("verdict");
+    for (const char* region : {"ru", "c"}) {
+        const QString ru = QString::fromLatin1(region);
+        QTest::addRow("%s: current 1,5", region)
+            << ru << 4 << QStringLiteral("1,5") << true << QStringLiteral("12") << QStringLiteral("Подходит");
+        QTest::addRow("%s: thickness 0,35", region)
+            << ru << 9 << QStringLiteral("0,35") << true << QStringLiteral("18")
+            << QStringLiteral("Толщина 0 мм для формы 3 не предусмотрена: введите 0.08 мм, 0.1 мм или больше 0.1 мм.");
+        QTest::addRow("%s: current 1.5", region)
+            << ru << 4 << QStringLiteral("1.5") << false << QStringLiteral("18") << QStringLiteral("Подходит");
+        QTest::addRow("%s: thickness 0.35", region)
+            << ru << 9 << QStringLiteral("0.35") << false << QStringLiteral("18") << QStringLiteral("Подходит");
+    }
+}
+
+void TestKalvisForm::commaHint()
+{
+    QFETCH(QString, region);
+    QFETCH(int, textNumber);
+    QFETCH(QString, typed);
+    QFETCH(bool, hinted);
+    QFETCH(QString, pn);
+    QFETCH(QString, verdict);
+    QLocale::setDefault(Region(region));
+    Activate();
+    QToolTip::hideText();
+    Type(textNumber, typed);
+    QVERIFY(!QToolTip::isVisible()); // typing alone says nothing
+    Press();
+    QCOMPARE(Label(26)->text(), pn);
+    QCOMPARE(Label(33)->text(), verdict);
+    QCOMPARE(QToolTip::isVisible(), hinted);
+    if (!hinted)
+        return;
+    QCOMPARE(QToolTip::text(), Form1::DecimalPointHint());
+    QVERIFY(Form1::DecimalPointHint().contains(QStringLiteral("0.35")));
+    // At the box: the tip's top left corner is where the box ends.
+    const auto tipAtBox = [this](int n) {
+        const QWidget* tip = nullptr;
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible())
+                tip = w;
+        const QRect at(Box(n)->mapToGlobal(QPoint(0, 0)), Box(n)->size());
+        return tip && qAbs(tip->y() - at.bottom()) <= 24 && qAbs(tip->x() - at.left()) <= 24;
+    };
+    QVERIFY(tipAtBox(textNumber));
+    // Two boxes with a comma: the tip is at the upper one.
+    Type(2, QStringLiteral("220,5"));
+    Press();
+    QVERIFY(QToolTip::isVisible());
+    QVERIFY(tipAtBox(2));
+    QVERIFY(!tipAtBox(textNumber));
 }
 
 QTEST_MAIN(TestKalvisForm)

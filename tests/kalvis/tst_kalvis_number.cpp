@@ -1,20 +1,16 @@
 // Reading of the input boxes and the three number texts.
 
-#include "RegionalNumber.h"
-#include "kalvis_examples.h"
-
 #include <QtTest>
 
 #include <cmath>
 #include <limits>
 
-using namespace kalvis;
-using kalvis_test::region;
-using kalvis_test::regional;
+#include "RegionalNumber.h"
+#include "kalvis_examples.h"
 
 namespace {
 // Exact comparison (QCOMPARE on doubles is fuzzy): all 17 significant digits.
-QString exact(double v) { return QString::number(v, 'g', 17); }
+QString Exact(double v) { return QString::number(v, 'g', 17); }
 } // namespace
 
 class TestKalvisNumber : public QObject {
@@ -82,14 +78,14 @@ void TestKalvisNumber::readBoxNumber()
 {
     QFETCH(QString, text);
     QFETCH(double, expected);
-    QCOMPARE(exact(ReadBoxNumber(text)), exact(expected));
+    QCOMPARE(Exact(ReadBoxNumber(text)), Exact(expected));
 }
 
 void TestKalvisNumber::readBoxNumberIgnoresRegion()
 {
     // The boxes take a point whatever the regional settings, and QCoreApplication has set
     // the C library's locale from the environment: neither may change the reading.
-    QLocale::setDefault(kalvis_test::russian());
+    QLocale::setDefault(Russian());
     QCOMPARE(ReadBoxNumber(u"1.5"), 1.5);
     QCOMPARE(ReadBoxNumber(u"1,5"), 1.0);
     QLocale::setDefault(QLocale::c());
@@ -141,8 +137,8 @@ void TestKalvisNumber::plainText()
     QFETCH(QString, region);
     QFETCH(double, value);
     QFETCH(QString, expected);
-    const QLocale locale = kalvis_test::region(region);
-    QCOMPARE(PlainText(value, locale), regional(expected, locale));
+    const QLocale locale = Region(region);
+    QCOMPARE(PlainText(value, locale), Regional(expected, locale));
 }
 
 void TestKalvisNumber::roundedText_data()
@@ -197,15 +193,15 @@ void TestKalvisNumber::roundedText()
     QFETCH(int, decimals);
     QFETCH(QString, expected);
     QFETCH(double, readsBack);
-    const QLocale locale = kalvis_test::region(region);
+    const QLocale locale = Region(region);
     const RoundedNumber r = RoundedText(value, decimals, locale);
-    QCOMPARE(r.text, regional(expected, locale));
-    QCOMPARE(exact(r.value), exact(readsBack));
+    QCOMPARE(r.text, Regional(expected, locale));
+    QCOMPARE(Exact(r.value), Exact(readsBack));
 }
 
 void TestKalvisNumber::russianGroupSeparatorIsNoBreakSpace()
 {
-    const QLocale ru = kalvis_test::russian();
+    const QLocale ru = Russian();
     QCOMPARE(ru.groupSeparator(), QString(QChar(0x00A0)));
     QCOMPARE(WholeText(12345, ru).text, QString::fromUtf8("12\u00a0345"));
     QCOMPARE(RoundedText(1234.5, ru).text, QString::fromUtf8("1\u00a0234,50"));

@@ -1,16 +1,15 @@
 // Number text, the input filter and the two calculations, without widgets.
-#include "pages/Filters.h"
-#include "pages/NumberText.h"
-#include "pages/TransformerFormulas.h"
-
 #include <QLocale>
 #include <QTest>
+
 #include <cfloat>
 #include <climits>
 #include <clocale>
 #include <cstdio>
 
-using namespace mordak;
+#include "pages/Filters.h"
+#include "pages/NumberText.h"
+#include "pages/TransformerFormulas.h"
 
 namespace {
 

@@ -1,12 +1,5 @@
 // The main dialog and both transformer pages, driven as a user drives them:
 // menu commands, keys typed into the fields, texts read from the labels.
-#include "pages/CTransMains.h"
-#include "pages/CTransPulse.h"
-#include "pages/DialogUnits.h"
-#include "pages/Messages.h"
-#include "shell/CTransDlg.h"
-#include "shell/HelpWindow.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -20,10 +13,18 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolTip>
+
 #include <clocale>
 #include <memory>
 
-using namespace mordak;
+#include "pages/CTransMains.h"
+#include "pages/CTransPulse.h"
+#include "pages/DialogUnits.h"
+#include "pages/Filters.h"
+#include "pages/Messages.h"
+#include "shell/CTransDlg.h"
+#include "shell/HelpWindow.h"
 
 class TestPages : public QObject {
     Q_OBJECT
@@ -62,111 +63,123 @@ private slots:
     void realMessageBoxIsShownAndClosed();
     void textColours();
     void escapeDoesNotClose();
+    void pagePickFocusesFirstField_data();
+    void pagePickFocusesFirstField();
+    void tabWalk_data();
+    void tabWalk();
+    void enterNeitherClosesNorChanges();
+    void wholeVoltsHint_data();
+    void wholeVoltsHint();
+    void labelsFit_data();
+    void labelsFit();
+    void helpTellsWhatTheTurnsCarry_data();
+    void helpTellsWhatTheTurnsCarry();
 
 private:
-    QLineEdit* edit(QWidget* page, int id) const
+    QLineEdit* Edit(QWidget* page, int id) const
     {
         auto* e = page->findChild<QLineEdit*>(QString::number(id));
         Q_ASSERT(e);
         return e;
     }
-    QString text(QWidget* page, int id) const
+    QString Text(QWidget* page, int id) const
     {
         auto* l = page->findChild<QLabel*>(QString::number(id), Qt::FindDirectChildrenOnly);
         Q_ASSERT(l);
         return l->text();
     }
     // Focus into the field and type, key by key.
-    void type(QWidget* page, int id, const QString& keys)
+    void Type(QWidget* page, int id, const QString& keys)
     {
-        QLineEdit* e = edit(page, id);
+        QLineEdit* e = Edit(page, id);
         e->setFocus();
         QTest::keyClicks(e, keys);
     }
-    void fillRows(QWidget* page, const QString& rows)
+    void FillRows(QWidget* page, const QString& rows)
     {
         int r = 0;
         for (const QString& pair : rows.split(u';', Qt::SkipEmptyParts)) {
             const QStringList vi = pair.split(u':');
-            type(page, kWindingRowIds[r].voltage, vi.value(0));
-            type(page, kWindingRowIds[r].current, vi.value(1));
+            Type(page, kWindingRowIds[r].voltage, vi.value(0));
+            Type(page, kWindingRowIds[r].current, vi.value(1));
             ++r;
         }
     }
-    QString rowTexts(QWidget* page, bool wire, int count) const
+    QString RowTexts(QWidget* page, bool wire, int count) const
     {
         QStringList parts;
         for (int r = 0; r < count; ++r)
-            parts << text(page, wire ? kWindingRowIds[r].wire : kWindingRowIds[r].turns);
+            parts << Text(page, wire ? kWindingRowIds[r].wire : kWindingRowIds[r].turns);
         return parts.join(u' ');
     }
-    void runMainsExample();
+    void RunMainsExample();
 
-    std::unique_ptr<CTransDlg> m_dlg;
-    QStringList m_messages;
+    std::unique_ptr<CTransDlg> dlg_;
+    QStringList messages_;
 };
 
 void TestPages::init()
 {
-    m_messages.clear();
-    SetMessageObserver([this](const QString& message) { m_messages << message; });
-    m_dlg = std::make_unique<CTransDlg>();
-    m_dlg->show();
-    m_dlg->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
+    messages_.clear();
+    SetMessageObserver([this](const QString& message) { messages_ << message; });
+    dlg_ = std::make_unique<CTransDlg>();
+    dlg_->show();
+    dlg_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dlg_.get()));
 }
 
 void TestPages::cleanup()
 {
-    m_dlg.reset();
+    QToolTip::hideText();
+    dlg_.reset();
     SetMessageObserver({});
 }
 
 void TestPages::startState()
 {
-    QCOMPARE(m_dlg->windowTitle(), QStringLiteral("Расчет трансформаторов питания"));
-    QCOMPARE(m_dlg->objectName(), QStringLiteral("102"));
-    QCOMPARE(m_dlg->prompt()->objectName(), QStringLiteral("1068"));
-    QCOMPARE(m_dlg->prompt()->text(), QStringLiteral("Выберите тип трансформатора"));
-    QVERIFY(m_dlg->prompt()->isVisible());
-    QVERIFY(!m_dlg->mainsPage()->isVisible());
-    QVERIFY(!m_dlg->pulsePage()->isVisible());
+    QCOMPARE(dlg_->windowTitle(), QStringLiteral("Расчет трансформаторов питания"));
+    QCOMPARE(dlg_->objectName(), QStringLiteral("102"));
+    QCOMPARE(dlg_->Prompt()->objectName(), QStringLiteral("1068"));
+    QCOMPARE(dlg_->Prompt()->text(), QStringLiteral("Выберите тип трансформатора"));
+    QVERIFY(dlg_->Prompt()->isVisible());
+    QVERIFY(!dlg_->MainsPage()->isVisible());
+    QVERIFY(!dlg_->PulsePage()->isVisible());
 
-    CTransMains* mains = m_dlg->mainsPage();
+    CTransMains* mains = dlg_->MainsPage();
     QCOMPARE(mains->objectName(), QStringLiteral("134"));
-    QCOMPARE(edit(mains, 1002)->text(), QStringLiteral("220"));
+    QCOMPARE(Edit(mains, 1002)->text(), QStringLiteral("220"));
     for (int id : {1067, 1033, 1044, 1043})
-        QCOMPARE(text(mains, id), QStringLiteral("#####"));
-    QCOMPARE(rowTexts(mains, false, 12), QStringList(12, QStringLiteral("#####")).join(u' '));
-    QCOMPARE(rowTexts(mains, true, 12), QStringList(12, QStringLiteral("#####")).join(u' '));
-    QCOMPARE(text(mains, 1068), CTransMains::HelpText());
+        QCOMPARE(Text(mains, id), QStringLiteral("#####"));
+    QCOMPARE(RowTexts(mains, false, 12), QStringList(12, QStringLiteral("#####")).join(u' '));
+    QCOMPARE(RowTexts(mains, true, 12), QStringList(12, QStringLiteral("#####")).join(u' '));
+    QCOMPARE(Text(mains, 1068), CTransMains::HelpText());
     QVERIFY(CTransMains::HelpText().contains(QStringLiteral("от  1Вт - 10кВт.")));
 
-    CTransPulse* pulse = m_dlg->pulsePage();
+    CTransPulse* pulse = dlg_->PulsePage();
     QCOMPARE(pulse->objectName(), QStringLiteral("135"));
-    QCOMPARE(edit(pulse, 1076)->text(), QStringLiteral("1.6"));
-    QCOMPARE(text(pulse, 1073), QStringLiteral("0.0"));
+    QCOMPARE(Edit(pulse, 1076)->text(), QStringLiteral("1.6"));
+    QCOMPARE(Text(pulse, 1073), QStringLiteral("0.0"));
     for (int id : {1067, 1044, 1043})
-        QCOMPARE(text(pulse, id), QStringLiteral("#####"));
+        QCOMPARE(Text(pulse, id), QStringLiteral("#####"));
     for (int id : {1002, 1069, 1070, 1071, 1072, 1075})
-        QVERIFY(edit(pulse, id)->text().isEmpty());
-    QVERIFY(pulse->label(1079)->isHidden());
-    QCOMPARE(pulse->label(1079)->property("picture").toString(), QStringLiteral("139"));
-    QVERIFY(!pulse->label(1079)->pixmap().isNull());
-    QCOMPARE(text(pulse, 1077), CTransPulse::HelpText());
+        QVERIFY(Edit(pulse, id)->text().isEmpty());
+    QVERIFY(pulse->Label(1079)->isHidden());
+    QCOMPARE(pulse->Label(1079)->property("picture").toString(), QStringLiteral("139"));
+    QVERIFY(!pulse->Label(1079)->pixmap().isNull());
+    QCOMPARE(Text(pulse, 1077), CTransPulse::HelpText());
     QVERIFY(CTransPulse::HelpText().contains(QStringLiteral("используемой.Расчет")));
-    QCOMPARE(text(pulse, 1078), QStringLiteral(">="));
+    QCOMPARE(Text(pulse, 1078), QStringLiteral(">="));
 
     // Headings name their fields for screen readers.
-    QCOMPARE(edit(mains, 1002)->accessibleName(), QStringLiteral("Напряжение, сети В"));
-    QCOMPARE(edit(pulse, 1002)->accessibleName(), QStringLiteral("Напряжение питания, В"));
-    QCOMPARE(edit(pulse, 1069)->accessibleName(), QStringLiteral("Частота напряжения питания, Гц"));
-    QCOMPARE(pulse->label(1036)->buddy(), edit(pulse, 1002));
+    QCOMPARE(Edit(mains, 1002)->accessibleName(), QStringLiteral("Напряжение, сети В"));
+    QCOMPARE(Edit(pulse, 1002)->accessibleName(), QStringLiteral("Напряжение питания, В"));
+    QCOMPARE(Edit(pulse, 1069)->accessibleName(), QStringLiteral("Частота напряжения питания, Гц"));
+    QCOMPARE(pulse->Label(1036)->buddy(), Edit(pulse, 1002));
 }
 
 void TestPages::menuCommands()
 {
-    const QList<QAction*> top = m_dlg->menu()->actions();
+    const QList<QAction*> top = dlg_->Menu()->actions();
     QStringList titles;
     for (QAction* a : top)
         titles << a->text();
@@ -191,28 +204,28 @@ void TestPages::menuCommands()
 void TestPages::dialogUnitLayout()
 {
     const DialogUnits du(DialogFont());
-    QVERIFY(du.baseX() > 0 && du.baseY() > 0);
+    QVERIFY(du.BaseX() > 0 && du.BaseY() > 0);
     QCOMPARE(DialogFont().pixelSize(), 13);
     QVERIFY(QStringList({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow")})
                 .contains(DialogFont().family()));
-    CTransMains* mains = m_dlg->mainsPage();
-    QCOMPARE(mains->size(), du.size(448, 215));
-    QCOMPARE(m_dlg->findChild<QWidget*>(QStringLiteral("client"))->size(), du.size(445, 212));
-    QCOMPARE(m_dlg->prompt()->geometry(), du.rect(169, 80, 108, 8));
-    QCOMPARE(edit(mains, 1002)->geometry(), du.rect(12, 41, 35, 12));
+    CTransMains* mains = dlg_->MainsPage();
+    QCOMPARE(mains->size(), du.Size(448, 215));
+    QCOMPARE(dlg_->findChild<QWidget*>(QStringLiteral("client"))->size(), du.Size(445, 212));
+    QCOMPARE(dlg_->Prompt()->geometry(), du.Rect(169, 80, 108, 8));
+    QCOMPARE(Edit(mains, 1002)->geometry(), du.Rect(12, 41, 35, 12));
     for (int r = 0; r < 12; ++r) {
         const WindingRowIds& ids = kWindingRowIds[r];
-        for (QWidget* page : {static_cast<QWidget*>(mains), static_cast<QWidget*>(m_dlg->pulsePage())}) {
-            QCOMPARE(edit(page, ids.voltage)->geometry(), du.rect(154, 41 + 14 * r, 35, 12));
-            QCOMPARE(edit(page, ids.current)->geometry(), du.rect(208, 41 + 14 * r, 35, 12));
-            QCOMPARE(page->findChild<QLabel*>(QString::number(ids.wire))->geometry(), du.rect(248, 43 + 14 * r, 50, 8));
+        for (QWidget* page : {static_cast<QWidget*>(mains), static_cast<QWidget*>(dlg_->PulsePage())}) {
+            QCOMPARE(Edit(page, ids.voltage)->geometry(), du.Rect(154, 41 + 14 * r, 35, 12));
+            QCOMPARE(Edit(page, ids.current)->geometry(), du.Rect(208, 41 + 14 * r, 35, 12));
+            QCOMPARE(page->findChild<QLabel*>(QString::number(ids.wire))->geometry(), du.Rect(248, 43 + 14 * r, 50, 8));
             QCOMPARE(page->findChild<QLabel*>(QString::number(ids.turns))->geometry(),
-                     du.rect(300, 43 + 14 * r, 34, 8));
-            QCOMPARE(edit(page, ids.voltage)->alignment(), Qt::AlignCenter);
+                     du.Rect(300, 43 + 14 * r, 34, 8));
+            QCOMPARE(Edit(page, ids.voltage)->alignment(), Qt::AlignCenter);
         }
     }
-    QCOMPARE(edit(m_dlg->pulsePage(), 1075)->geometry(), du.rect(58, 154, 34, 12));
-    QCOMPARE(m_dlg->pulsePage()->label(1079)->geometry(), du.rect(59, 176, 20, 20));
+    QCOMPARE(Edit(dlg_->PulsePage(), 1075)->geometry(), du.Rect(58, 154, 34, 12));
+    QCOMPARE(dlg_->PulsePage()->Label(1079)->geometry(), du.Rect(59, 176, 20, 20));
 }
 
 void TestPages::mainsExamples_data()
@@ -239,30 +252,30 @@ void TestPages::mainsExamples_data()
     // clang-format on
 }
 
-void TestPages::runMainsExample()
+void TestPages::RunMainsExample()
 {
     QFETCH(QString, mains);
     QFETCH(QString, rows);
-    m_dlg->command(ID_MAINS_PAGE)->trigger();
-    CTransMains* page = m_dlg->mainsPage();
+    dlg_->Command(CmdMainsPage)->trigger();
+    CTransMains* page = dlg_->MainsPage();
     QVERIFY(page->isVisible());
-    if (edit(page, 1002)->text() != mains) {
-        edit(page, 1002)->clear();
-        type(page, 1002, mains);
+    if (Edit(page, 1002)->text() != mains) {
+        Edit(page, 1002)->clear();
+        Type(page, 1002, mains);
     }
-    fillRows(page, rows);
-    QTEST(text(page, 1067), "power");
-    QTEST(text(page, 1033), "core");
-    QTEST(text(page, 1044), "primaryTurns");
-    QTEST(text(page, 1043), "primaryWire");
-    QTEST(rowTexts(page, false, 2), "turns");
-    QTEST(rowTexts(page, true, 2), "wires");
+    FillRows(page, rows);
+    QTEST(Text(page, 1067), "power");
+    QTEST(Text(page, 1033), "core");
+    QTEST(Text(page, 1044), "primaryTurns");
+    QTEST(Text(page, 1043), "primaryWire");
+    QTEST(RowTexts(page, false, 2), "turns");
+    QTEST(RowTexts(page, true, 2), "wires");
     // Rows left empty show no value.
-    QCOMPARE(rowTexts(page, false, 12).section(u' ', 2), QStringList(10, QStringLiteral("#####")).join(u' '));
-    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(RowTexts(page, false, 12).section(u' ', 2), QStringList(10, QStringLiteral("#####")).join(u' '));
+    QVERIFY(messages_.isEmpty());
 }
 
-void TestPages::mainsExamples() { runMainsExample(); }
+void TestPages::mainsExamples() { RunMainsExample(); }
 
 void TestPages::mainsExamplesUnderRussianLocale()
 {
@@ -277,24 +290,24 @@ void TestPages::mainsExamplesUnderRussianLocale()
     }
     QCOMPARE(QLocale().toString(1.5), QStringLiteral("1,5"));
 
-    m_dlg->command(ID_MAINS_PAGE)->trigger();
-    CTransMains* mains = m_dlg->mainsPage();
-    fillRows(mains, QStringLiteral("12:2.5;24:0.5"));
-    QCOMPARE(text(mains, 1067), QStringLiteral("49.4"));
-    QCOMPARE(text(mains, 1033), QStringLiteral("8.08"));
-    QCOMPARE(text(mains, 1043), QStringLiteral("0.38/0.11"));
-    QCOMPARE(rowTexts(mains, true, 2), QStringLiteral("1.26/1.26 0.57/0.25"));
+    dlg_->Command(CmdMainsPage)->trigger();
+    CTransMains* mains = dlg_->MainsPage();
+    FillRows(mains, QStringLiteral("12:2.5;24:0.5"));
+    QCOMPARE(Text(mains, 1067), QStringLiteral("49.4"));
+    QCOMPARE(Text(mains, 1033), QStringLiteral("8.08"));
+    QCOMPARE(Text(mains, 1043), QStringLiteral("0.38/0.11"));
+    QCOMPARE(RowTexts(mains, true, 2), QStringLiteral("1.26/1.26 0.57/0.25"));
 
-    m_dlg->command(ID_PULSE_PAGE)->trigger();
-    CTransPulse* pulse = m_dlg->pulsePage();
+    dlg_->Command(CmdPulsePage)->trigger();
+    CTransPulse* pulse = dlg_->PulsePage();
     for (const auto& [id, keys] :
          {std::pair{1002, "310"}, {1069, "50000"}, {1070, "32"}, {1071, "20"}, {1072, "9"}, {1075, "0,2"}})
-        type(pulse, id, QString::fromLatin1(keys));
-    fillRows(pulse, QStringLiteral("12:5"));
-    QCOMPARE(edit(pulse, 1075)->text(), QStringLiteral("0.2"));
-    QCOMPARE(text(pulse, 1073), QStringLiteral("113.1"));
-    QCOMPARE(text(pulse, 1067), QStringLiteral("78.0"));
-    QCOMPARE(text(pulse, 1043), QStringLiteral("0.43/0.14"));
+        Type(pulse, id, QString::fromLatin1(keys));
+    FillRows(pulse, QStringLiteral("12:5"));
+    QCOMPARE(Edit(pulse, 1075)->text(), QStringLiteral("0.2"));
+    QCOMPARE(Text(pulse, 1073), QStringLiteral("113.1"));
+    QCOMPARE(Text(pulse, 1067), QStringLiteral("78.0"));
+    QCOMPARE(Text(pulse, 1043), QStringLiteral("0.43/0.14"));
 
     std::setlocale(LC_ALL, saved.c_str());
     QLocale::setDefault(QLocale::c());
@@ -302,47 +315,47 @@ void TestPages::mainsExamplesUnderRussianLocale()
 
 void TestPages::mainsFieldEmptied()
 {
-    m_dlg->command(ID_MAINS_PAGE)->trigger();
-    CTransMains* page = m_dlg->mainsPage();
-    fillRows(page, QStringLiteral("12:1"));
-    QCOMPARE(text(page, 1044), QStringLiteral("2545"));
-    QLineEdit* mains = edit(page, 1002);
+    dlg_->Command(CmdMainsPage)->trigger();
+    CTransMains* page = dlg_->MainsPage();
+    FillRows(page, QStringLiteral("12:1"));
+    QCOMPARE(Text(page, 1044), QStringLiteral("2545"));
+    QLineEdit* mains = Edit(page, 1002);
     mains->setFocus();
     mains->end(false);
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(mains, Qt::Key_Backspace);
     QVERIFY(mains->text().isEmpty());
-    QCOMPARE(text(page, 1044), QStringLiteral("#####"));
-    QCOMPARE(text(page, 1043), QStringLiteral("#####"));
-    QCOMPARE(text(page, 1067), QStringLiteral("14.1"));
-    QCOMPARE(text(page, 1033), QStringLiteral("4.32"));
-    QCOMPARE(text(page, 1040), QStringLiteral("138"));
-    QCOMPARE(text(page, 1039), QStringLiteral("0.80/0.50"));
+    QCOMPARE(Text(page, 1044), QStringLiteral("#####"));
+    QCOMPARE(Text(page, 1043), QStringLiteral("#####"));
+    QCOMPARE(Text(page, 1067), QStringLiteral("14.1"));
+    QCOMPARE(Text(page, 1033), QStringLiteral("4.32"));
+    QCOMPARE(Text(page, 1040), QStringLiteral("138"));
+    QCOMPARE(Text(page, 1039), QStringLiteral("0.80/0.50"));
 }
 
 void TestPages::mainsPowerLimit()
 {
-    m_dlg->command(ID_MAINS_PAGE)->trigger();
-    CTransMains* page = m_dlg->mainsPage();
-    type(page, 1003, QStringLiteral("1000"));
-    QVERIFY(m_messages.isEmpty());
-    type(page, 1025, QStringLiteral("9"));
-    QCOMPARE(m_messages, QStringList{QStringLiteral("Расчет ведется до мощности 10 кВт")});
-    QVERIFY(edit(page, 1025)->text().isEmpty());
+    dlg_->Command(CmdMainsPage)->trigger();
+    CTransMains* page = dlg_->MainsPage();
+    Type(page, 1003, QStringLiteral("1000"));
+    QVERIFY(messages_.isEmpty());
+    Type(page, 1025, QStringLiteral("9"));
+    QCOMPARE(messages_, QStringList{QStringLiteral("Расчет ведется до мощности 10 кВт")});
+    QVERIFY(Edit(page, 1025)->text().isEmpty());
     for (int id : {1067, 1033, 1044, 1043, 1039, 1040})
-        QCOMPARE(text(page, id), QStringLiteral("#####"));
+        QCOMPARE(Text(page, id), QStringLiteral("#####"));
 
     // 8.4 A: 9882.4 W passes. A "1" typed in front (18.4 A) is too much: the
     // last character goes, and the next ones too while the power stays too high.
-    m_messages.clear();
-    type(page, 1025, QStringLiteral("8.4"));
-    QCOMPARE(text(page, 1067), QStringLiteral("9882.4"));
-    QVERIFY(m_messages.isEmpty());
-    edit(page, 1025)->setCursorPosition(0);
-    QTest::keyClicks(edit(page, 1025), QStringLiteral("1"));
-    QCOMPARE(m_messages, QStringList(3, QStringLiteral("Расчет ведется до мощности 10 кВт")));
-    QCOMPARE(edit(page, 1025)->text(), QStringLiteral("1"));
-    QCOMPARE(text(page, 1067), QStringLiteral("1176.5"));
+    messages_.clear();
+    Type(page, 1025, QStringLiteral("8.4"));
+    QCOMPARE(Text(page, 1067), QStringLiteral("9882.4"));
+    QVERIFY(messages_.isEmpty());
+    Edit(page, 1025)->setCursorPosition(0);
+    QTest::keyClicks(Edit(page, 1025), QStringLiteral("1"));
+    QCOMPARE(messages_, QStringList(3, QStringLiteral("Расчет ведется до мощности 10 кВт")));
+    QCOMPARE(Edit(page, 1025)->text(), QStringLiteral("1"));
+    QCOMPARE(Text(page, 1067), QStringLiteral("1176.5"));
 }
 
 void TestPages::pulseExamples_data()
@@ -377,39 +390,39 @@ void TestPages::pulseExamples()
 {
     QFETCH(QString, inputs);
     QFETCH(QString, rows);
-    m_dlg->command(ID_PULSE_PAGE)->trigger();
-    CTransPulse* page = m_dlg->pulsePage();
+    dlg_->Command(CmdPulsePage)->trigger();
+    CTransPulse* page = dlg_->PulsePage();
     QVERIFY(page->isVisible());
     const QStringList values = inputs.split(u' ');
     const int ids[] = {1002, 1069, 1070, 1071, 1072, 1075};
     for (int i = 0; i < 6; ++i)
         if (values.at(i) != u'-')
-            type(page, ids[i], values.at(i));
-    fillRows(page, rows);
-    QTEST(text(page, 1073), "overall");
-    QTEST(text(page, 1067), "used");
-    QTEST(text(page, 1044), "primaryTurns");
-    QTEST(text(page, 1043), "primaryWire");
-    QTEST(rowTexts(page, false, 2), "turns");
-    QTEST(rowTexts(page, true, 2), "wires");
-    QTEST(page->label(1079)->isVisible(), "warning");
-    QVERIFY(m_messages.isEmpty());
+            Type(page, ids[i], values.at(i));
+    FillRows(page, rows);
+    QTEST(Text(page, 1073), "overall");
+    QTEST(Text(page, 1067), "used");
+    QTEST(Text(page, 1044), "primaryTurns");
+    QTEST(Text(page, 1043), "primaryWire");
+    QTEST(RowTexts(page, false, 2), "turns");
+    QTEST(RowTexts(page, true, 2), "wires");
+    QTEST(page->Label(1079)->isVisible(), "warning");
+    QVERIFY(messages_.isEmpty());
 }
 
 void TestPages::pulsePowerLimit()
 {
-    m_dlg->command(ID_PULSE_PAGE)->trigger();
-    CTransPulse* page = m_dlg->pulsePage();
-    type(page, 1003, QStringLiteral("24"));
-    type(page, 1025, QStringLiteral("19"));
-    QCOMPARE(text(page, 1067), QStringLiteral("592.8"));
-    QVERIFY(m_messages.isEmpty());
+    dlg_->Command(CmdPulsePage)->trigger();
+    CTransPulse* page = dlg_->PulsePage();
+    Type(page, 1003, QStringLiteral("24"));
+    Type(page, 1025, QStringLiteral("19"));
+    QCOMPARE(Text(page, 1067), QStringLiteral("592.8"));
+    QVERIFY(messages_.isEmpty());
 
-    edit(page, 1025)->clear();
-    type(page, 1025, QStringLiteral("20"));
-    QCOMPARE(m_messages, QStringList{QStringLiteral("Расчет ведется до мощности 500 Вт")});
-    QCOMPARE(edit(page, 1025)->text(), QStringLiteral("2"));
-    QCOMPARE(text(page, 1067), QStringLiteral("62.4"));
+    Edit(page, 1025)->clear();
+    Type(page, 1025, QStringLiteral("20"));
+    QCOMPARE(messages_, QStringList{QStringLiteral("Расчет ведется до мощности 500 Вт")});
+    QCOMPARE(Edit(page, 1025)->text(), QStringLiteral("2"));
+    QCOMPARE(Text(page, 1067), QStringLiteral("62.4"));
 }
 
 void TestPages::typedFilter_data()
@@ -440,10 +453,10 @@ void TestPages::typedFilter()
     QFETCH(int, page);
     QFETCH(int, field);
     QFETCH(QString, keys);
-    m_dlg->command(page == 134 ? ID_MAINS_PAGE : ID_PULSE_PAGE)->trigger();
-    QWidget* p = page == 134 ? static_cast<QWidget*>(m_dlg->mainsPage()) : m_dlg->pulsePage();
-    type(p, field, keys);
-    QTEST(edit(p, field)->text(), "result");
+    dlg_->Command(page == 134 ? CmdMainsPage : CmdPulsePage)->trigger();
+    QWidget* p = page == 134 ? static_cast<QWidget*>(dlg_->MainsPage()) : dlg_->PulsePage();
+    Type(p, field, keys);
+    QTEST(Edit(p, field)->text(), "result");
 }
 
 void TestPages::pastedFilter_data()
@@ -466,13 +479,13 @@ void TestPages::pastedFilter()
 {
     QFETCH(int, field);
     QFETCH(QString, pasted);
-    m_dlg->command(ID_MAINS_PAGE)->trigger();
-    QLineEdit* e = edit(m_dlg->mainsPage(), field);
+    dlg_->Command(CmdMainsPage)->trigger();
+    QLineEdit* e = Edit(dlg_->MainsPage(), field);
     e->setFocus();
     e->insert(pasted); // what pasting does, through validator and length limit
     QTEST(e->text(), "result");
     // Whatever arrived, nothing shows inf or nan.
-    for (QLabel* l : m_dlg->mainsPage()->findChildren<QLabel*>()) {
+    for (QLabel* l : dlg_->MainsPage()->findChildren<QLabel*>()) {
         QVERIFY2(!l->text().contains(QStringLiteral("inf")), qPrintable(l->text()));
         QVERIFY2(!l->text().contains(QStringLiteral("nan")), qPrintable(l->text()));
     }
@@ -500,23 +513,23 @@ void TestPages::voltageFieldsTakeDigitsOnly()
     QFETCH(int, page);
     QFETCH(int, field);
     QFETCH(QString, keys);
-    m_dlg->command(page == 134 ? ID_MAINS_PAGE : ID_PULSE_PAGE)->trigger();
-    QWidget* p = page == 134 ? static_cast<QWidget*>(m_dlg->mainsPage()) : m_dlg->pulsePage();
-    type(p, field, keys);
-    QTEST(edit(p, field)->text(), "result");
+    dlg_->Command(page == 134 ? CmdMainsPage : CmdPulsePage)->trigger();
+    QWidget* p = page == 134 ? static_cast<QWidget*>(dlg_->MainsPage()) : dlg_->PulsePage();
+    Type(p, field, keys);
+    QTEST(Edit(p, field)->text(), "result");
 }
 
 void TestPages::pulseFilterOnSupplyField()
 {
-    m_dlg->command(ID_PULSE_PAGE)->trigger();
-    CTransPulse* page = m_dlg->pulsePage();
-    type(page, 1002, QStringLiteral("0310"));
-    QCOMPARE(edit(page, 1002)->text(), QStringLiteral("310"));
+    dlg_->Command(CmdPulsePage)->trigger();
+    CTransPulse* page = dlg_->PulsePage();
+    Type(page, 1002, QStringLiteral("0310"));
+    QCOMPARE(Edit(page, 1002)->text(), QStringLiteral("310"));
     // The mains page has no filter there: a leading zero stays.
-    m_dlg->command(ID_MAINS_PAGE)->trigger();
-    edit(m_dlg->mainsPage(), 1002)->clear();
-    type(m_dlg->mainsPage(), 1002, QStringLiteral("0220"));
-    QCOMPARE(edit(m_dlg->mainsPage(), 1002)->text(), QStringLiteral("0220"));
+    dlg_->Command(CmdMainsPage)->trigger();
+    Edit(dlg_->MainsPage(), 1002)->clear();
+    Type(dlg_->MainsPage(), 1002, QStringLiteral("0220"));
+    QCOMPARE(Edit(dlg_->MainsPage(), 1002)->text(), QStringLiteral("0220"));
 }
 
 void TestPages::randomTypingNeverShowsInfOrNan_data()
@@ -533,8 +546,8 @@ void TestPages::randomTypingNeverShowsInfOrNan()
 {
     QFETCH(int, page);
     QFETCH(quint32, seed);
-    m_dlg->command(page == 134 ? ID_MAINS_PAGE : ID_PULSE_PAGE)->trigger();
-    QWidget* p = page == 134 ? static_cast<QWidget*>(m_dlg->mainsPage()) : m_dlg->pulsePage();
+    dlg_->Command(page == 134 ? CmdMainsPage : CmdPulsePage)->trigger();
+    QWidget* p = page == 134 ? static_cast<QWidget*>(dlg_->MainsPage()) : dlg_->PulsePage();
     const QList<QLineEdit*> fields = p->findChildren<QLineEdit*>();
     QRandomGenerator random(seed);
     const QString keys = QStringLiteral("0123456789999.,-e x");
@@ -551,13 +564,13 @@ void TestPages::randomTypingNeverShowsInfOrNan()
         else
             QTest::keyClick(e, keys.at(int(random.bounded(keys.size()))).toLatin1());
         for (int id : labelIds)
-            QVERIFY2(shown.match(text(p, id)).hasMatch(), qPrintable(text(p, id)));
+            QVERIFY2(shown.match(Text(p, id)).hasMatch(), qPrintable(Text(p, id)));
         for (const WindingRowIds& row : kWindingRowIds) {
-            QVERIFY2(shown.match(text(p, row.turns)).hasMatch(), qPrintable(text(p, row.turns)));
-            QVERIFY2(shown.match(text(p, row.wire)).hasMatch(), qPrintable(text(p, row.wire)));
+            QVERIFY2(shown.match(Text(p, row.turns)).hasMatch(), qPrintable(Text(p, row.turns)));
+            QVERIFY2(shown.match(Text(p, row.wire)).hasMatch(), qPrintable(Text(p, row.wire)));
         }
         // The power limit holds after every keystroke.
-        const QString power = text(p, 1067);
+        const QString power = Text(p, 1067);
         QVERIFY(power == QStringLiteral("#####") || power.toDouble() <= (page == 134 ? 10000 : 600));
         valuesSeen += power != QStringLiteral("#####");
     }
@@ -566,8 +579,8 @@ void TestPages::randomTypingNeverShowsInfOrNan()
 
 void TestPages::caretMovesToEnd()
 {
-    m_dlg->command(ID_MAINS_PAGE)->trigger();
-    QLineEdit* mains = edit(m_dlg->mainsPage(), 1002);
+    dlg_->Command(CmdMainsPage)->trigger();
+    QLineEdit* mains = Edit(dlg_->MainsPage(), 1002);
     mains->setFocus();
     mains->setCursorPosition(1);
     QTest::keyClicks(mains, QStringLiteral("3"));
@@ -575,8 +588,8 @@ void TestPages::caretMovesToEnd()
     QCOMPARE(mains->cursorPosition(), 4);
 
     // A point typed before the existing one survives; the old one goes.
-    QLineEdit* current = edit(m_dlg->mainsPage(), 1025);
-    type(m_dlg->mainsPage(), 1025, QStringLiteral("12.5"));
+    QLineEdit* current = Edit(dlg_->MainsPage(), 1025);
+    Type(dlg_->MainsPage(), 1025, QStringLiteral("12.5"));
     current->setCursorPosition(1);
     QTest::keyClicks(current, QStringLiteral("."));
     QCOMPARE(current->text(), QStringLiteral("1.25"));
@@ -585,37 +598,37 @@ void TestPages::caretMovesToEnd()
 
 void TestPages::switchingKeepsEverything()
 {
-    m_dlg->command(ID_MAINS_PAGE)->trigger();
-    QCOMPARE(m_dlg->windowTitle(), QStringLiteral("Расчет сетевого трансформатора (~50 Гц однофазного)"));
-    QVERIFY(m_dlg->mainsPage()->isVisible());
-    QVERIFY(!m_dlg->pulsePage()->isVisible());
-    fillRows(m_dlg->mainsPage(), QStringLiteral("12:1"));
+    dlg_->Command(CmdMainsPage)->trigger();
+    QCOMPARE(dlg_->windowTitle(), QStringLiteral("Расчет сетевого трансформатора (~50 Гц однофазного)"));
+    QVERIFY(dlg_->MainsPage()->isVisible());
+    QVERIFY(!dlg_->PulsePage()->isVisible());
+    FillRows(dlg_->MainsPage(), QStringLiteral("12:1"));
 
-    m_dlg->command(ID_PULSE_PAGE)->trigger();
-    QCOMPARE(m_dlg->windowTitle(), QStringLiteral("Расчет импульсного трансформатора"));
-    QVERIFY(m_dlg->pulsePage()->isVisible());
-    QVERIFY(!m_dlg->mainsPage()->isVisible());
-    type(m_dlg->pulsePage(), 1069, QStringLiteral("50000"));
-    fillRows(m_dlg->pulsePage(), QStringLiteral("12:5"));
-    QCOMPARE(text(m_dlg->pulsePage(), 1067), QStringLiteral("78.0"));
+    dlg_->Command(CmdPulsePage)->trigger();
+    QCOMPARE(dlg_->windowTitle(), QStringLiteral("Расчет импульсного трансформатора"));
+    QVERIFY(dlg_->PulsePage()->isVisible());
+    QVERIFY(!dlg_->MainsPage()->isVisible());
+    Type(dlg_->PulsePage(), 1069, QStringLiteral("50000"));
+    FillRows(dlg_->PulsePage(), QStringLiteral("12:5"));
+    QCOMPARE(Text(dlg_->PulsePage(), 1067), QStringLiteral("78.0"));
 
-    m_dlg->command(ID_MAINS_PAGE)->trigger();
-    QCOMPARE(edit(m_dlg->mainsPage(), 1003)->text(), QStringLiteral("12"));
-    QCOMPARE(edit(m_dlg->mainsPage(), 1025)->text(), QStringLiteral("1"));
-    QCOMPARE(text(m_dlg->mainsPage(), 1067), QStringLiteral("14.1"));
-    QCOMPARE(text(m_dlg->mainsPage(), 1040), QStringLiteral("138"));
+    dlg_->Command(CmdMainsPage)->trigger();
+    QCOMPARE(Edit(dlg_->MainsPage(), 1003)->text(), QStringLiteral("12"));
+    QCOMPARE(Edit(dlg_->MainsPage(), 1025)->text(), QStringLiteral("1"));
+    QCOMPARE(Text(dlg_->MainsPage(), 1067), QStringLiteral("14.1"));
+    QCOMPARE(Text(dlg_->MainsPage(), 1040), QStringLiteral("138"));
 
     // The shown page chosen again: same caption, nothing else changes.
-    m_dlg->command(ID_MAINS_PAGE)->trigger();
-    QCOMPARE(m_dlg->windowTitle(), QStringLiteral("Расчет сетевого трансформатора (~50 Гц однофазного)"));
-    QVERIFY(m_dlg->mainsPage()->isVisible());
-    QCOMPARE(text(m_dlg->mainsPage(), 1067), QStringLiteral("14.1"));
+    dlg_->Command(CmdMainsPage)->trigger();
+    QCOMPARE(dlg_->windowTitle(), QStringLiteral("Расчет сетевого трансформатора (~50 Гц однофазного)"));
+    QVERIFY(dlg_->MainsPage()->isVisible());
+    QCOMPARE(Text(dlg_->MainsPage(), 1067), QStringLiteral("14.1"));
 
-    m_dlg->command(ID_PULSE_PAGE)->trigger();
-    QCOMPARE(edit(m_dlg->pulsePage(), 1069)->text(), QStringLiteral("50000"));
-    QCOMPARE(edit(m_dlg->pulsePage(), 1025)->text(), QStringLiteral("5"));
-    QCOMPARE(text(m_dlg->pulsePage(), 1067), QStringLiteral("78.0"));
-    QVERIFY(m_messages.isEmpty());
+    dlg_->Command(CmdPulsePage)->trigger();
+    QCOMPARE(Edit(dlg_->PulsePage(), 1069)->text(), QStringLiteral("50000"));
+    QCOMPARE(Edit(dlg_->PulsePage(), 1025)->text(), QStringLiteral("5"));
+    QCOMPARE(Text(dlg_->PulsePage(), 1067), QStringLiteral("78.0"));
+    QVERIFY(messages_.isEmpty());
 }
 
 void TestPages::helpOpensAtTopicOfFocus_data()
@@ -635,30 +648,30 @@ void TestPages::helpOpensAtTopicOfFocus()
     QFETCH(int, focus);
     QFETCH(QString, heading);
     if (page)
-        m_dlg->command(page == 134 ? ID_MAINS_PAGE : ID_PULSE_PAGE)->trigger();
+        dlg_->Command(page == 134 ? CmdMainsPage : CmdPulsePage)->trigger();
     if (focus) {
-        QWidget* p = page == 134 ? static_cast<QWidget*>(m_dlg->mainsPage()) : m_dlg->pulsePage();
-        edit(p, focus)->setFocus();
-        QCOMPARE(QApplication::focusWidget(), edit(p, focus));
+        QWidget* p = page == 134 ? static_cast<QWidget*>(dlg_->MainsPage()) : dlg_->PulsePage();
+        Edit(p, focus)->setFocus();
+        QCOMPARE(QApplication::focusWidget(), Edit(p, focus));
     }
-    m_dlg->command(ID_HELP)->trigger();
-    HelpWindow* help = m_dlg->helpWindow();
+    dlg_->Command(CmdHelp)->trigger();
+    HelpWindow* help = dlg_->Help();
     QVERIFY(help);
     QVERIFY(help->isVisible());
-    QTEST(help->topic(), "topic");
+    QTEST(help->Topic(), "topic");
     QFETCH(int, topic);
-    QCOMPARE(help->browser()->source().fileName(), QStringLiteral("%1.html").arg(topic));
-    QVERIFY2(help->browser()->toPlainText().contains(heading), qPrintable(help->browser()->toPlainText().left(200)));
+    QCOMPARE(help->Browser()->source().fileName(), QStringLiteral("%1.html").arg(topic));
+    QVERIFY2(help->Browser()->toPlainText().contains(heading), qPrintable(help->Browser()->toPlainText().left(200)));
 }
 
 void TestPages::f1OpensHelpAtFocus()
 {
-    m_dlg->command(ID_PULSE_PAGE)->trigger();
-    type(m_dlg->pulsePage(), 1070, QStringLiteral("32"));
-    QTest::keyClick(edit(m_dlg->pulsePage(), 1070), Qt::Key_F1);
-    QVERIFY(m_dlg->helpWindow());
-    QCOMPARE(m_dlg->helpWindow()->topic(), 131207);
-    QCOMPARE(edit(m_dlg->pulsePage(), 1070)->text(), QStringLiteral("32"));
+    dlg_->Command(CmdPulsePage)->trigger();
+    Type(dlg_->PulsePage(), 1070, QStringLiteral("32"));
+    QTest::keyClick(Edit(dlg_->PulsePage(), 1070), Qt::Key_F1);
+    QVERIFY(dlg_->Help());
+    QCOMPARE(dlg_->Help()->Topic(), 131207);
+    QCOMPARE(Edit(dlg_->PulsePage(), 1070)->text(), QStringLiteral("32"));
 }
 
 void TestPages::aboutBox()
@@ -678,7 +691,7 @@ void TestPages::aboutBox()
         okText = ok->text();
         QTest::mouseClick(ok, Qt::LeftButton);
     });
-    m_dlg->command(ID_APP_ABOUT)->trigger(); // modal; returns once "OK" is clicked
+    dlg_->Command(CmdAppAbout)->trigger(); // modal; returns once "OK" is clicked
     QCOMPARE(title, QStringLiteral("О программе Mordak"));
     QCOMPARE(name, QStringLiteral("100"));
     QVERIFY2(line.contains(QStringLiteral("|Mordak    Версия 1.0 |")), qPrintable(line));
@@ -689,18 +702,18 @@ void TestPages::aboutBox()
 
 void TestPages::exitEndsTheDialog()
 {
-    m_dlg->command(ID_PULSE_PAGE)->trigger();
+    dlg_->Command(CmdPulsePage)->trigger();
     int result = -1;
-    QTimer::singleShot(0, this, [this] { m_dlg->command(ID_APP_EXIT)->trigger(); });
-    result = m_dlg->exec();
+    QTimer::singleShot(0, this, [this] { dlg_->Command(CmdAppExit)->trigger(); });
+    result = dlg_->exec();
     QCOMPARE(result, int(QDialog::Rejected));
-    QVERIFY(!m_dlg->isVisible());
+    QVERIFY(!dlg_->isVisible());
 }
 
 void TestPages::printWithoutPageSaysNoData()
 {
-    m_dlg->command(ID_FILE_PRINT)->trigger();
-    QCOMPARE(m_messages, QStringList{QStringLiteral("Нет данных!")});
+    dlg_->Command(CmdFilePrint)->trigger();
+    QCOMPARE(messages_, QStringList{QStringLiteral("Нет данных!")});
 }
 
 void TestPages::realMessageBoxIsShownAndClosed()
@@ -716,7 +729,7 @@ void TestPages::realMessageBoxIsShownAndClosed()
         icon = box->icon();
         box->button(QMessageBox::Ok)->click();
     });
-    m_dlg->command(ID_FILE_PRINT)->trigger();
+    dlg_->Command(CmdFilePrint)->trigger();
     QCOMPARE(textShown, QStringLiteral("Нет данных!"));
     QCOMPARE(title, QStringLiteral("Mordak"));
     QCOMPARE(icon, QMessageBox::Warning);
@@ -725,22 +738,221 @@ void TestPages::realMessageBoxIsShownAndClosed()
 void TestPages::textColours()
 {
     const QColor green(0, 80, 0), brown(100, 0, 0);
-    CTransMains* mains = m_dlg->mainsPage();
-    CTransPulse* pulse = m_dlg->pulsePage();
+    CTransMains* mains = dlg_->MainsPage();
+    CTransPulse* pulse = dlg_->PulsePage();
     QCOMPARE(mains->findChild<QLabel*>(QStringLiteral("1067"))->palette().color(QPalette::WindowText), green);
-    QCOMPARE(edit(mains, 1025)->palette().color(QPalette::Text), green);
+    QCOMPARE(Edit(mains, 1025)->palette().color(QPalette::Text), green);
     QCOMPARE(pulse->findChild<QLabel*>(QStringLiteral("1073"))->palette().color(QPalette::WindowText), brown);
-    QCOMPARE(edit(pulse, 1075)->palette().color(QPalette::Text), brown);
+    QCOMPARE(Edit(pulse, 1075)->palette().color(QPalette::Text), brown);
 }
 
 void TestPages::escapeDoesNotClose()
 {
-    m_dlg->command(ID_MAINS_PAGE)->trigger();
-    QLineEdit* e = edit(m_dlg->mainsPage(), 1003);
+    dlg_->Command(CmdMainsPage)->trigger();
+    QLineEdit* e = Edit(dlg_->MainsPage(), 1003);
     e->setFocus();
     QTest::keyClick(e, Qt::Key_Escape);
     QTest::keyClick(e, Qt::Key_Return);
-    QVERIFY(m_dlg->isVisible());
+    QVERIFY(dlg_->isVisible());
+}
+
+// Picking a page from the menu gives its first field the keyboard focus: what the user types
+// next lands there.
+void TestPages::pagePickFocusesFirstField_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("backspaces");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("result"); // field 1002 afterwards
+    QTest::newRow("mains") << int(CmdMainsPage) << 134 << 3 << QStringLiteral("127") << QStringLiteral("127");
+    QTest::newRow("pulse") << int(CmdPulsePage) << 135 << 0 << QStringLiteral("310") << QStringLiteral("310");
+}
+
+void TestPages::pagePickFocusesFirstField()
+{
+    QFETCH(int, command);
+    QFETCH(int, page);
+    QFETCH(int, backspaces);
+    QFETCH(QString, keys);
+    QFETCH(QString, result);
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    dlg_->Command(command)->trigger();
+    TransPage* p = page == 134 ? static_cast<TransPage*>(dlg_->MainsPage()) : dlg_->PulsePage();
+    QCOMPARE(QApplication::focusWidget(), Edit(p, 1002));
+    for (int i = 0; i < backspaces; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(), keys);
+    QCOMPARE(Edit(p, 1002)->text(), result);
+
+    // The other page, and back: each time the picked page's first field.
+    dlg_->Command(command == CmdMainsPage ? CmdPulsePage : CmdMainsPage)->trigger();
+    QVERIFY(QApplication::focusWidget() != Edit(p, 1002));
+    QVERIFY(QApplication::focusWidget()->isVisible());
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("1002"));
+    dlg_->Command(command)->trigger();
+    QCOMPARE(QApplication::focusWidget(), Edit(p, 1002));
+    QCOMPARE(Edit(p, 1002)->text(), result);
+    QVERIFY(messages_.isEmpty());
+}
+
+// Tab walks a page's fields in their order on screen and comes round to the first again;
+// Shift+Tab walks back. The labels take no focus.
+void TestPages::tabWalk_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QList<int>>("fields");
+    QList<int> rows;
+    for (const WindingRowIds& ids : kWindingRowIds)
+        rows << ids.voltage << ids.current;
+    QTest::newRow("mains") << 134 << (QList<int>{1002} + rows);
+    QTest::newRow("pulse") << 135 << (QList<int>{1002, 1069, 1076, 1070, 1071, 1072, 1075} + rows);
+}
+
+void TestPages::tabWalk()
+{
+    QFETCH(int, page);
+    QFETCH(QList<int>, fields);
+    dlg_->Command(page == 134 ? CmdMainsPage : CmdPulsePage)->trigger();
+    TransPage* p = page == 134 ? static_cast<TransPage*>(dlg_->MainsPage()) : dlg_->PulsePage();
+    const auto focusedId = [] {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w->objectName().toInt() : -1;
+    };
+    QCOMPARE(focusedId(), fields.first());
+    for (qsizetype i = 1; i <= fields.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget()->parentWidget() == p,
+                 qPrintable(QStringLiteral("step %1 left the page").arg(i)));
+        QCOMPARE(focusedId(), fields[i % fields.size()]);
+    }
+    for (qsizetype i = fields.size() - 1; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(focusedId(), fields[i]);
+    }
+}
+
+// Enter in a field neither closes the dialog nor changes a field or a result.
+void TestPages::enterNeitherClosesNorChanges()
+{
+    dlg_->Command(CmdMainsPage)->trigger();
+    FillRows(dlg_->MainsPage(), QStringLiteral("12:1"));
+    for (int key : {Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QVERIFY(dlg_->isVisible());
+    QCOMPARE(Edit(dlg_->MainsPage(), 1025)->text(), QStringLiteral("1"));
+    QCOMPARE(Text(dlg_->MainsPage(), 1067), QStringLiteral("14.1"));
+    QCOMPARE(Text(dlg_->MainsPage(), 1040), QStringLiteral("138"));
+}
+
+// A point or comma typed into a whole-volt field is refused as before, and a tooltip at the
+// field says that the voltage is typed in whole volts; no message box. Other fields stay silent.
+void TestPages::wholeVoltsHint_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("hinted");
+    QTest::newRow("heater winding 6.3") << 134 << 1003 << QStringLiteral("6.3") << QStringLiteral("63") << true;
+    QTest::newRow("heater winding 6,3") << 134 << 1003 << QStringLiteral("6,3") << QStringLiteral("63") << true;
+    QTest::newRow("last row 12,6") << 134 << 1014 << QStringLiteral("12,6") << QStringLiteral("126") << true;
+    QTest::newRow("mains 230.") << 134 << 1002 << QStringLiteral("230.") << QStringLiteral("230") << true;
+    QTest::newRow("pulse supply 310,5") << 135 << 1002 << QStringLiteral("310,5") << QStringLiteral("3105") << true;
+    QTest::newRow("pulse winding 5.1") << 135 << 1004 << QStringLiteral("5.1") << QStringLiteral("51") << true;
+    QTest::newRow("whole volts") << 134 << 1003 << QStringLiteral("63") << QStringLiteral("63") << false;
+    QTest::newRow("a letter") << 134 << 1003 << QStringLiteral("6x") << QStringLiteral("6") << false;
+    QTest::newRow("current 0,5") << 134 << 1025 << QStringLiteral("0,5") << QStringLiteral("0.5") << false;
+    QTest::newRow("flux 0.2") << 135 << 1075 << QStringLiteral("0.2") << QStringLiteral("0.2") << false;
+    QTest::newRow("ring size 32.5") << 135 << 1070 << QStringLiteral("32.5") << QStringLiteral("325") << false;
+    QTest::newRow("frequency 50.000") << 135 << 1069 << QStringLiteral("50.000") << QStringLiteral("50000") << false;
+}
+
+void TestPages::wholeVoltsHint()
+{
+    QFETCH(int, page);
+    QFETCH(int, field);
+    QFETCH(QString, keys);
+    QFETCH(QString, result);
+    QFETCH(bool, hinted);
+    dlg_->Command(page == 134 ? CmdMainsPage : CmdPulsePage)->trigger();
+    TransPage* p = page == 134 ? static_cast<TransPage*>(dlg_->MainsPage()) : dlg_->PulsePage();
+    QLineEdit* e = Edit(p, field);
+    e->clear();
+    QToolTip::hideText();
+    Type(p, field, keys);
+    QCOMPARE(e->text(), result);
+    QCOMPARE(QToolTip::isVisible(), hinted);
+    QVERIFY(messages_.isEmpty());
+    if (!hinted)
+        return;
+    QCOMPARE(QToolTip::text(), WholeVoltsHint::Text());
+    // At the field: the tip's top left corner is where the field ends.
+    const QWidget* tip = nullptr;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            tip = w;
+    QVERIFY(tip);
+    const QRect at(e->mapToGlobal(QPoint(0, 0)), e->size());
+    QVERIFY2(
+        qAbs(tip->y() - at.bottom()) <= 24 && qAbs(tip->x() - at.left()) <= 24,
+        qPrintable(QStringLiteral("tip at %1,%2, field at %3,%4").arg(tip->x()).arg(tip->y()).arg(at.x()).arg(at.y())));
+}
+
+// Every label of both pages shows its whole text: its wrapped lines fit its height, and a label
+// grown to fit covers no field. Run at 100 % and, by CTest, at 200 % (QT_SCALE_FACTOR=2).
+void TestPages::labelsFit_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::newRow("mains") << int(CmdMainsPage);
+    QTest::newRow("pulse") << int(CmdPulsePage);
+}
+
+void TestPages::labelsFit()
+{
+    QFETCH(int, command);
+    dlg_->Command(command)->trigger();
+    TransPage* page = command == CmdMainsPage ? static_cast<TransPage*>(dlg_->MainsPage()) : dlg_->PulsePage();
+    const QList<QLineEdit*> fields = page->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    int checked = 0;
+    for (const QLabel* label : page->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label->text().isEmpty() || !label->isVisible())
+            continue;
+        const QString name = label->objectName().isEmpty() ? label->text() : label->objectName();
+        const QFontMetrics fm(label->font());
+        const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : fm.height();
+        QVERIFY2(needed <= label->height(),
+                 qPrintable(QStringLiteral("%1: %2 needed, %3 high").arg(name).arg(needed).arg(label->height())));
+        QVERIFY2(label->geometry().bottom() < page->height(), qPrintable(name));
+        for (const QLineEdit* field : fields)
+            QVERIFY2(!label->geometry().intersects(field->geometry()),
+                     qPrintable(QStringLiteral("%1 covers %2").arg(name, field->objectName())));
+        ++checked;
+    }
+    QVERIFY(checked > 20);
+}
+
+// The help pages say what the secondaries' turns are: no allowance for the load, to be added
+// by the user; and no page claims otherwise.
+void TestPages::helpTellsWhatTheTurnsCarry_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("mains") << int(CmdMainsPage)
+                           << QStringLiteral("Запаса на падение напряжения под нагрузкой в этом числе нет");
+    QTest::newRow("pulse") << int(CmdPulsePage) << QStringLiteral("запаса на падение напряжения");
+}
+
+void TestPages::helpTellsWhatTheTurnsCarry()
+{
+    QFETCH(int, command);
+    QFETCH(QString, says);
+    dlg_->Command(command)->trigger();
+    dlg_->Command(CmdHelp)->trigger();
+    const QString page = dlg_->Help()->Browser()->toPlainText().simplified();
+    QVERIFY2(page.contains(says), qPrintable(page));
+    QVERIFY(page.contains(QStringLiteral("Добавьте витки сами")));
+    QVERIFY(!page.contains(QStringLiteral("компенсирует")));
 }
 
 QTEST_MAIN(TestPages)

@@ -1,11 +1,5 @@
 // The printed report: every text with its rectangle, format and font as the
 // report draws it, and the same report saved as a PDF and read back.
-#include "pages/CTransMains.h"
-#include "pages/CTransPulse.h"
-#include "pages/Messages.h"
-#include "shell/CTransDlg.h"
-#include "shell/Report.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -19,9 +13,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
 #include <memory>
 
-using namespace mordak;
+#include "pages/CTransMains.h"
+#include "pages/CTransPulse.h"
+#include "pages/Messages.h"
+#include "shell/CTransDlg.h"
+#include "shell/Report.h"
 
 namespace {
 
@@ -99,28 +98,28 @@ private slots:
     void printCommand();
 
 private:
-    void type(QWidget* page, int id, const QString& keys)
+    void Type(QWidget* page, int id, const QString& keys)
     {
         auto* e = page->findChild<QLineEdit*>(QString::number(id));
         QVERIFY(e);
         e->setFocus();
         QTest::keyClicks(e, keys);
     }
-    void fillRow(QWidget* page, int row, const QString& v, const QString& i)
+    void FillRow(QWidget* page, int row, const QString& v, const QString& i)
     {
-        type(page, kWindingRowIds[row - 1].voltage, v);
-        type(page, kWindingRowIds[row - 1].current, i);
+        Type(page, kWindingRowIds[row - 1].voltage, v);
+        Type(page, kWindingRowIds[row - 1].current, i);
     }
-    void fillPulseExample()
+    void FillPulseExample()
     {
-        m_dlg->OnPulsePage();
-        QWidget* p = m_dlg->pulsePage();
+        dlg_->OnPulsePage();
+        QWidget* p = dlg_->PulsePage();
         const std::pair<int, const char*> inputs[] = {{1002, "310"}, {1069, "50000"}, {1070, "32"},
                                                       {1071, "20"},  {1072, "9"},     {1075, "0.2"}};
         for (const auto& [id, keys] : inputs)
-            type(p, id, QString::fromLatin1(keys));
+            Type(p, id, QString::fromLatin1(keys));
     }
-    void compare(const QList<RecordingCanvas::Item>& items, const QList<Line>& expected)
+    void Compare(const QList<RecordingCanvas::Item>& items, const QList<Line>& expected)
     {
         QStringList got, want;
         for (const auto& i : items)
@@ -129,35 +128,35 @@ private:
             want << Describe(l);
         QCOMPARE(got, want);
     }
-    QList<Word> pdfWords(const QString& pdf, int* pages);
+    QList<Word> PdfWords(const QString& pdf, int* pages);
 
-    std::unique_ptr<CTransDlg> m_dlg;
-    QStringList m_messages;
+    std::unique_ptr<CTransDlg> dlg_;
+    QStringList messages_;
 };
 
 void TestReport::init()
 {
-    m_messages.clear();
-    SetMessageObserver([this](const QString& m) { m_messages << m; });
-    m_dlg = std::make_unique<CTransDlg>();
-    m_dlg->show();
-    m_dlg->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
+    messages_.clear();
+    SetMessageObserver([this](const QString& m) { messages_ << m; });
+    dlg_ = std::make_unique<CTransDlg>();
+    dlg_->show();
+    dlg_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dlg_.get()));
 }
 
 void TestReport::cleanup()
 {
-    m_dlg.reset();
+    dlg_.reset();
     SetMessageObserver({});
 }
 
 void TestReport::mainsReport()
 {
-    m_dlg->OnMainsPage();
-    fillRow(m_dlg->mainsPage(), 1, QStringLiteral("12"), QStringLiteral("2.5"));
-    fillRow(m_dlg->mainsPage(), 2, QStringLiteral("24"), QStringLiteral("0.5"));
+    dlg_->OnMainsPage();
+    FillRow(dlg_->MainsPage(), 1, QStringLiteral("12"), QStringLiteral("2.5"));
+    FillRow(dlg_->MainsPage(), 2, QStringLiteral("24"), QStringLiteral("0.5"));
     RecordingCanvas canvas;
-    m_dlg->PrintMainsReport(canvas);
+    dlg_->PrintMainsReport(canvas);
 
     QList<Line> expected = {
         {QStringLiteral("Программа для расчета трансформаторов Mordak"), 100, -20, 2090, -95, false, ReportFont::Arial},
@@ -174,9 +173,9 @@ void TestReport::mainsReport()
         Block(1, -590, QStringLiteral("12"), QStringLiteral("2.5"), QStringLiteral("74"), QStringLiteral("1.26/1.26"));
     expected +=
         Block(2, -770, QStringLiteral("24"), QStringLiteral("0.5"), QStringLiteral("148"), QStringLiteral("0.57/0.25"));
-    compare(canvas.items(), expected);
-    QCOMPARE(canvas.font(), ReportFont::Default); // the font kept at the start is back
-    const PrintCursor& c = m_dlg->printCursor();
+    Compare(canvas.Items(), expected);
+    QCOMPARE(canvas.Font(), ReportFont::Default); // the font kept at the start is back
+    const PrintCursor& c = dlg_->ReportCursor();
     QCOMPARE(c.left, 100);
     QCOMPARE(c.right, 2090);
     QCOMPARE(c.line, -230);
@@ -185,28 +184,28 @@ void TestReport::mainsReport()
 
 void TestReport::mainsReportRowsTwoAndFive()
 {
-    m_dlg->OnMainsPage();
-    fillRow(m_dlg->mainsPage(), 2, QStringLiteral("12"), QStringLiteral("1"));
-    fillRow(m_dlg->mainsPage(), 3, QStringLiteral("36"), QString()); // voltage only: not printed
-    fillRow(m_dlg->mainsPage(), 5, QStringLiteral("6"), QStringLiteral("0.3"));
+    dlg_->OnMainsPage();
+    FillRow(dlg_->MainsPage(), 2, QStringLiteral("12"), QStringLiteral("1"));
+    FillRow(dlg_->MainsPage(), 3, QStringLiteral("36"), QString()); // voltage only: not printed
+    FillRow(dlg_->MainsPage(), 5, QStringLiteral("6"), QStringLiteral("0.3"));
     RecordingCanvas canvas;
-    m_dlg->PrintMainsReport(canvas);
-    const QList<RecordingCanvas::Item>& items = canvas.items();
+    dlg_->PrintMainsReport(canvas);
+    const QList<RecordingCanvas::Item>& items = canvas.Items();
     QCOMPARE(items.size(), 9 + 2 * 5);
-    compare(items.mid(9, 5), Block(1, -590, QStringLiteral("12"), QStringLiteral("1"),
-                                   m_dlg->mainsPage()->label(1056)->text(), m_dlg->mainsPage()->label(1045)->text()));
-    compare(items.mid(14, 5), Block(2, -770, QStringLiteral("6"), QStringLiteral("0.3"),
-                                    m_dlg->mainsPage()->label(1059)->text(), m_dlg->mainsPage()->label(1048)->text()));
-    QVERIFY(m_dlg->mainsPage()->label(1056)->text() != QStringLiteral("#####"));
+    Compare(items.mid(9, 5), Block(1, -590, QStringLiteral("12"), QStringLiteral("1"),
+                                   dlg_->MainsPage()->Label(1056)->text(), dlg_->MainsPage()->Label(1045)->text()));
+    Compare(items.mid(14, 5), Block(2, -770, QStringLiteral("6"), QStringLiteral("0.3"),
+                                    dlg_->MainsPage()->Label(1059)->text(), dlg_->MainsPage()->Label(1048)->text()));
+    QVERIFY(dlg_->MainsPage()->Label(1056)->text() != QStringLiteral("#####"));
 }
 
 void TestReport::mainsReportWithoutWindings()
 {
-    m_dlg->OnMainsPage();
+    dlg_->OnMainsPage();
     RecordingCanvas canvas;
-    m_dlg->PrintMainsReport(canvas);
+    dlg_->PrintMainsReport(canvas);
     QStringList texts;
-    for (const auto& i : canvas.items())
+    for (const auto& i : canvas.Items())
         texts << i.text;
     QCOMPARE(
         texts,
@@ -241,18 +240,18 @@ void TestReport::pulseReport()
     QFETCH(QString, flux);
     QFETCH(QString, verdict);
     QFETCH(QString, comparison);
-    m_dlg->OnPulsePage();
-    QWidget* p = m_dlg->pulsePage();
+    dlg_->OnPulsePage();
+    QWidget* p = dlg_->PulsePage();
     const std::pair<int, QString> inputs[] = {{1002, QStringLiteral("310")}, {1069, QStringLiteral("50000")},
                                               {1070, QStringLiteral("32")},  {1071, QStringLiteral("20")},
                                               {1072, QStringLiteral("9")},   {1075, flux}};
     for (const auto& [id, keys] : inputs)
-        type(p, id, keys);
-    fillRow(p, 1, QStringLiteral("12"), current);
+        Type(p, id, keys);
+    FillRow(p, 1, QStringLiteral("12"), current);
 
     RecordingCanvas canvas;
-    m_dlg->PrintPulseReport(canvas);
-    auto* page = m_dlg->pulsePage();
+    dlg_->PrintPulseReport(canvas);
+    auto* page = dlg_->PulsePage();
     QList<Line> expected = {
         {QStringLiteral("Программа для расчета трансформаторов Mordak"), 100, -20, 2090, -95, false, ReportFont::Arial},
         {QStringLiteral("РАСЧЕТ ИМПУЛЬСНОГО ТРАНСФОРМАТОРА ПИТАНИЯ"), 100, -50, 2090, -95, true, T},
@@ -268,12 +267,12 @@ void TestReport::pulseReport()
         {comparison, 150, -405, 2090, -450, false, T},
         {QStringLiteral("Вторичные обмотки"), 100, -490, 2090, -535, true, T},
     };
-    expected += Block(1, -535, QStringLiteral("12"), current, page->label(1040)->text(), page->label(1039)->text());
-    compare(canvas.items(), expected);
+    expected += Block(1, -535, QStringLiteral("12"), current, page->Label(1040)->text(), page->Label(1039)->text());
+    Compare(canvas.Items(), expected);
     // The primary is not in the pulse report.
-    for (const auto& i : canvas.items())
+    for (const auto& i : canvas.Items())
         QVERIFY(!i.text.contains(QStringLiteral("Первичная")));
-    QCOMPARE(canvas.font(), ReportFont::Default);
+    QCOMPARE(canvas.Font(), ReportFont::Default);
 }
 
 void TestReport::twelveRowsFitOnePage_data()
@@ -288,31 +287,31 @@ void TestReport::twelveRowsFitOnePage()
 {
     QFETCH(bool, pulse);
     if (pulse)
-        fillPulseExample();
+        FillPulseExample();
     else
-        m_dlg->OnMainsPage();
-    QWidget* page = pulse ? static_cast<QWidget*>(m_dlg->pulsePage()) : m_dlg->mainsPage();
+        dlg_->OnMainsPage();
+    QWidget* page = pulse ? static_cast<QWidget*>(dlg_->PulsePage()) : dlg_->MainsPage();
     for (int r = 1; r <= 12; ++r)
-        fillRow(page, r, QString::number(r), QStringLiteral("0.1"));
+        FillRow(page, r, QString::number(r), QStringLiteral("0.1"));
     RecordingCanvas canvas;
     if (pulse)
-        m_dlg->PrintPulseReport(canvas);
+        dlg_->PrintPulseReport(canvas);
     else
-        m_dlg->PrintMainsReport(canvas);
-    const RecordingCanvas::Item& last = canvas.items().constLast();
+        dlg_->PrintMainsReport(canvas);
+    const RecordingCanvas::Item& last = canvas.Items().constLast();
     QTEST(last.rect.bottom, "lastBottom");
     QCOMPARE(last.text.left(15), QStringLiteral("Диаметр/сечение"));
     int blocks = 0;
-    for (const auto& i : canvas.items())
+    for (const auto& i : canvas.Items())
         blocks += i.text.startsWith(QStringLiteral("Обмотка №"));
     QCOMPARE(blocks, 12);
-    QCOMPARE(canvas.items().at(canvas.items().size() - 5).text, QStringLiteral("Обмотка №12"));
+    QCOMPARE(canvas.Items().at(canvas.Items().size() - 5).text, QStringLiteral("Обмотка №12"));
     QVERIFY(last.rect.bottom > -2970 + 100); // above the bottom of an A4 sheet, with room to spare
 }
 
 void TestReport::pdfMenuCommand()
 {
-    QList<QAction*> file = m_dlg->menu()->actions().at(0)->menu()->actions();
+    QList<QAction*> file = dlg_->Menu()->actions().at(0)->menu()->actions();
     QCOMPARE(file.size(), 3);
     QCOMPARE(file.at(0)->objectName(), QStringLiteral("57607"));
     QCOMPARE(file.at(1)->objectName(), QStringLiteral("32780"));
@@ -323,33 +322,33 @@ void TestReport::pdfMenuCommand()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
     int asked = 0;
-    m_dlg->setFileNameAsker([&](QWidget*) {
+    dlg_->SetFileNameAsker([&](QWidget*) {
         ++asked;
         return path;
     });
-    m_dlg->OnMainsPage();
-    m_dlg->command(ID_FILE_SAVE_PDF)->trigger();
+    dlg_->OnMainsPage();
+    dlg_->Command(CmdFileSavePdf)->trigger();
     QCOMPARE(asked, 1);
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(messages_.isEmpty());
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.read(5) == "%PDF-");
 
     // Cancelled: nothing written, nothing said.
-    m_dlg->setFileNameAsker([](QWidget*) { return QString(); });
-    m_dlg->command(ID_FILE_SAVE_PDF)->trigger();
-    QVERIFY(m_messages.isEmpty());
+    dlg_->SetFileNameAsker([](QWidget*) { return QString(); });
+    dlg_->Command(CmdFileSavePdf)->trigger();
+    QVERIFY(messages_.isEmpty());
 }
 
 void TestReport::pdfWithoutPageSaysNoData()
 {
     int asked = 0;
-    m_dlg->setFileNameAsker([&](QWidget*) {
+    dlg_->SetFileNameAsker([&](QWidget*) {
         ++asked;
         return QStringLiteral("/tmp/unused.pdf");
     });
-    m_dlg->command(ID_FILE_SAVE_PDF)->trigger();
-    QCOMPARE(m_messages, QStringList{QStringLiteral("Нет данных!")});
+    dlg_->Command(CmdFileSavePdf)->trigger();
+    QCOMPARE(messages_, QStringList{QStringLiteral("Нет данных!")});
     QCOMPARE(asked, 0);
 }
 
@@ -365,15 +364,15 @@ void TestReport::pdfUnwritableFileIsReported()
     QFETCH(QString, where);
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(where);
-    m_dlg->OnPulsePage();
-    QVERIFY(!m_dlg->SaveReportPdf(path));
-    QCOMPARE(m_messages.size(), 1);
-    QVERIFY2(m_messages.first().startsWith(QStringLiteral("Не удалось сохранить расчет в файл «")),
-             qPrintable(m_messages.first()));
-    QVERIFY(m_messages.first().contains(QDir::toNativeSeparators(path)));
+    dlg_->OnPulsePage();
+    QVERIFY(!dlg_->SaveReportPdf(path));
+    QCOMPARE(messages_.size(), 1);
+    QVERIFY2(messages_.first().startsWith(QStringLiteral("Не удалось сохранить расчет в файл «")),
+             qPrintable(messages_.first()));
+    QVERIFY(messages_.first().contains(QDir::toNativeSeparators(path)));
 }
 
-QList<Word> TestReport::pdfWords(const QString& pdf, int* pages)
+QList<Word> TestReport::PdfWords(const QString& pdf, int* pages)
 {
     QList<Word> words;
     QProcess p;
@@ -396,16 +395,16 @@ void TestReport::pdfTextAndPositions()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
-    m_dlg->OnMainsPage();
+    dlg_->OnMainsPage();
     for (int r = 1; r <= 12; ++r)
-        fillRow(m_dlg->mainsPage(), r, QString::number(r + 5), QStringLiteral("0.5"));
+        FillRow(dlg_->MainsPage(), r, QString::number(r + 5), QStringLiteral("0.5"));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("mains.pdf"));
-    QVERIFY(m_dlg->SaveReportPdf(path));
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(dlg_->SaveReportPdf(path));
+    QVERIFY(messages_.isEmpty());
 
     int pages = 0;
-    const QList<Word> words = pdfWords(path, &pages);
+    const QList<Word> words = PdfWords(path, &pages);
     QVERIFY(!words.isEmpty());
     QCOMPARE(pages, 1);
     const auto find = [&](const QString& text, int nth = 0) -> Word {
@@ -455,14 +454,14 @@ void TestReport::pdfTextAndPositions()
 
 void TestReport::printCommand()
 {
-    m_dlg->command(ID_FILE_PRINT)->trigger();
-    QCOMPARE(m_messages, QStringList{QStringLiteral("Нет данных!")});
-    m_messages.clear();
+    dlg_->Command(CmdFilePrint)->trigger();
+    QCOMPARE(messages_, QStringList{QStringLiteral("Нет данных!")});
+    messages_.clear();
 
-    m_dlg->OnMainsPage();
+    dlg_->OnMainsPage();
     if (QPrinterInfo::defaultPrinter().isNull()) {
-        m_dlg->command(ID_FILE_PRINT)->trigger();
-        QCOMPARE(m_messages, QStringList{QStringLiteral("Возможно, не установлен ни один принтер.")});
+        dlg_->Command(CmdFilePrint)->trigger();
+        QCOMPARE(messages_, QStringList{QStringLiteral("Возможно, не установлен ни один принтер.")});
     } else {
         // A printer is set up here: the print dialog opens; cancelled, it prints nothing.
         QString title;
@@ -472,8 +471,8 @@ void TestReport::printCommand()
                 dialog->reject();
             }
         });
-        m_dlg->command(ID_FILE_PRINT)->trigger();
-        QVERIFY(m_messages.isEmpty());
+        dlg_->Command(CmdFilePrint)->trigger();
+        QVERIFY(messages_.isEmpty());
         QVERIFY(!title.isEmpty());
     }
 }

@@ -305,8 +305,8 @@ void TTrPage::CalcTrWinding(int k)
     const XFloat I1 = TrPrimaryCurrent(w, P, U1);
     const XFloat d1 = TrWireDiameter(w, I1);
     const XFloat dk = TrWireDiameter(w, Ik);
-    const XFloat w1 = TrTurns(w, w.dU1, U1, s.Sc);
-    const XFloat wk = TrTurns(w, w.dU2, Uk, s.Sc);
+    const XFloat w1 = TrPrimaryTurns(w, U1, s.Sc);
+    const XFloat wk = TrSecondaryTurns(w, Uk, s.Sc);
     const QString texts[] = {Rounded(Pc), Rounded(d1), Rounded(w1), Rounded(I1), Rounded(dk), Rounded(wk)};
 
     SetTextColour(TrN, Pc >= P ? kBlack : kRed);

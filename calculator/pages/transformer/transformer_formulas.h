@@ -134,13 +134,25 @@ inline XFloat TrPrimaryCurrent(const TrWorking& w, XFloat P, XFloat U1)
 // Wire diameter in millimetres for a current: d = 1.13 sqrt(I / J).
 inline XFloat TrWireDiameter(const TrWorking& w, XFloat I) { return XFloat(1.13) * Sqrt(I / XFloat(w.J)); }
 
-// Turns of a winding: w = (1 - dU / 100) U / (B Sc) 45.
-inline XFloat TrTurns(const TrWorking& w, double dU, XFloat U, XFloat Sc)
+// Turns of the primary: w1 = (1 - dU1 / 100) U1 / (B Sc) 45.
+inline XFloat TrPrimaryTurns(const TrWorking& w, XFloat U1, XFloat Sc)
 {
-    return (XFloat(1) - XFloat(dU) / XFloat(100)) * U / (XFloat(w.B) * Sc) * XFloat(45);
+    // The primary's own drop lowers the voltage its turns must carry.
+    return (XFloat(1) - XFloat(w.dU1) / XFloat(100)) * U1 / (XFloat(w.B) * Sc) * XFloat(45);
 }
 
-// Ring core section and window: Sc = (a - c) b, Sw = pi c c / 4, with a the outer and c the
+// Turns of a secondary: wk = (1 + dU2 / 100) Uk / (B Sc) 45.
+inline XFloat TrSecondaryTurns(const TrWorking& w, XFloat Uk, XFloat Sc)
+{
+    // Extra turns make up the drop, so the winding gives Uk under its full load.
+    return (XFloat(1) + XFloat(w.dU2) / XFloat(100)) * Uk / (XFloat(w.B) * Sc) * XFloat(45);
+}
+
+// Ring core section and window: Sc = (a - c) / 2 b, Sw = pi c c / 4, with a the outer and c the
 // inner diameter, b the height.
-inline XFloat TrRingSection(XFloat a, XFloat b, XFloat c) { return (a - c) * b; }
+inline XFloat TrRingSection(XFloat a, XFloat b, XFloat c)
+{
+    // Half the difference of the diameters is the ring's wall.
+    return (a - c) / XFloat(2) * b;
+}
 inline XFloat TrRingWindow(XFloat c) { return XFloat(TwoPi / 2) * c * c / XFloat(4); }

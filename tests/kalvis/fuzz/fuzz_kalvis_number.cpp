@@ -78,7 +78,7 @@ std::string Reference(const QString& text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const double value = kalvis::ReadBoxNumber(text);
+    const double value = ReadBoxNumber(text);
     Check(!std::isnan(value), "the reader gives NaN", text);
 
     const std::string ascii = Reference(text);

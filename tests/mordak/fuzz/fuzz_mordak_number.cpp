@@ -64,13 +64,13 @@ std::string LeadingNumber(const std::string& s, bool withPoint)
 
 void CheckReaders(const std::string& s)
 {
-    const float real = mordak::ReadReal(s);
+    const float real = ReadReal(s);
     Check(std::isfinite(real), "ReadReal gives a value that is not finite", s);
     const std::string number = LeadingNumber(s, true);
     const double reference = number.empty() ? 0.0 : std::strtod(number.c_str(), nullptr);
-    Check(real == mordak::Store(reference), "ReadReal differs from strtod stored as a float", s);
+    Check(real == Store(reference), "ReadReal differs from strtod stored as a float", s);
 
-    const int whole = mordak::ReadWhole(s);
+    const int whole = ReadWhole(s);
     const std::string digits = LeadingNumber(s, false);
     long long expected = 0;
     if (!digits.empty()) {
@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QString seen = text;
         if (commaIsPoint)
             seen.replace(u',', u'.');
-        const QString cleaned = mordak::FilterNumberTextOnce(seen, caret - 1);
+        const QString cleaned = FilterNumberTextOnce(seen, caret - 1);
         if (cleaned == text)
             break;
         Check(rounds <= bound, "the filter does not settle", raw);
