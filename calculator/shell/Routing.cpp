@@ -94,6 +94,15 @@ void ConnectEdit(QLineEdit* field, EditKind kind, PageRoutine routine)
 {
     QObject::connect(field, &QLineEdit::textChanged, field,
                      [field, kind, routine = std::move(routine)] { EditChange(field, kind, routine); });
+    if (kind == EditKind::Number)
+        QObject::connect(field, &QLineEdit::editingFinished, field, [field] { EditFinished(field); });
+}
+
+void EditFinished(QLineEdit* field)
+{
+    if (Updating)
+        return;
+    RunGuarded([field] { RewriteMultiplier(field); });
 }
 
 void SwallowTyping(QComboBox* box) { box->installEventFilter(new TypingSwallower(box)); }
