@@ -30,7 +30,7 @@ void EditChange(QLineEdit* field, EditKind kind, const PageRoutine& routine);
 void EditFinished(QLineEdit* field);
 
 // Wires a number field or a search box (textChanged) to EditChange, and a number field's end of
-// editing (Enter, loss of focus) to EditFinished.
+// editing (Enter, focus moving elsewhere in the active window) to EditFinished.
 void ConnectEdit(QLineEdit* field, EditKind kind, PageRoutine routine);
 // Wires a unit box: a user's pick runs the routine; typed characters are swallowed while the
 // arrow keys still change the selection.

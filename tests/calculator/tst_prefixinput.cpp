@@ -29,7 +29,9 @@
 #include "pages/resistive/TOmPage.h"
 #include "pages/transformer/TTrPage.h"
 #include "pages/transformer/TTrStringGrid.h"
+#include "pagecheck/PageCheck.h"
 #include "shell/PageKit.h"
+#include "shell/TCalcPage.h"
 #include "shell/TForm1.h"
 
 namespace {
@@ -102,6 +104,21 @@ bool SameValue(double a, double b)
         return std::isnan(a) && std::isnan(b);
     return a == b || std::fabs(a - b) <= 1e-14 * std::max(std::fabs(a), std::fabs(b));
 }
+
+// A value in base units written with the multiplier letter that leaves 1 to 1000 before it.
+QString WithLetter(double base)
+{
+    static const QList<std::pair<int, QString>> letters = {
+        {9, QStringLiteral("Г")},  {6, QStringLiteral("М")},   {3, QStringLiteral("к")},  {0, QStringLiteral("R")},
+        {-3, QStringLiteral("м")}, {-6, QStringLiteral("мк")}, {-9, QStringLiteral("н")}, {-12, QStringLiteral("п")},
+    };
+    for (const auto& [exponent, letter] : letters)
+        if (std::fabs(base) >= std::pow(10.0, exponent) || exponent == -12)
+            return FloatToText(base / std::pow(10.0, exponent)) + letter;
+    return {};
+}
+
+double Number(QLineEdit* edit) { return QLocale().toDouble(edit->text()); }
 
 // Every number field of a page, by objectName.
 QMap<QString, QString> FieldTexts(QWidget* page)
@@ -404,6 +421,7 @@ private slots:
     void readsAtEveryKeystroke()
     {
         const PrefixOption option(true);
+        ErrorRecorder errors;
         QLocale::setDefault(CommaLocale());
         KitPage page;
         const int r = page.Index(u'R');
@@ -425,6 +443,7 @@ private slots:
     void focusLossRewrites()
     {
         const PrefixOption option(true);
+        ErrorRecorder errors;
         QLocale::setDefault(CommaLocale());
         KitPage page;
         page.show();
@@ -445,6 +464,7 @@ private slots:
     void fieldWithoutUnitTableKeepsPlainCleaning()
     {
         const PrefixOption option(true);
+        ErrorRecorder errors;
         KitPage page;
         const int mark = static_cast<int>(std::size(kRows)) - 1;
         QLineEdit* edit = page.fields.edit(mark);
@@ -460,6 +480,7 @@ private slots:
     void switchedQuantityRewritesInItsUnit()
     {
         const PrefixOption option(true);
+        ErrorRecorder errors;
         QLocale::setDefault(CommaLocale());
         TFNPage page;
         QLineEdit* x = page.LR;
@@ -556,6 +577,67 @@ private slots:
             if (step.contains(u'='))
                 QTest::keyClick(lettered->findChild<QLineEdit*>(step.section(u'=', 0, 0)), Qt::Key_Return);
         QCOMPARE(FieldTexts(lettered.get()), FieldTexts(reference.get()));
+        QVERIFY(errors.shown.isEmpty());
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // Every calculating page of the shared check, its first case typed as plain numbers in the
+    // start units into one page and as absolute values with letters into another: the same
+    // results; Enter in each lettered field writes the plain number back and changes none.
+    void everyPageReadsLetters_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("row");
+        const auto& table = PageCheckTable();
+        for (int r = 0; r < static_cast<int>(table.size()); ++r)
+            AddLocaleRows(table[r].name.toUtf8().constData(), [&](QTestData& data) { data << r; });
+    }
+    void everyPageReadsLetters()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, row);
+        QLocale::setDefault(locale);
+        const PageCheckRow& r = PageCheckTable()[row];
+        const PrefixOption option(true);
+        ErrorRecorder errors;
+        std::unique_ptr<TCalcPage> plain(r.make()), lettered(r.make());
+        for (TCalcPage* page : {plain.get(), lettered.get()})
+            if (r.prepare)
+                r.prepare(page);
+        const FieldGroup& plainFields = *plain->FieldGroups().at(r.group);
+        const FieldGroup& letterFields = *lettered->FieldGroups().at(r.group);
+        const QList<int> empty = r.solve.isEmpty() ? QList<int>{0} : r.solve.first();
+        QList<int> typed;
+        for (int j = 0; j < plainFields.size(); ++j) {
+            if (empty.contains(j))
+                continue;
+            TypeInto(plainFields.edit(j), L(r.values[j]));
+            const double base = r.values[j].toDouble() * UnitFactorOf(letterFields.edit(j));
+            TypeInto(letterFields.edit(j), WithLetter(base));
+            QVERIFY2(HasMultiplierLetter(letterFields.edit(j)->text()), qPrintable(letterFields.edit(j)->text()));
+            typed << j;
+        }
+        QVERIFY(errors.shown.isEmpty());
+        const auto sameResults = [&] {
+            for (int j = 0; j < plainFields.size(); ++j) {
+                if (typed.contains(j))
+                    continue;
+                const double want = Number(plainFields.edit(j)), got = Number(letterFields.edit(j));
+                QVERIFY2(std::fabs(got - want) <= r.tolerance * std::fabs(want),
+                         qPrintable(QStringLiteral("%1: %2, not %3")
+                                        .arg(plainFields.edit(j)->objectName(), letterFields.edit(j)->text(),
+                                             plainFields.edit(j)->text())));
+            }
+        };
+        sameResults();
+        for (int j : typed) {
+            QTest::keyClick(letterFields.edit(j), Qt::Key_Return);
+            QVERIFY(!HasMultiplierLetter(letterFields.edit(j)->text()));
+            const double want = Number(plainFields.edit(j));
+            QVERIFY2(std::fabs(Number(letterFields.edit(j)) - want) <= 1e-13 * std::fabs(want),
+                     qPrintable(letterFields.edit(j)->text()));
+        }
+        sameResults();
         QVERIFY(errors.shown.isEmpty());
         QLocale::setDefault(QLocale::c());
     }
