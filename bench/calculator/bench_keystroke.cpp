@@ -1,6 +1,7 @@
 // Cost of one keystroke in a number field of the LC page: the change event, cleaning (with the
 // nested change when cleaning rewrites the text), reading three fields, solving, writing the
-// result. Each iteration types one key and takes it back with Backspace: two keystrokes.
+// result. Each iteration types one key and takes it back with Backspace: two keystrokes. Every
+// page is timed with multiplier letters off and on (a letter "R", ×1, typed and taken back).
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -10,6 +11,7 @@
 
 #include <memory>
 
+#include "ProFun/Fields.h"
 #include "TestSupport.h"
 #include "pagecheck/PageCheck.h"
 #include "pages/circuits/TLCFPage.h"
@@ -22,6 +24,7 @@ class BenchKeystroke : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+    void cleanup() { PrefixInput = false; }
 
     void digitAndBackspace()
     {
@@ -55,18 +58,44 @@ private slots:
         QCOMPARE(page.LCFC->text(), QStringLiteral("100"));
     }
 
+    // With multiplier letters on: "100" becomes "100н" and back, read through the letter.
+    void letterAndBackspace()
+    {
+        PrefixInput = true;
+        TLCFPage page;
+        page.show();
+        QTest::keyClicks(page.LCFC, QStringLiteral("100"));
+        QTest::keyClicks(page.LCFL, QStringLiteral("10"));
+        page.LCFC->setFocus();
+        page.LCFC->end(false);
+        QBENCHMARK {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("н"));
+            QApplication::sendEvent(page.LCFC, &press);
+            QTest::keyClick(page.LCFC, Qt::Key_Backspace);
+        }
+        QCOMPARE(page.LCFC->text(), QStringLiteral("100"));
+        QCOMPARE(page.LCFF->text(), QStringLiteral("5,0329212104487"));
+    }
+
     // Every calculating page: its first case filled in, then a digit and Backspace in the last
-    // input field, with the page's own recalculation (cascades included) behind each key.
+    // input field, with the page's own recalculation (cascades included) behind each key; with
+    // multiplier letters on, the letter "R" (×1, the same value) and Backspace.
     void everyPage_data()
     {
         QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("letters");
         const auto& table = PageCheckTable();
-        for (int r = 0; r < static_cast<int>(table.size()); ++r)
-            QTest::newRow(qPrintable(table[r].name)) << r;
+        for (const bool letters : {false, true})
+            for (int r = 0; r < static_cast<int>(table.size()); ++r)
+                QTest::newRow(qPrintable(table[r].name + (letters ? QStringLiteral(", letters") : QString())))
+                    << r << letters;
     }
     void everyPage()
     {
         QFETCH(int, row);
+        QFETCH(bool, letters);
+        PrefixInput = letters;
+        const char key = letters ? 'R' : '5';
         const PageCheckRow& r = PageCheckTable()[row];
         std::unique_ptr<TCalcPage> page(r.make());
         page->show();
@@ -89,7 +118,7 @@ private slots:
         typed->setFocus();
         typed->end(false);
         QBENCHMARK {
-            QTest::keyClick(typed, '5');
+            QTest::keyClick(typed, key);
             QTest::keyClick(typed, Qt::Key_Backspace);
         }
         if (result)

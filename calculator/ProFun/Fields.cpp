@@ -5,13 +5,28 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QScopedValueRollback>
+#include <QVariant>
 
 #include "Checked.h"
+#include "Errors.h"
 #include "NumText.h"
 #include "Units.h"
 #include "Zeros.h"
 
 bool Updating = false;
+bool PrefixInput = false;
+
+namespace {
+// Where a field keeps its unit box and quantity letter (BindUnitBox).
+constexpr char UnitBoxProperty[] = "unitBox";
+constexpr char UnitLetterProperty[] = "unitLetter";
+
+QComboBox* BoundBox(const QLineEdit* field)
+{
+    return qobject_cast<QComboBox*>(field->property(UnitBoxProperty).value<QObject*>());
+}
+char BoundLetter(const QLineEdit* field) { return static_cast<char>(field->property(UnitLetterProperty).toInt()); }
+} // namespace
 
 QColor WindowColor() { return QApplication::palette().color(QPalette::Base); }
 
@@ -28,9 +43,52 @@ double ReadScaled(QLineEdit* field, QComboBox* box, char letter, double& factor)
     return ReadTimes(field, factor);
 }
 
-double ReadTimes(QLineEdit* field, double factor)
+double ReadTimes(QLineEdit* field, double factor, double absoluteFactor)
 {
-    return ToDouble(XFloat(TextToFloat(field->text())) * XFloat(factor));
+    const QString text = field->text();
+    if (PrefixInput && HasMultiplierLetter(text))
+        return ToDouble(XFloat(PrefixedTextToFloat(text, DecimalSeparator())) * XFloat(absoluteFactor));
+    return ToDouble(XFloat(TextToFloat(text)) * XFloat(factor));
+}
+
+long double ReadNumberText(const QString& text)
+{
+    return PrefixInput ? PrefixedTextToFloat(text, DecimalSeparator()) : TextToFloat(text);
+}
+
+void BindUnitBox(QLineEdit* field, QComboBox* box, char letter)
+{
+    field->setProperty(UnitBoxProperty, QVariant::fromValue(static_cast<QObject*>(box)));
+    field->setProperty(UnitLetterProperty, static_cast<int>(letter));
+}
+
+double UnitFactorOf(QLineEdit* field)
+{
+    const QComboBox* box = BoundBox(field);
+    return box ? LookupUnit(BoundLetter(field), box->currentIndex()).factor : 1.0;
+}
+
+bool TakesMultiplierLetters(QLineEdit* field)
+{
+    return PrefixInput && (!BoundBox(field) || !UnitTable(BoundLetter(field)).empty());
+}
+
+void RewriteMultiplier(QLineEdit* field)
+{
+    const QString text = field->text();
+    if (!PrefixInput || !HasMultiplierLetter(text) || !TakesMultiplierLetters(field))
+        return;
+    QString plain;
+    try {
+        const double factor = UnitFactorOf(field);
+        if (factor == 0)
+            return; // a box with no unit picked: nothing to write the value in
+        const double value = ToDouble(XFloat(PrefixedTextToFloat(text, DecimalSeparator())));
+        plain = FloatToText(ToDouble(XFloat(value) / XFloat(factor)));
+    } catch (const ECalcError&) {
+        return; // not a number (the page has said so), or beyond a double in this unit: kept as typed
+    }
+    field->setText(plain); // an ordinary change: cleaned and computed again
 }
 
 void SetField(QLineEdit* field, const QColor& colour, bool readOnly, double value)
@@ -134,11 +192,96 @@ QString SanitizeText(const QString& text, int& caret, QChar D)
     return s;
 }
 
+QString SanitizePrefixedText(const QString& text, int& caret, QChar D)
+{
+    QString s = text;
+    int c = caret;
+    const auto emptyResult = [&]() {
+        caret = 1;
+        return QStringLiteral("0");
+    };
+    if (s.isEmpty())
+        return emptyResult();
+
+    for (QChar mark : {QChar(u'.'), QChar(u',')})
+        if (mark != D)
+            s.replace(mark, D);
+
+    // One pass from the left: what comes first of separator, exponent and letter decides what
+    // may follow. The first character is kept as the plain cleaning keeps it, unless it is a
+    // letter, which then is the number's letter.
+    QString kept;
+    kept.reserve(s.size());
+    bool separator = false, exponent = false, letter = false, letterAfterSeparator = false;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar ch = s[i];
+        if (const MultiplierLetter m = MultiplierAt(s, i); m.length > 0) {
+            if (!letter && !exponent) {
+                letter = true;
+                letterAfterSeparator = separator;
+                kept += s.mid(i, m.length);
+            } else {
+                c -= m.length;
+            }
+            i += m.length - 1;
+            continue;
+        }
+        bool keep;
+        if (i == 0) {
+            keep = true;
+            separator = ch == D;
+        } else if (IsDigit(ch)) {
+            keep = !(letter && letterAfterSeparator);
+        } else if (IsSign(ch)) {
+            keep = true;
+        } else if (ch == D) {
+            keep = !separator && !letter;
+            separator = true;
+        } else if (IsE(ch)) {
+            keep = !letter;
+            exponent = exponent || keep;
+        } else {
+            keep = false;
+        }
+        if (keep)
+            kept += ch;
+        else
+            --c;
+    }
+    s = kept;
+    const auto letterAt = [&s](qsizetype i) { return MultiplierAt(s, i).length > 0; };
+
+    if (s[0] == D || letterAt(0)) {
+        s.prepend(u'0');
+        ++c;
+    }
+    if (IsE(s.back()))
+        s.chop(1);
+    if (!s.isEmpty() && IsSign(s.back()))
+        s.chop(1);
+    if (s.isEmpty())
+        return emptyResult();
+    if (s.size() >= 2 && IsSign(s[0]) && (s[1] == D || letterAt(1))) {
+        s.insert(1, u'0');
+        ++c;
+    }
+    if (!IsSign(s[0]) && !IsDigit(s[0]))
+        s.remove(0, 1);
+    while (s.size() >= 2 && s[0] == u'0' && s[1] != D && !letterAt(1))
+        s.remove(0, 1);
+    while (s.size() >= 3 && IsSign(s[0]) && s[1] == u'0' && s[2] != D && !letterAt(2))
+        s.remove(1, 1);
+
+    caret = std::max(c, 0);
+    return s;
+}
+
 void SanitizeNumber(QLineEdit* field)
 {
     const QChar separator = DecimalSeparator();
+    const auto clean = TakesMultiplierLetters(field) ? SanitizePrefixedText : SanitizeText;
     int caret = field->cursorPosition();
-    QString cleaned = SanitizeText(field->text(), caret, separator);
+    QString cleaned = clean(field->text(), caret, separator);
     // Writing a changed text cleans it again in the nested change event, with the caret at its
     // end, until a cleaning changes nothing; the caret of this first cleaning is the one that
     // stays. Those later cleanings are done here at once, so the field gets its final text in one
@@ -146,7 +289,7 @@ void SanitizeNumber(QLineEdit* field)
     // change events as deep as it is long.
     for (;;) {
         int atEnd = static_cast<int>(cleaned.size());
-        const QString again = SanitizeText(cleaned, atEnd, separator);
+        const QString again = clean(cleaned, atEnd, separator);
         if (again == cleaned)
             break;
         cleaned = again;

@@ -15,6 +15,13 @@ class QLineEdit;
 // writes. A plain flag: field writes never nest.
 extern bool Updating;
 
+// Values typed with multiplier letters ("4к7", "100н", "2R2"), an option of the "Файл" menu; off at
+// start. While it is on, a number field keeps one multiplier letter through the cleaning, and a
+// number with a letter reads as an absolute value: the quantity in its base unit, whatever its
+// unit box shows. A field whose box has no unit table (a marking page's value, read digit by
+// digit) keeps the plain cleaning.
+extern bool PrefixInput;
+
 // The colour of a field the user types into (the system's window colour) and of a result.
 QColor WindowColor();
 inline const QColor ResultColor{255, 255, 0};
@@ -24,8 +31,24 @@ double ComboFactor(QComboBox* box, char letter);
 // The field's number times the factor of its unit box; factor and hint are set before the text
 // is read, so they change even when the text is not a number.
 double ReadScaled(QLineEdit* field, QComboBox* box, char letter, double& factor);
-// The field's number times a factor.
-double ReadTimes(QLineEdit* field, double factor);
+// The field's number times a factor. A number with a multiplier letter is already in the base
+// unit, so it is multiplied by absoluteFactor instead: the part of factor that is not the field's
+// unit (a page's own multiplier; 1 when factor is the unit's).
+double ReadTimes(QLineEdit* field, double factor, double absoluteFactor = 1);
+// A number text as a field reads it: with a multiplier letter (prefix input on) in the base unit.
+long double ReadNumberText(const QString& text);
+
+// Tells a field which unit box and quantity letter it is read through, for the rewrite below and
+// to know whether it takes multiplier letters.
+void BindUnitBox(QLineEdit* field, QComboBox* box, char letter);
+// The factor of the unit the field's box shows now (1 for a field without a box).
+double UnitFactorOf(QLineEdit* field);
+// True when typed text of the field keeps a multiplier letter (prefix input on, a unit table).
+bool TakesMultiplierLetters(QLineEdit* field);
+// Enter or the loss of focus: a number with a multiplier letter becomes a plain number in the
+// unit the box shows ("4к7" in "кОм" becomes "4,7"), an ordinary change of the field, so the page
+// computes again with the same value. Any other text stays as it is.
+void RewriteMultiplier(QLineEdit* field);
 
 void SetField(QLineEdit* field, const QColor& colour, bool readOnly, double value);
 void ShowResult(QLineEdit* field, double value);            // yellow, read-only
@@ -43,5 +66,11 @@ QString FormatRounded(std::uint8_t n, double x);
 // The caret (characters before it) moves left by one for every character the filtering pass
 // deletes; it may end beyond the end of the text, where a field shows it at the end.
 QString SanitizeText(const QString& text, int& caret, QChar separator);
-// Cleans a field's text in place and puts the caret back.
+// The same cleaning keeping one multiplier letter ("4к7", "4,7к"): a letter at the start gets a
+// "0" before it as a separator does ("R47" becomes "0R47"); a second letter, a separator after a
+// letter, an exponent beside a letter and digits after a letter that follows a separator go, as a
+// second separator goes. A text without a letter is cleaned exactly as SanitizeText cleans it.
+QString SanitizePrefixedText(const QString& text, int& caret, QChar separator);
+// Cleans a field's text in place and puts the caret back (SanitizePrefixedText where the field
+// takes multiplier letters).
 void SanitizeNumber(QLineEdit* field);

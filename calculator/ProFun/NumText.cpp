@@ -173,3 +173,97 @@ long double TextToFloat(const QString& text, QChar separator)
 }
 
 long double TextToFloat(const QString& text) { return TextToFloat(text, DecimalSeparator()); }
+
+MultiplierLetter MultiplierAt(const QString& text, qsizetype i)
+{
+    if (i < 0 || i >= text.size())
+        return {};
+    switch (text[i].unicode()) {
+    case u'п':
+    case u'П':
+    case u'p':
+    case u'P': return {1, -12};
+    case u'н':
+    case u'Н':
+    case u'n':
+    case u'N': return {1, -9};
+    case u'u':
+    case u'U':
+    case u'µ':
+    case u'μ': return {1, -6};
+    case u'м':
+        if (i + 1 < text.size() && (text[i + 1] == u'к' || text[i + 1] == u'К'))
+            return {2, -6};
+        return {1, -3};
+    case u'm': return {1, -3};
+    case u'к':
+    case u'К':
+    case u'k':
+    case u'K': return {1, 3};
+    case u'М':
+    case u'M': return {1, 6};
+    case u'Г':
+    case u'г':
+    case u'G':
+    case u'g': return {1, 9};
+    case u'R':
+    case u'r':
+    case u'Р':
+    case u'р': return {1, 0};
+    default: return {};
+    }
+}
+
+bool HasMultiplierLetter(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (MultiplierAt(text, i).length > 0)
+            return true;
+    return false;
+}
+
+long double PrefixedTextToFloat(const QString& text, QChar separator)
+{
+    qsizetype at = 0;
+    MultiplierLetter letter;
+    for (; at < text.size(); ++at)
+        if ((letter = MultiplierAt(text, at)).length > 0)
+            break;
+    if (letter.length == 0)
+        return TextToFloat(text, separator);
+
+    const auto fail = [&]() -> long double { throw EConvertError(text.toStdString()); };
+    // Before the letter: blanks, a sign, digits with at most one separator.
+    qsizetype i = 0;
+    while (i < at && text[i] == u' ')
+        ++i;
+    QString number;
+    if (i < at && (text[i] == u'+' || text[i] == u'-'))
+        number += text[i++];
+    bool haveSeparator = false;
+    for (; i < at; ++i) {
+        const QChar c = text[i];
+        if (c == separator && !haveSeparator)
+            haveSeparator = true;
+        else if (c < u'0' || c > u'9')
+            return fail();
+        number += c;
+    }
+    // After it: the digits of the fraction when the letter stands for the separator, blanks.
+    i = at + letter.length;
+    QString fraction;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+        fraction += text[i];
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    if (i != text.size() || (haveSeparator && !fraction.isEmpty()))
+        return fail();
+    if (!fraction.isEmpty())
+        number += separator + fraction;
+    number += u'E' + QString::number(letter.exponent);
+    try {
+        return TextToFloat(number, separator);
+    } catch (const EConvertError&) {
+        return fail(); // the message names what the user sees
+    }
+}

@@ -18,3 +18,19 @@ QString FloatToText(double value);
 // it too; one too small for it reads as 0.
 long double TextToFloat(const QString& text, QChar separator);
 long double TextToFloat(const QString& text);
+
+// Multiplier letters of values written as on a part or a schematic ("4к7", "100н", "2R2"):
+// п/p pico, н/n nano, мк/u/µ micro, м/m milli, к/k kilo, М/M mega, Г/G giga, R/Р ×1. Case
+// tells milli from mega (м/М, m/M); the other letters are read in either case.
+struct MultiplierLetter {
+    int length = 0;   // characters the letter takes (2 for "мк"); 0: no letter here
+    int exponent = 0; // power of ten it stands for
+};
+MultiplierLetter MultiplierAt(const QString& text, qsizetype i);
+bool HasMultiplierLetter(const QString& text);
+
+// Reads a number that may carry one multiplier letter, either in place of the separator
+// ("4к7", "2R2", "R47") or after the number ("4,7к", "100н"), as the quantity in its base unit.
+// Blanks may stand before and after; a number with a letter has no exponent. A text without a
+// letter reads as TextToFloat reads it; anything else raises EConvertError naming the text.
+long double PrefixedTextToFloat(const QString& text, QChar separator);

@@ -28,6 +28,8 @@ FieldGroup::FieldGroup(QWidget* page, std::span<const FieldRow> table) : rows_(t
             box = MakeUnitBox(page, QString::fromLatin1(field.unitBox), field.letter, field.startIndex,
                               field.items ? *field.items : QStringList());
         boxes_.push_back(box);
+        if (box)
+            BindUnitBox(fields_.back().edit, box, field.letter);
         if (box && field.startHint)
             box->setToolTip(QString::fromUtf16(field.startHint));
         factors_.push_back(field.unitBox ? LookupUnit(field.letter, field.startIndex).factor : 1.0);
@@ -87,7 +89,14 @@ void FieldGroup::StoreFactor(int i)
 
 double FieldGroup::ReadStored(int i, double multiplier) const
 {
-    return ReadTimes(fields_[i].edit, ToDouble(XFloat(multiplier) * XFloat(factors_[i])));
+    return ReadTimes(fields_[i].edit, ToDouble(XFloat(multiplier) * XFloat(factors_[i])), multiplier);
+}
+
+void FieldGroup::SetLetter(int i, char letter)
+{
+    letters_[i] = letter;
+    if (boxes_[i])
+        BindUnitBox(fields_[i].edit, boxes_[i], letter);
 }
 
 void FieldGroup::Show(int i, double base) const
@@ -99,7 +108,7 @@ void FieldGroup::Clear()
 {
     for (int i = 0; i < size(); ++i) {
         const FieldRow& field = rows_[i];
-        letters_[i] = field.letter;
+        SetLetter(i, field.letter);
         SetField(fields_[i].edit, WindowColor(), false, 0);
         if (boxes_[i]) {
             SelectUnit(boxes_[i], field.startIndex, StartHintOf(i));

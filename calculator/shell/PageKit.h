@@ -70,7 +70,7 @@ public:
     void StoreFactor(int i);
     double ReadStored(int i, double multiplier = 1) const;
     // A page that switches a box to another quantity (inductance <-> resistance) says so here.
-    void SetLetter(int i, char letter) { letters_[i] = letter; }
+    void SetLetter(int i, char letter);
     char Letter(int i) const { return letters_[i]; }
 
     // Shows a value in base units in field i, divided by its unit factor: yellow, read-only.

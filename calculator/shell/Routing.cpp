@@ -94,6 +94,22 @@ void ConnectEdit(QLineEdit* field, EditKind kind, PageRoutine routine)
 {
     QObject::connect(field, &QLineEdit::textChanged, field,
                      [field, kind, routine = std::move(routine)] { EditChange(field, kind, routine); });
+    if (kind == EditKind::Number) {
+        QObject::connect(field, &QLineEdit::returnPressed, field, [field] { EditFinished(field); });
+        // Focus that moves on inside the active window; not the window's own deactivation, which
+        // also comes while a window closes and its page is taken apart.
+        QObject::connect(field, &QLineEdit::editingFinished, field, [field] {
+            if (field->isActiveWindow())
+                EditFinished(field);
+        });
+    }
+}
+
+void EditFinished(QLineEdit* field)
+{
+    if (Updating)
+        return;
+    RunGuarded([field] { RewriteMultiplier(field); });
 }
 
 void SwallowTyping(QComboBox* box) { box->installEventFilter(new TypingSwallower(box)); }

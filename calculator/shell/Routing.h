@@ -24,7 +24,13 @@ enum class EditKind { Number, Search };
 // handler again, nested), then the page routine.
 void EditChange(QLineEdit* field, EditKind kind, const PageRoutine& routine);
 
-// Wires a number field or a search box (textChanged) to EditChange.
+// Enter or the loss of focus in a number field: a value typed with a multiplier letter is
+// rewritten as a plain number in its box's unit (RewriteMultiplier), and the field's change
+// handler computes the page again.
+void EditFinished(QLineEdit* field);
+
+// Wires a number field or a search box (textChanged) to EditChange, and a number field's end of
+// editing (Enter, focus moving elsewhere in the active window) to EditFinished.
 void ConnectEdit(QLineEdit* field, EditKind kind, PageRoutine routine);
 // Wires a unit box: a user's pick runs the routine; typed characters are swallowed while the
 // arrow keys still change the selection.

@@ -5,7 +5,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 
+#include "ProFun/Fields.h"
 #include "ProFun/Pictures.h"
 #include "ErrorBox.h"
 #include "PageTable.h"
@@ -15,6 +17,21 @@
 #include "TClickLabel.h"
 #include "TForm2.h"
 #include "TPageControl.h"
+
+namespace {
+// The remembered state of the "Файл" option of multiplier letters.
+constexpr char PrefixInputKey[] = "options/prefixInput";
+
+// A stored yes or no; anything else (missing, damaged) is no.
+bool StoredFlag(const QSettings& settings, const char* key)
+{
+    const QVariant value = settings.value(QString::fromLatin1(key));
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    const QString text = value.toString().trimmed();
+    return text.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0 || text == QStringLiteral("1");
+}
+} // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
@@ -65,6 +82,13 @@ void TForm1::BuildMenu()
     };
 
     QMenu* n1 = submenu(bar, "N1", QStringLiteral("Файл"));
+    n1->addSeparator();
+    NPrefixInput = n1->addAction(QStringLiteral("Ввод с приставками (4к7, 100н, 2R2)"));
+    NPrefixInput->setObjectName(QStringLiteral("NPrefixInput"));
+    NPrefixInput->setCheckable(true);
+    PrefixInput = StoredFlag(QSettings(), PrefixInputKey);
+    NPrefixInput->setChecked(PrefixInput);
+    connect(NPrefixInput, &QAction::toggled, this, &TForm1::NPrefixInputClick);
     QAction* n6 = n1->addAction(QStringLiteral("О программе"));
     n6->setObjectName(QStringLiteral("N6"));
     connect(n6, &QAction::triggered, this, &TForm1::N6Click);
@@ -114,6 +138,14 @@ void TForm1::BuildMenu()
     QMenu* n4 = submenu(bar, "N4", QStringLiteral("Аналоги"));
     opens(n4, "N16", QStringLiteral("Транзисторы"));
     opens(n4, "N22", QStringLiteral("Микросхемы"));
+}
+
+void TForm1::NPrefixInputClick(bool checked)
+{
+    PrefixInput = checked;
+    QSettings settings;
+    settings.setValue(QString::fromLatin1(PrefixInputKey), checked);
+    settings.sync();
 }
 
 void TForm1::FormCreate()

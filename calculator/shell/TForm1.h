@@ -23,12 +23,15 @@ public:
     void CloseButtonClick();
     void N23Click();
     void N6Click();
+    // "Ввод с приставками": values typed with multiplier letters in every number field; remembered.
+    void NPrefixInputClick(bool checked);
 
     // The page at an index of the page table, built on first use.
     TCalcPage* Page(int index);
 
     TPageControl* PageControl1;
     TClickLabel* Image1;
+    QAction* NPrefixInput = nullptr;
 
 private:
     void FormCreate();

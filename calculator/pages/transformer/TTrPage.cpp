@@ -228,11 +228,11 @@ void TTrPage::CalcTr()
     if (s.editColumn >= 0)
         SetCell(s.editColumn, s.editRow, TrEdit->text().isEmpty() ? QStringLiteral("0") : TrEdit->text());
 
-    s.U1 = ToDouble(TextToFloat(Cell(1, 1)));
+    s.U1 = ToDouble(ReadNumberText(Cell(1, 1)));
     for (int k = 1; k <= 5; ++k)
-        s.U[k - 1] = ToDouble(TextToFloat(Cell(1, k + 1)));
+        s.U[k - 1] = ToDouble(ReadNumberText(Cell(1, k + 1)));
     for (int k = 1; k <= 5; ++k)
-        s.I[k - 1] = ToDouble(TextToFloat(Cell(2, k + 1)));
+        s.I[k - 1] = ToDouble(ReadNumberText(Cell(2, k + 1)));
 
     XFloat P = 0;
     for (int k = 0; k < 5; ++k) {

@@ -9,7 +9,12 @@
 // - the settled text is a number exactly when it has the form the reading accepts, and the
 //   reading then gives what the C library's strtold gives for it (0 for a value below the
 //   extended range), or refuses a value beyond that range; every read number is finite;
-// - the same holds for the raw text, blanks and all, before any cleaning.
+// - the same holds for the raw text, blanks and all, before any cleaning;
+// - with multiplier letters on (CheckPrefixed), the cleaning settles too and leaves at most one
+//   letter, never beside an exponent, and a text without a letter exactly as the plain cleaning
+//   does; a text with a letter reads as its number times the letter's power of ten, never as
+//   inf or nan, and the plain number it is rewritten to in a unit box reads back as the same
+//   value to the 15 digits the rewrite shows, a text the cleaning leaves alone.
 #include <QString>
 
 #include <cfloat>
@@ -19,6 +24,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ProFun/Checked.h"
 #include "ProFun/Errors.h"
 #include "ProFun/Fields.h"
 #include "ProFun/NumText.h"
@@ -109,6 +115,111 @@ void CheckReading(const QString& text, QChar d)
         Check(value == 0 || value == reference, "a value below the extended range is not 0", text);
 }
 
+bool IsSignOrE(QChar c) { return c == u'+' || c == u'-' || c == u'e' || c == u'E'; }
+
+// Typing with multiplier letters on: the same text and caret through SanitizePrefixedText.
+void CheckPrefixed(const QString& typed, int caretIn, QChar d)
+{
+    int caret = caretIn;
+    QString text = SanitizePrefixedText(typed, caret, d);
+    Check(caret >= 0, "prefixed: the caret stands before the start", typed);
+    if (!HasMultiplierLetter(typed)) {
+        int plainCaret = caretIn;
+        Check(SanitizeText(typed, plainCaret, d) == text && plainCaret == caret,
+              "prefixed: a text without a letter is cleaned otherwise", typed);
+    }
+    int rounds = 0;
+    for (;;) {
+        int c = static_cast<int>(text.size());
+        const QString again = SanitizePrefixedText(text, c, d);
+        if (again == text)
+            break;
+        text = again;
+        Check(++rounds <= typed.size() + 2, "prefixed: cleaning does not settle", typed);
+    }
+    Check(!text.isEmpty(), "prefixed: a field is left empty", typed);
+    int separators = 0, letters = 0, exponents = 0;
+    qsizetype letterAt = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (const MultiplierLetter m = MultiplierAt(text, i); m.length > 0) {
+            ++letters;
+            letterAt = i;
+            i += m.length - 1;
+            continue;
+        }
+        const QChar ch = text[i];
+        Check(IsDigit(ch) || IsSignOrE(ch) || ch == d, "prefixed: cleaning leaves a character no number has", typed);
+        separators += ch == d;
+        exponents += ch == u'e' || ch == u'E';
+    }
+    Check(separators <= 1 && letters <= 1, "prefixed: two separators or two letters", typed);
+    Check(letters == 0 || exponents == 0, "prefixed: a letter beside an exponent", typed);
+    Check(IsDigit(text[0]) || text[0] == u'+' || text[0] == u'-',
+          "prefixed: the text starts with neither digit nor sign", typed);
+    Check(!IsSignOrE(text.back()), "prefixed: the text ends in E or a sign", typed);
+    if (letters == 0) {
+        CheckReading(text, d);
+        return;
+    }
+
+    // The reading against the number without its letter, times the letter's power of ten.
+    const MultiplierLetter m = MultiplierAt(text, letterAt);
+    QString plain = text;
+    plain.replace(letterAt, m.length, separators == 0 ? QString(d) : QString());
+    bool read = false, plainRead = false;
+    long double value = 0, mantissa = 0;
+    try {
+        value = PrefixedTextToFloat(text, d);
+        read = true;
+    } catch (const EConvertError&) {
+    }
+    try {
+        mantissa = TextToFloat(plain, d);
+        plainRead = true;
+    } catch (const EConvertError&) {
+    }
+    // Only at the ends of the extended range may the power of ten decide whether it reads.
+    Check(read || !plainRead || std::fabs(mantissa) > 1e4900L, "prefixed: the letter makes a number unreadable", typed);
+    Check(!read || plainRead || std::fabs(value) > 1e4900L || std::fabs(value) < 1e-4900L,
+          "prefixed: the letter makes a text that is no number readable", typed);
+    if (!read)
+        return;
+    Check(std::isfinite(value), "prefixed: a read number is not finite", typed);
+    const long double expected = mantissa * std::pow(10.0L, m.exponent);
+    if (std::fabs(expected) >= LDBL_MIN * 1e20L && std::fabs(expected) <= DBL_MAX)
+        Check(std::fabs(value - expected) <= 1e-17L * std::fabs(expected),
+              "prefixed: the letter's power of ten is not applied", typed);
+
+    // The rewrite on Enter in boxes of several units: it reads back as the same value.
+    double base = 0;
+    try {
+        base = ToDouble(XFloat(value));
+    } catch (const ECalcError&) {
+        return; // beyond a double: the page shows the overflow, the text stays
+    }
+    for (const double factor : {1.0, 1e-12, 1e-6, 1e-3, 1e3, 1e9, 86400.0}) {
+        QString rewritten;
+        try {
+            rewritten = FloatToText(ToDouble(XFloat(base) / XFloat(factor)), d);
+        } catch (const ECalcError&) {
+            continue; // not written in this unit: the text stays as typed
+        }
+        int c = static_cast<int>(rewritten.size());
+        Check(SanitizePrefixedText(rewritten, c, d) == rewritten, "prefixed: the rewritten text is cleaned again",
+              typed);
+        double back = 0;
+        try {
+            back = ToDouble(XFloat(TextToFloat(rewritten, d)) * XFloat(factor));
+        } catch (const ECalcError&) {
+            Check(false, "prefixed: the rewritten text does not read", typed);
+        }
+        Check(std::isfinite(back), "prefixed: the rewritten text reads as inf or nan", typed);
+        const double scale = std::max(std::fabs(base), std::fabs(back));
+        Check(back == base || scale < 1e-300 || std::fabs(back - base) <= 1e-14 * scale,
+              "prefixed: the rewritten text reads another value", typed);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -120,6 +231,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int caretIn = data[1] % (typed.size() + 2);
 
     CheckReading(typed, d);
+    CheckPrefixed(typed, caretIn, d);
 
     int caret = caretIn;
     QString text = SanitizeText(typed, caret, d);
