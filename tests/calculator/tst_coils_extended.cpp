@@ -40,8 +40,8 @@ private slots:
         QCOMPARE(page.TS26C->toolTip(), QStringLiteral("Ёмкость колебательного контура"));
         QCOMPARE(page.TS26L->toolTip(), QStringLiteral("Индуктивность колебательного контура"));
         QCOMPARE(page.TS26F->toolTip(), QStringLiteral("Частота колебательного контура"));
-        const QStringList frequency = {QStringLiteral("Гц"), QStringLiteral("кГц"), QStringLiteral("мГц"),
-                                       QStringLiteral("гГц")};
+        const QStringList frequency = {QStringLiteral("Гц"), QStringLiteral("кГц"), QStringLiteral("МГц"),
+                                       QStringLiteral("ГГц")};
         QCOMPARE(Items(page.TS26FCB), frequency);
         QCOMPARE(Items(page.TS26CBF), frequency);
         QCOMPARE(page.TS26FCB->currentIndex(), 2);

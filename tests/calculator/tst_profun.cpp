@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(UnitItems('C'), (QStringList{"пФ", "нФ", "мкФ", "Ф"}));
         QCOMPARE(UnitItems('T').size(), 7);
         QCOMPARE(InductanceUnitItems, (QStringList{"мкГн", "мГн", "Гн"}));
-        QCOMPARE(ResistanceUnitItems, (QStringList{"Ом", "кОм", "мОм", "гОм"}));
+        QCOMPARE(ResistanceUnitItems, (QStringList{"Ом", "кОм", "МОм", "ГОм"}));
         QCOMPARE(QString::fromLatin1(BandImageDefaults[0]), QStringLiteral("PIC29"));
         QCOMPARE(QString::fromLatin1(BandImageDefaults[6]), QStringLiteral("PIC33"));
         QCOMPARE(QString::fromLatin1(BandImageDefaults[7]), QStringLiteral("PIC31"));

@@ -15,19 +15,16 @@
 #include "coils_formulas.h"
 
 namespace {
-const QStringList kFrequencyItems = {QStringLiteral("Гц"), QStringLiteral("кГц"), QStringLiteral("мГц"),
-                                     QStringLiteral("гГц")};
-
 enum : int { C, L, F };
 constexpr FieldRow kCircuit[] = {
     {"TS26C", u"Ёмкость C", "TS26CCB", 'C', 0},
     {"TS26L", u"Индуктивность L", "TS26LCB", 'L', 0},
-    {"TS26F", u"Частота F", "TS26FCB", 'F', 2, &kFrequencyItems},
+    {"TS26F", u"Частота F", "TS26FCB", 'F', 2},
 };
 
 enum : int { WaveF, WaveT, WaveJ, WaveJ4 };
 constexpr FieldRow kWave[] = {
-    {"TS26EditF", u"Частота F", "TS26CBF", 'F', 2, &kFrequencyItems},
+    {"TS26EditF", u"Частота F", "TS26CBF", 'F', 2},
     {"TS26EditT", u"Период T", "TS26CBT", 'T', 1},
     {"TS26EditJ", u"Длина волны", "TS26CBJ", 'J', 2},
     {"TS26EditJ4", u"Длина четверть волны", "TS26CBJ4", 'J', 2},
