@@ -27,6 +27,9 @@ double ReadScaled(QLineEdit* field, QComboBox* box, char letter, double& factor)
 // The field's number times a factor.
 double ReadTimes(QLineEdit* field, double factor);
 
+// Every text the program writes into a field goes through here: the field shows it from its first
+// character, not scrolled to its end.
+void WriteFieldText(QLineEdit* field, const QString& text);
 void SetField(QLineEdit* field, const QColor& colour, bool readOnly, double value);
 void ShowResult(QLineEdit* field, double value);            // yellow, read-only
 void ClearFields(std::initializer_list<QLineEdit*> fields); // "0", window colour, editable
