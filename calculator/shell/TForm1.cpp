@@ -45,6 +45,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     BuildMenu();
     FormCreate();
+
+    // Ctrl+W closes the active page as the close picture does.
+    auto* closePage = new QAction(this);
+    closePage->setObjectName(QStringLiteral("ClosePageAction"));
+    closePage->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    closePage->setShortcutContext(Qt::WindowShortcut);
+    addAction(closePage);
+    connect(closePage, &QAction::triggered, this, &TForm1::CloseButtonClick);
 }
 
 TForm1::~TForm1() { FormDestroy(); }
