@@ -189,7 +189,7 @@ void TForm1::CloseButtonClick()
     }
 }
 
-void TForm1::N23Click() { StartSystemCalculator(); }
+void TForm1::N23Click() { OpenSystemCalculator(this); }
 
 void TForm1::N6Click()
 {
