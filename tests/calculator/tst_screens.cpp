@@ -62,6 +62,7 @@ private slots:
         Save(&form, QStringLiteral("calculator-collapsed"));
         for (const PageInfo& info : Pages) {
             form.findChild<QAction*>(QString::fromLatin1(info.menuItem))->trigger();
+            QApplication::processEvents(); // as the event loop does before the user sees it
             QWidget* page = form.findChild<TCalcPage*>(QString::fromLatin1(info.name));
             QVERIFY(page);
             QVERIFY(page->isVisible());
@@ -176,6 +177,7 @@ private slots:
         TypeInto(form.findChild<QLineEdit*>(QStringLiteral("LCFC")), QStringLiteral("100"));
         TypeInto(form.findChild<QLineEdit*>(QStringLiteral("LCFL")), QStringLiteral("10"));
         QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("LCFF"))->text(), QStringLiteral("5,0329212104487"));
+        QApplication::processEvents();
         Save(&form, QStringLiteral("calculator-lc"));
     }
 
