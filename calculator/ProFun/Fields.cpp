@@ -96,11 +96,20 @@ void SetField(QLineEdit* field, const QColor& colour, bool readOnly, double valu
     // A value that is not finite never reaches a field.
     const double checked = ToDouble(XFloat::Check(value));
     QScopedValueRollback<bool> guard(Updating, true);
-    field->setText(FloatToText(checked));
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, colour);
     field->setPalette(palette);
     field->setReadOnly(readOnly);
+    WriteFieldText(field, FloatToText(checked));
+}
+
+void WriteFieldText(QLineEdit* field, const QString& text)
+{
+    field->setText(text);
+    // A number longer than its field shows its first digits; the field the user is typing into
+    // keeps its caret where the typing goes on.
+    if (!field->hasFocus() || field->isReadOnly())
+        field->setCursorPosition(0);
 }
 
 void ShowResult(QLineEdit* field, double value) { SetField(field, ResultColor, true, value); }

@@ -50,6 +50,9 @@ bool TakesMultiplierLetters(QLineEdit* field);
 // computes again with the same value. Any other text stays as it is.
 void RewriteMultiplier(QLineEdit* field);
 
+// Every text the program writes into a field goes through here: the field shows it from its first
+// character, not scrolled to its end.
+void WriteFieldText(QLineEdit* field, const QString& text);
 void SetField(QLineEdit* field, const QColor& colour, bool readOnly, double value);
 void ShowResult(QLineEdit* field, double value);            // yellow, read-only
 void ClearFields(std::initializer_list<QLineEdit*> fields); // "0", window colour, editable

@@ -14,7 +14,7 @@ constexpr UnitRow kInductance[] = {{u"мкГн", 1e-6, u"Микрогенри"},
 constexpr UnitRow kSmallInductance[] = {
     {u"нГн", 1e-9, u"Наногенри"}, {u"мкГн", 1e-6, u"Микрогенри"}, {u"мГн", 0.001, u"Миллигенри"}};
 constexpr UnitRow kResistance[] = {
-    {u"Ом", 1, u"Ом"}, {u"кОм", 1000, u"Келом"}, {u"мОм", 1e6, u"Мегом"}, {u"гОм", 1e9, u"Гиком"}};
+    {u"Ом", 1, u"Ом"}, {u"кОм", 1000, u"Келом"}, {u"МОм", 1e6, u"Мегом"}, {u"ГОм", 1e9, u"Гиком"}};
 constexpr UnitRow kTime[] = {{u"нс", 1e-9, u"Наносекунда"},  {u"мкс", 1e-6, u"Микросекунда"},
                              {u"мс", 0.001, u"Милисекунда"}, {u"С", 1, u"Секунда"},
                              {u"Мин", 60, u"Минута"},        {u"Час", 3600, u"Час"},
@@ -58,10 +58,8 @@ QStringList UnitItems(char letter)
 }
 
 const QStringList InductanceUnitItems = {QStringLiteral("мкГн"), QStringLiteral("мГн"), QStringLiteral("Гн")};
-const QStringList SmallFrequencyUnitItems = {QStringLiteral("Гц"), QStringLiteral("кГц"), QStringLiteral("мГц"),
-                                             QStringLiteral("гГц")};
-const QStringList ResistanceUnitItems = {QStringLiteral("Ом"), QStringLiteral("кОм"), QStringLiteral("мОм"),
-                                         QStringLiteral("гОм")};
+const QStringList ResistanceUnitItems = {QStringLiteral("Ом"), QStringLiteral("кОм"), QStringLiteral("МОм"),
+                                         QStringLiteral("ГОм")};
 
 const std::array<const char*, 18> BandImageDefaults = {"PIC29", "PIC29", "PIC29", "PIC29", "PIC29", "PIC29",
                                                        "PIC33", "PIC31", "PIC32", "PIC31", "PIC32", "PIC33",

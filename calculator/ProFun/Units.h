@@ -31,9 +31,6 @@ QStringList UnitItems(char letter);
 // Item lists used when a filter page switches a box between inductance and resistance.
 extern const QStringList InductanceUnitItems;
 extern const QStringList ResistanceUnitItems;
-// Frequency items of the pages that write megahertz and gigahertz in small letters ("мГц" still
-// means megahertz, "гГц" gigahertz: the table goes by index).
-extern const QStringList SmallFrequencyUnitItems;
 
 // Default picture of each of the 18 colour-band images of a marking page.
 extern const std::array<const char*, 18> BandImageDefaults;

@@ -1,9 +1,11 @@
 #include "SystemCalculator.h"
 
+#include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include "BuildSettings.h"
+#include "ErrorBox.h"
 
 QStringList SystemCalculatorCandidates()
 {
@@ -36,4 +38,17 @@ bool StartSystemCalculator()
 {
     const QString program = FindSystemCalculator();
     return !program.isEmpty() && QProcess::startDetached(program, {});
+}
+
+QString NoSystemCalculatorText()
+{
+    return QStringLiteral("Калькулятор рабочего стола не найден.\nИскали: %1.\n"
+                          "Установите один из них, например gnome-calculator или kcalc.")
+        .arg(SystemCalculatorCandidates().join(QStringLiteral(", ")));
+}
+
+void OpenSystemCalculator(QWidget* owner)
+{
+    if (!StartSystemCalculator())
+        QMessageBox::information(owner, AppTitle, NoSystemCalculatorText());
 }

@@ -62,6 +62,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     BuildMenu();
     FormCreate();
+
+    // Ctrl+W closes the active page as the close picture does.
+    auto* closePage = new QAction(this);
+    closePage->setObjectName(QStringLiteral("ClosePageAction"));
+    closePage->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    closePage->setShortcutContext(Qt::WindowShortcut);
+    addAction(closePage);
+    connect(closePage, &QAction::triggered, this, &TForm1::CloseButtonClick);
 }
 
 TForm1::~TForm1() { FormDestroy(); }
@@ -217,7 +225,7 @@ void TForm1::CloseButtonClick()
     }
 }
 
-void TForm1::N23Click() { StartSystemCalculator(); }
+void TForm1::N23Click() { OpenSystemCalculator(this); }
 
 void TForm1::N6Click()
 {

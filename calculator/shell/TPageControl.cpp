@@ -1,9 +1,15 @@
 #include "TPageControl.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStyleOptionFocusRect>
+
+#include "TabChain.h"
 
 namespace {
 constexpr int kTabPadding = 9; // left and right of a caption
@@ -14,7 +20,19 @@ TTabButton::TTabButton(const QString& caption, QWidget* parent) : QAbstractButto
 {
     setText(caption);
     setCheckable(true);
-    setFocusPolicy(Qt::TabFocus);
+    setFocusPolicy(Qt::NoFocus); // the strip gives Tab focus to its active tab only
+}
+
+void TTabButton::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: emit StepRequested(-1); break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: emit StepRequested(1); break;
+    default: QAbstractButton::keyPressEvent(event); return;
+    }
+    event->accept();
 }
 
 QSize TTabButton::sizeHint() const
@@ -66,6 +84,17 @@ TPageControl::TPageControl(const QString& name, QWidget* parent)
 {
     setObjectName(name);
     stack_->addWidget(blank_);
+    // The usual keys of a tabbed window; they act while the strip is shown in the active window.
+    const auto bind = [this](QKeySequence keys, int step) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { StepPage(step); });
+    };
+    bind(QKeySequence(Qt::CTRL | Qt::Key_Tab), 1);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
+    bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1);
+    bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
 }
 
 int TPageControl::AddPage(const QString& caption, const QString& pageName)
@@ -74,18 +103,38 @@ int TPageControl::AddPage(const QString& caption, const QString& pageName)
     auto* button = new TTabButton(caption, this);
     button->setProperty("tabPage", pageName);
     button->setObjectName(pageName + QStringLiteral("Tab"));
+    button->setProperty("tabIndex", index);
     button->hide();
     connect(button, &QAbstractButton::clicked, this, [this, index] { SetActivePage(index); });
-    tabs_.push_back({button, nullptr, false});
+    connect(button, &TTabButton::StepRequested, this, [this](int step) {
+        const int before = active_;
+        StepPageWithin(step);
+        if (active_ != before)
+            FocusActiveTab();
+    });
+    tabs_.push_back({button, nullptr, nullptr, false});
     return index;
 }
 
 void TPageControl::SetPage(int index, QWidget* page)
 {
-    tabs_.at(index).page = page;
-    stack_->addWidget(page);
+    Tab& tab = tabs_.at(index);
+    tab.page = page;
+    if (!tab.scroller) {
+        tab.scroller = new QScrollArea(stack_);
+        tab.scroller->setObjectName(page->objectName() + QStringLiteral("Scroller"));
+        tab.scroller->setFrameShape(QFrame::NoFrame);
+        tab.scroller->setWidgetResizable(true);
+        tab.scroller->setFocusPolicy(Qt::NoFocus);
+        // The page area's own tint shows through.
+        tab.scroller->setAutoFillBackground(false);
+        tab.scroller->viewport()->setAutoFillBackground(false);
+        stack_->addWidget(tab.scroller);
+    }
+    page->setAutoFillBackground(false);
+    tab.scroller->setWidget(page);
     if (active_ == index)
-        stack_->setCurrentWidget(page);
+        stack_->setCurrentWidget(tab.scroller);
 }
 
 QWidget* TPageControl::Page(int index) const { return tabs_.at(index).page; }
@@ -124,13 +173,80 @@ void TPageControl::SetActivePage(int index)
         return;
     const bool changed = index != active_;
     active_ = index;
-    for (int i = 0; i < Count(); ++i)
+    for (int i = 0; i < Count(); ++i) {
         tabs_[i].button->setChecked(i == index);
-    QWidget* page = index >= 0 ? tabs_[index].page : nullptr;
-    stack_->setCurrentWidget(page ? page : blank_);
+        tabs_[i].button->setFocusPolicy(i == index ? Qt::TabFocus : Qt::NoFocus);
+    }
+    QWidget* scroller = index >= 0 ? tabs_[index].scroller : nullptr;
+    stack_->setCurrentWidget(scroller ? scroller : blank_);
     Relayout();
     if (changed)
         emit ActivePageChanged(index);
+}
+
+void TPageControl::StepPage(int step)
+{
+    std::vector<int> shown;
+    for (int i = 0; i < Count(); ++i)
+        if (tabs_[i].visible)
+            shown.push_back(i);
+    if (shown.empty())
+        return;
+    const auto at = std::find(shown.begin(), shown.end(), active_);
+    const int n = static_cast<int>(shown.size());
+    const int position = at == shown.end() ? 0 : static_cast<int>(at - shown.begin());
+    const int next = ((position + step) % n + n) % n;
+    const bool stripHadFocus = active_ >= 0 && tabs_[active_].button->hasFocus();
+    SetActivePage(shown[next]);
+    // The keyboard stays where it was: on the strip, or in the page that is now shown.
+    QWidget* page = tabs_[active_].page;
+    const QList<QWidget*> chain = page && !stripHadFocus ? TabChain(page) : QList<QWidget*>{};
+    if (chain.isEmpty())
+        FocusActiveTab();
+    else
+        chain.first()->setFocus(Qt::TabFocusReason);
+}
+
+void TPageControl::StepPageWithin(int step)
+{
+    // The arrow keys stop at the ends of the strip, as a tab bar's do.
+    int i = active_ + step;
+    while (i >= 0 && i < Count() && !tabs_[i].visible)
+        i += step;
+    if (i >= 0 && i < Count())
+        SetActivePage(i);
+}
+
+void TPageControl::FocusActiveTab()
+{
+    if (active_ >= 0)
+        tabs_[active_].button->setFocus(Qt::TabFocusReason);
+}
+
+bool TPageControl::focusNextPrevChild(bool next)
+{
+    // The strip's active tab, then the active page's controls in the order of its layout.
+    QWidget* page = active_ >= 0 ? tabs_[active_].page : nullptr;
+    QWidget* focused = QApplication::focusWidget();
+    if (!page || !focused || !isAncestorOf(focused))
+        return QWidget::focusNextPrevChild(next);
+    QList<QWidget*> chain = TabChain(page);
+    chain.prepend(tabs_[active_].button);
+    qsizetype at = chain.indexOf(focused);
+    if (at < 0) {
+        // A control that is not a stop of its own (an inner editor) goes on from its stop.
+        for (qsizetype k = 0; k < chain.size() && at < 0; ++k)
+            if (chain[k]->isAncestorOf(focused))
+                at = k;
+    }
+    if (at < 0)
+        return QWidget::focusNextPrevChild(next);
+    const qsizetype n = chain.size();
+    QWidget* target = chain[((at + (next ? 1 : -1)) % n + n) % n];
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (tabs_[active_].scroller && tabs_[active_].scroller->isAncestorOf(target))
+        tabs_[active_].scroller->ensureWidgetVisible(target, 8, 8);
+    return true;
 }
 
 QRect TPageControl::PageArea() const { return stack_->geometry(); }

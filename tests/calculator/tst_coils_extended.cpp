@@ -2,9 +2,12 @@
 // wave group and the coil group, each with its own state, under a comma and a point separator.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "ProFun/Fields.h"
 #include "TestSupport.h"
@@ -29,6 +32,37 @@ class TestCoilsExtended : public QObject {
 private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
+    // The drawings' letters, at the size the page shows them, are no smaller than its captions.
+    void drawingLettersAsLargeAsCaptions()
+    {
+        SetUpApplication(*qApp);
+        TTS26Page page;
+        int smallest = 1000;
+        for (QLabel* caption : page.findChildren<QLabel*>())
+            if (!caption->property("picture").isValid() && !caption->text().isEmpty())
+                smallest = std::min(smallest, QFontInfo(caption->font()).pixelSize());
+        QVERIFY(smallest >= 8 && smallest < 1000);
+        for (QLabel* picture : {page.TS26Image1, page.TS26Image2, page.TS26Image3}) {
+            const QString name = picture->property("picture").toString();
+            QFile file(QStringLiteral(":/pictures/%1.svg").arg(name));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+            const QString svg = QString::fromUtf8(file.readAll());
+            const QRegularExpressionMatch box =
+                QRegularExpression(QStringLiteral("viewBox=\"0 0 ([\\d.]+) ([\\d.]+)\"")).match(svg);
+            QVERIFY2(box.hasMatch(), qPrintable(name));
+            const double scale = picture->pixmap().deviceIndependentSize().width() / box.captured(1).toDouble();
+            double least = 1e9;
+            for (auto it = QRegularExpression(QStringLiteral("font-size=\"([\\d.]+)\"")).globalMatch(svg);
+                 it.hasNext();)
+                least = std::min(least, it.next().captured(1).toDouble());
+            QVERIFY2(least < 1e9, qPrintable(name));
+            QVERIFY2(least * scale >= smallest, qPrintable(QStringLiteral("%1: letters of %2 px, captions of %3 px")
+                                                               .arg(name)
+                                                               .arg(least * scale)
+                                                               .arg(smallest)));
+        }
+    }
+
     void groupsAndControls()
     {
         TTS26Page page;
@@ -40,8 +74,8 @@ private slots:
         QCOMPARE(page.TS26C->toolTip(), QStringLiteral("Ёмкость колебательного контура"));
         QCOMPARE(page.TS26L->toolTip(), QStringLiteral("Индуктивность колебательного контура"));
         QCOMPARE(page.TS26F->toolTip(), QStringLiteral("Частота колебательного контура"));
-        const QStringList frequency = {QStringLiteral("Гц"), QStringLiteral("кГц"), QStringLiteral("мГц"),
-                                       QStringLiteral("гГц")};
+        const QStringList frequency = {QStringLiteral("Гц"), QStringLiteral("кГц"), QStringLiteral("МГц"),
+                                       QStringLiteral("ГГц")};
         QCOMPARE(Items(page.TS26FCB), frequency);
         QCOMPARE(Items(page.TS26CBF), frequency);
         QCOMPARE(page.TS26FCB->currentIndex(), 2);

@@ -345,7 +345,7 @@ private slots:
                                     << ""
                                     << ""
                                     << "yv----";
-            row("4: 0.05% grey tolerance") << locale << 0 << QList<int>{19, 29, 39, 48} << "99 гОм"
+            row("4: 0.05% grey tolerance") << locale << 0 << QList<int>{19, 29, 39, 48} << "99 ГОм"
                                            << "0.05%"
                                            << ""
                                            << "wwwe--";
@@ -357,7 +357,7 @@ private slots:
                                         << ""
                                         << ""
                                         << "wwn---";
-            row("4: x1e5") << locale << 0 << QList<int>{11, 25, 35} << "1,5 мОм"
+            row("4: x1e5") << locale << 0 << QList<int>{11, 25, 35} << "1,5 МОм"
                            << ""
                            << ""
                            << "ngg---";
@@ -377,7 +377,7 @@ private slots:
                                     << ""
                                     << ""
                                     << "-kwn--";
-            row("5: x1e7") << locale << 1 << QList<int>{14, 27, 30, 47, 56} << "4,7 гОм"
+            row("5: x1e7") << locale << 1 << QList<int>{14, 27, 30, 47, 56} << "4,7 ГОм"
                            << "5%"
                            << ""
                            << "yvkvG-";
@@ -505,7 +505,7 @@ private slots:
             row("1 Ohm") << locale << 0 << 0 << "1" << 0 << "nkGS--"
                          << "1 Ом";
             row("47 GOhm") << locale << 0 << 3 << "47" << 0 << "yvwS--"
-                           << "47 гОм";
+                           << "47 ГОм";
             row("471 Ohm to 5 bands") << locale << 0 << 0 << "471" << 1 << "yvnkS-"
                                       << "471 Ом";
             row("12,5 Ohm to 5 bands") << locale << 0 << 0 << "12,5" << 1 << "nrgGS-"
@@ -517,13 +517,13 @@ private slots:
             row("0,5 kOhm stays 5") << locale << 1 << 1 << "0,5" << 1 << "gkkkS-"
                                     << "0,5 кОм";
             row("120 GOhm to 5 bands") << locale << 0 << 3 << "120" << 1 << "nrkwS-"
-                                       << "120 гОм";
+                                       << "120 ГОм";
             row("5 bands 1 Ohm") << locale << 1 << 0 << "1" << 1 << "nkkSS-"
                                  << "1 Ом";
             row("5 bands 47 Ohm") << locale << 1 << 0 << "47" << 1 << "yvkGS-"
                                   << "47 Ом";
             row("5 bands 4,7 MOhm") << locale << 1 << 2 << "4,7" << 1 << "yvkyS-"
-                                    << "4,7 мОм";
+                                    << "4,7 МОм";
             row("6 bands 999 kOhm") << locale << 2 << 1 << "999" << 2 << "wwwoSw"
                                     << "999 кОм";
         }
@@ -680,7 +680,7 @@ private slots:
         PickUnit(page.ColorRCB3, 4);
         PickUnit(page.ColorRCB4, 4);
         TypeInto(page.E1, QStringLiteral("3,3"));
-        QCOMPARE(page.L10->text(), QStringLiteral("3,3 мОм"));
+        QCOMPARE(page.L10->text(), QStringLiteral("3,3 МОм"));
         QTest::mouseClick(page.ColorRButton1, Qt::LeftButton);
         QCOMPARE(page.E1->text(), QStringLiteral("0"));
         QCOMPARE(page.ColorRCB2->currentIndex(), 0);

@@ -244,8 +244,8 @@ private slots:
         Click(page.RG2Buttons, 1);
         QCOMPARE(caption->text(), QStringLiteral("Сопротивление R"));
         QCOMPARE(page.LR->accessibleName(), QStringLiteral("Сопротивление R"));
-        const QStringList ohms = {QStringLiteral("Ом"), QStringLiteral("кОм"), QStringLiteral("мОм"),
-                                  QStringLiteral("гОм")};
+        const QStringList ohms = {QStringLiteral("Ом"), QStringLiteral("кОм"), QStringLiteral("МОм"),
+                                  QStringLiteral("ГОм")};
         QStringList items;
         for (int i = 0; i < page.CBLR->count(); ++i)
             items << page.CBLR->itemText(i);
@@ -256,7 +256,7 @@ private slots:
         // RC, R = 1 ohm at 1 MHz: C = 1 / (2 pi 1e6) F in pF.
         QCOMPARE(page.C->text(), L(QStringLiteral("159154,943091895")));
         QCOMPARE(Picture(page.Image2), QStringLiteral("PIC4"));
-        PickUnit(page.CBLR, 2); // "мОм" is a megaohm
+        PickUnit(page.CBLR, 2); // "МОм" is a megaohm
         QCOMPARE(page.CBLR->toolTip(), QStringLiteral("Мегом"));
         QCOMPARE(page.C->text(), L(QStringLiteral("0,159154943091895")));
         Click(page.RG1Buttons, 1); // Т: the section's R is twice the typed one

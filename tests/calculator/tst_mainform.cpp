@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -223,15 +224,30 @@ private slots:
         QCOMPARE(FindSystemCalculator(), program);
         TForm1 form;
         Item(form, "N23")->trigger();
-        QTRY_VERIFY(QFile::exists(marker));
-        QFile result(marker);
-        QVERIFY(result.open(QIODevice::ReadOnly));
-        QCOMPARE(result.readAll().trimmed(), QByteArray("args:0"));
-        // With none on the path, nothing happens and nothing is reported.
+        // The file appears before the script has written into it: wait for its line.
+        const auto written = [&marker] {
+            QFile result(marker);
+            return result.open(QIODevice::ReadOnly) ? result.readAll().trimmed() : QByteArray();
+        };
+        QTRY_COMPARE(written(), QByteArray("args:0"));
+        // With none on the path a message box says which were looked for; no error box.
         qputenv("PATH", QDir(dir.filePath(QStringLiteral("empty"))).path().toLocal8Bit());
         QVERIFY(FindSystemCalculator().isEmpty());
         ErrorRecorder errors;
+        QString title, text;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                title = box->windowTitle();
+                text = box->text();
+                box->accept();
+            }
+        });
         Item(form, "N23")->trigger();
+        QCOMPARE(title, QStringLiteral("Калькулятор"));
+        QCOMPARE(text, NoSystemCalculatorText());
+        QVERIFY(text.contains(QStringLiteral("не найден")));
+        for (const QString& name : SystemCalculatorCandidates())
+            QVERIFY2(text.contains(name), qPrintable(name));
         QVERIFY(errors.shown.isEmpty());
         qputenv("PATH", oldPath);
 #endif

@@ -1,5 +1,6 @@
 // Field helpers: number text and reading, cleaning with the caret, unit tables, zero tests,
 // rounding, checked arithmetic, the field writes and picture loading.
+#include <QImage>
 #include <QLabel>
 
 #include <cfloat>
@@ -240,7 +241,7 @@ private slots:
         QCOMPARE(UnitItems('C'), (QStringList{"пФ", "нФ", "мкФ", "Ф"}));
         QCOMPARE(UnitItems('T').size(), 7);
         QCOMPARE(InductanceUnitItems, (QStringList{"мкГн", "мГн", "Гн"}));
-        QCOMPARE(ResistanceUnitItems, (QStringList{"Ом", "кОм", "мОм", "гОм"}));
+        QCOMPARE(ResistanceUnitItems, (QStringList{"Ом", "кОм", "МОм", "ГОм"}));
         QCOMPARE(QString::fromLatin1(BandImageDefaults[0]), QStringLiteral("PIC29"));
         QCOMPARE(QString::fromLatin1(BandImageDefaults[6]), QStringLiteral("PIC33"));
         QCOMPARE(QString::fromLatin1(BandImageDefaults[7]), QStringLiteral("PIC31"));
@@ -350,6 +351,81 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(EInvalidOp, ShowResult(&a, std::nan("")));
         QCOMPARE(a.text(), QStringLiteral("0"));
         QVERIFY(!Updating);
+    }
+
+    // A number longer than its field shows its first digits: the field looks as the left part of a
+    // field wide enough for the whole text, whichever write path (result, clear, page text) wrote it.
+    void longNumberShowsItsFirstDigits_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("path"); // 0 ShowResult, 1 SetField as an input, 2 WriteFieldText
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        for (const auto& [name, locale] : {std::pair{"comma", CommaLocale()}, std::pair{"point", PointLocale()}}) {
+            const QString tag = QString::fromLatin1(name);
+            QTest::newRow(qPrintable(tag + QStringLiteral(": divider current")))
+                << locale << 0 << 0.000290721649484536 << "0,000290721649484536";
+            QTest::newRow(qPrintable(tag + QStringLiteral(": divider voltage")))
+                << locale << 0 << 0.639455782312925 << "0,639455782312925";
+            QTest::newRow(qPrintable(tag + QStringLiteral(": exponent")))
+                << locale << 1 << -1.00000000000439e-10 << "-1,00000000000439E-10";
+            QTest::newRow(qPrintable(tag + QStringLiteral(": page text")))
+                << locale << 2 << 1234567.89012345 << "1234567,89012345";
+        }
+    }
+    void longNumberShowsItsFirstDigits()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, path);
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        QLocale::setDefault(locale);
+        QWidget window;
+        QLineEdit narrow(&window), wide(&window);
+        narrow.setGeometry(0, 0, 70, 24);
+        wide.setGeometry(0, 30, 400, 24);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        wide.setFocus();
+        narrow.setText(QStringLiteral("0")); // typed before: the caret stood at the end
+        switch (path) {
+        case 0: ShowResult(&narrow, value); break;
+        case 1: SetField(&narrow, WindowColor(), false, value); break;
+        default: WriteFieldText(&narrow, L(shown)); break;
+        }
+        QCOMPARE(narrow.text(), L(shown));
+        QCOMPARE(narrow.cursorPosition(), 0);
+        QVERIFY(narrow.fontMetrics().horizontalAdvance(narrow.text()) > narrow.width()); // it does not fit
+        wide.setPalette(narrow.palette());
+        wide.setReadOnly(narrow.isReadOnly());
+        wide.setText(narrow.text());
+        wide.setCursorPosition(0);
+        // Frame and margins aside, the narrow field shows what the wide one shows at its start.
+        const QImage a = narrow.grab().toImage();
+        const QImage b = wide.grab().toImage();
+        const QRect start(4, 4, narrow.width() - 12, narrow.height() - 8);
+        QCOMPARE(a.copy(start), b.copy(start));
+        // A result written into the field that has the keyboard shows its start too; a field the
+        // user is typing into keeps the caret where the typing goes on.
+        narrow.setFocus();
+        ShowResult(&narrow, value);
+        QCOMPARE(narrow.cursorPosition(), 0);
+        wide.setFocus();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void typedFieldKeepsItsCaret()
+    {
+        QWidget window;
+        QLineEdit field(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        field.setFocus();
+        SetField(&field, WindowColor(), false, 12345);
+        QCOMPARE(field.cursorPosition(), 5);
+        field.clearFocus();
+        SetField(&field, WindowColor(), false, 12345);
+        QCOMPARE(field.cursorPosition(), 0);
     }
 
     void unitBoxWrites()

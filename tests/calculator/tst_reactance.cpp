@@ -49,7 +49,7 @@ private slots:
         QVERIFY(IsResult(page.RLCFLRxl));
         QCOMPARE(page.RLCFLRRxl->text(), L(QStringLiteral("63,6226513156733")));
         QVERIFY(IsResult(page.RLCFLRRxl));
-        QCOMPARE(page.RLCFLCBF->currentText(), QStringLiteral("мГц"));
+        QCOMPARE(page.RLCFLCBF->currentText(), QStringLiteral("МГц"));
         QCOMPARE(page.RLCFLCBF->toolTip(), QStringLiteral("Мегагерц"));
 
         // R and its unit update the impedance: 10 kOhm with X = 62.83 ohm.
@@ -309,8 +309,8 @@ private slots:
         QCOMPARE(page.RLCFLR->accessibleName(), QStringLiteral("Активное сопротивление катушки R"));
         QCOMPARE(page.RLCFLRRxl->accessibleName(), QStringLiteral("Полное сопротивление катушки"));
         QCOMPARE(page.RLCFCC->accessibleName(), QStringLiteral("Ёмкость C"));
-        QCOMPARE(page.RLCFCCBF->itemText(2), QStringLiteral("мГц"));
-        QCOMPARE(page.RLCFLCBRRxl->itemText(2), QStringLiteral("мОм"));
+        QCOMPARE(page.RLCFCCBF->itemText(2), QStringLiteral("МГц"));
+        QCOMPARE(page.RLCFLCBRRxl->itemText(2), QStringLiteral("МОм"));
         QCOMPARE(page.RLCFLImage->property("picture").toString(), QStringLiteral("RLCFLImage"));
         QCOMPARE(page.RLCFCImage->property("picture").toString(), QStringLiteral("RLCFCImage"));
         QVERIFY(!page.RLCFLImage->pixmap().isNull());

@@ -661,9 +661,9 @@ private slots:
         QStringList items;
         for (int i = 0; i < page.CDCBF->count(); ++i)
             items << page.CDCBF->itemText(i);
-        QCOMPARE(items, (QStringList{QStringLiteral("Гц"), QStringLiteral("кГц"), QStringLiteral("мГц"),
-                                     QStringLiteral("гГц")}));
-        // "мГц" still means megahertz.
+        QCOMPARE(items, (QStringList{QStringLiteral("Гц"), QStringLiteral("кГц"), QStringLiteral("МГц"),
+                                     QStringLiteral("ГГц")}));
+        // "МГц" is megahertz, as its factor says.
         TypeInto(page.CDUv, QStringLiteral("220"));
         TypeInto(page.CDUn, QStringLiteral("12"));
         TypeInto(page.CDIn, QStringLiteral("1"));

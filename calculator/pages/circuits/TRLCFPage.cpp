@@ -18,7 +18,7 @@ namespace {
 enum : int { L, F, X };
 constexpr FieldRow kCoil[] = {
     {"RLCFLL", u"Индуктивность катушки L", "RLCFLCBL", 'L', 0},
-    {"RLCFLF", u"Частота F", "RLCFLCBF", 'F', 2, &SmallFrequencyUnitItems},
+    {"RLCFLF", u"Частота F", "RLCFLCBF", 'F', 2},
     {"RLCFLRxl", u"Реактивное сопротивление Rxl", "RLCFLCBRxl", 'R', 0},
 };
 enum : int { R, Z };
@@ -29,7 +29,7 @@ constexpr FieldRow kExtra[] = {
 enum : int { C };
 constexpr FieldRow kCapacitor[] = {
     {"RLCFCC", u"Ёмкость C", "RLCFCCBC", 'C', 2},
-    {"RLCFCF", u"Частота F", "RLCFCCBF", 'F', 2, &SmallFrequencyUnitItems},
+    {"RLCFCF", u"Частота F", "RLCFCCBF", 'F', 2},
     {"RLCFCRxc", u"Реактивное сопротивление Rxc", "RLCFCCBRxc", 'R', 0},
 };
 

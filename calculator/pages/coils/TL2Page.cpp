@@ -117,7 +117,7 @@ void TL2Page::SetInputsEnabled(bool enabled)
 void TL2Page::ZeroEdits()
 {
     for (QLineEdit* edit : {L2W, L2Dn, L2Dv, L2J, L2L})
-        edit->setText(QStringLiteral("0"));
+        WriteFieldText(edit, QStringLiteral("0"));
 }
 
 void TL2Page::CalcL2(QObject* sender)
@@ -185,14 +185,14 @@ void TL2Page::CalcL2(QObject* sender)
         if (s.W <= 0)
             return;
         s.L = ToDouble(MultilayerInductance(s.W, s.D, s.k));
-        L2L->setText(FloatToText(s.L));
+        WriteFieldText(L2L, FloatToText(s.L));
         break;
     case 2:
         s.L = ReadTimes(L2W, 1);
         if (s.L <= 0)
             return;
         s.W = ToDouble(MultilayerTurns(s.L, s.D, s.k));
-        L2L->setText(FloatToText(s.W));
+        WriteFieldText(L2L, FloatToText(s.W));
         break;
     case 3:
         s.W = ReadTimes(L2W, 1);
@@ -202,7 +202,7 @@ void TL2Page::CalcL2(QObject* sender)
         if (s.W <= 0 || s.n <= 0 || s.Dp <= 0 || s.Dv <= 0)
             return;
         s.L = ToDouble(MultilayerExact(s.W, s.n, s.Dp, s.Dv));
-        L2L->setText(FloatToText(s.L));
+        WriteFieldText(L2L, FloatToText(s.L));
         break;
     default: break;
     }

@@ -15,19 +15,16 @@
 #include "coils_formulas.h"
 
 namespace {
-const QStringList kFrequencyItems = {QStringLiteral("Гц"), QStringLiteral("кГц"), QStringLiteral("мГц"),
-                                     QStringLiteral("гГц")};
-
 enum : int { C, L, F };
 constexpr FieldRow kCircuit[] = {
     {"TS26C", u"Ёмкость C", "TS26CCB", 'C', 0},
     {"TS26L", u"Индуктивность L", "TS26LCB", 'L', 0},
-    {"TS26F", u"Частота F", "TS26FCB", 'F', 2, &kFrequencyItems},
+    {"TS26F", u"Частота F", "TS26FCB", 'F', 2},
 };
 
 enum : int { WaveF, WaveT, WaveJ, WaveJ4 };
 constexpr FieldRow kWave[] = {
-    {"TS26EditF", u"Частота F", "TS26CBF", 'F', 2, &kFrequencyItems},
+    {"TS26EditF", u"Частота F", "TS26CBF", 'F', 2},
     {"TS26EditT", u"Период T", "TS26CBT", 'T', 1},
     {"TS26EditJ", u"Длина волны", "TS26CBJ", 'J', 2},
     {"TS26EditJ4", u"Длина четверть волны", "TS26CBJ4", 'J', 2},
@@ -88,9 +85,10 @@ TTS26Page::TTS26Page(QWidget* parent)
         if (label->buddy() == TS26Step)
             label->hide();
 
-    LoadPicture(TS26Image1, QStringLiteral("LCFImage1"), QSize(200, 125));
+    // Drawn for this page's narrow groups, so their letters are as large as the captions'.
+    LoadPicture(TS26Image1, QStringLiteral("TS26Image1"), QSize(200, 175));
     LoadPicture(TS26Image2, QStringLiteral("TS26Image2"), QSize(200, 125));
-    LoadPicture(TS26Image3, QStringLiteral("L1Image1"), QSize(104, 120));
+    LoadPicture(TS26Image3, QStringLiteral("TS26Image3"), QSize(160, 200));
 
     QVBoxLayout* circuit = GroupLayout(TS26GB1, TS26Image1);
     circuit->addLayout(lc_.Column(TS26Button1, kEditWidth));

@@ -170,7 +170,7 @@ inline InductorPick InductorPickOf(int tag)
 // Resistor, colours to value.
 
 // The resistance units of the page, by their exponent / 3.
-inline constexpr std::array<const char16_t*, 4> kResistanceUnits = {u"Ом", u"кОм", u"мОм", u"гОм"};
+inline constexpr std::array<const char16_t*, 4> kResistanceUnits = {u"Ом", u"кОм", u"МОм", u"ГОм"};
 
 struct BandValue {
     double value = 0;

@@ -124,6 +124,7 @@ QTableView* MakeLookupGrid(QWidget* page, const QString& name, int columns)
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setTabKeyNavigation(false); // the arrow keys move in the grid, Tab goes on to the page
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);

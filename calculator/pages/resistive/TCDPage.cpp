@@ -18,7 +18,7 @@ constexpr FieldRow kFields[] = {
     {"CDIn", u"Ток нагрузки Iн", "CDCBIn", 'I', 2},
     {"CDUn", u"Напряжение нагрузки Uн", "CDCBUn", 'U', 1, nullptr, u"Вольт"},
     {"CDUv", u"Входное напряжение Uв", "CDCBUv", 'U', 1, nullptr, u"Вольт"},
-    {"CDF", u"Частота", "CDCBF", 'F', 0, &SmallFrequencyUnitItems},
+    {"CDF", u"Частота", "CDCBF", 'F', 0},
     {"CDC", u"Ёмкость С", "CDCBC", 'C', 2},
 };
 const QColor kRed(255, 0, 0);

@@ -16,6 +16,7 @@
 #include "ProFun/NumText.h"
 #include "ProFun/OrderedSteps.h"
 #include "ProFun/Pictures.h"
+#include "shell/ResultLabel.h"
 #include "divider_formulas.h"
 
 namespace {
@@ -51,8 +52,9 @@ void AddField(QGridLayout* grid, int& row, QLabel* caption, QLineEdit* edit, QCo
     grid->addWidget(caption, row++, 0, 1, 2);
     grid->addWidget(edit, row, 0);
     grid->addWidget(box, row++, 1);
-    edit->setMinimumWidth(100);
-    box->setMinimumWidth(72);
+    // Room for a long result such as a load current of 0,000290721649484536 A, shown whole.
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0,000290721649484536")) + 14);
+    box->setMinimumWidth(64);
 }
 
 } // namespace
@@ -81,12 +83,14 @@ TR1R2EUIPage::TR1R2EUIPage(QWidget* parent)
     R1R2EUIRn->setReadOnly(true);
     LoadPicture(R1R2EUIImage1, QStringLiteral("R1R2EUIImage1"), QSize(240, 200));
 
-    auto* modes = new QVBoxLayout(R1R2EUIRG1);
+    auto* modes = new QHBoxLayout(R1R2EUIRG1);
+    modes->setSpacing(16);
     for (int k = 0; k < 3; ++k) {
         auto* button = new QRadioButton(QString::fromUtf16(kModes[k]), R1R2EUIRG1);
         mode_->addButton(button, k);
         modes->addWidget(button);
     }
+    modes->addStretch(1);
     mode_->button(0)->setChecked(true);
 
     auto* inputs = new QGridLayout(R1R2EUIGB3);
@@ -106,37 +110,32 @@ TR1R2EUIPage::TR1R2EUIPage(QWidget* parent)
     for (int k = 0; k < 7; ++k) {
         figures->addWidget(new QLabel(QString::fromUtf16(kFigureCaptions[k]), R1R2EUIGB1), k, 0);
         figures->addWidget(figures_[k], k, 1);
-        figures_[k]->setMinimumWidth(130);
-        figures_[k]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        MakeResultLabel(figures_[k]);
     }
     figures->setColumnStretch(1, 1);
 
-    // The picture and the two field groups above; the mode, the clear button and the figures below.
-    auto* left = new QVBoxLayout;
-    left->addWidget(R1R2EUIImage1, 0, Qt::AlignLeft | Qt::AlignTop);
-    left->addStretch(1);
+    // The mode in one row on top; the two field groups (wide enough for long results) and the
+    // clear button below it; then the picture and the figures.
     auto* top = new QHBoxLayout;
     top->setSpacing(12);
-    top->addLayout(left);
     top->addWidget(R1R2EUIGB3, 0, Qt::AlignTop);
     top->addWidget(R1R2EUIGB2, 0, Qt::AlignTop);
+    top->addWidget(R1R2EUIButton, 0, Qt::AlignBottom);
     top->addStretch(1);
-    auto* controls = new QVBoxLayout;
-    controls->addWidget(R1R2EUIRG1);
-    controls->addSpacing(12);
-    controls->addWidget(R1R2EUIButton, 0, Qt::AlignLeft);
-    controls->addStretch(1);
+    auto* picture = new QVBoxLayout;
+    picture->addWidget(R1R2EUIImage1, 0, Qt::AlignLeft | Qt::AlignTop);
+    picture->addStretch(1);
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(12);
-    bottom->addLayout(controls);
+    bottom->addLayout(picture);
     bottom->addWidget(R1R2EUIGB1, 1, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 24, 16, 16);
+    layout->setContentsMargins(10, 16, 10, 10);
     layout->setSpacing(12);
+    layout->addWidget(R1R2EUIRG1);
     layout->addLayout(top);
     layout->addLayout(bottom);
     layout->addStretch(1);
-    R1R2EUIRG1->setFixedWidth(240);
 
     fields_.Connect([this] { CalcR1R2EUI(); });
     load_.Connect([this] { CalcR1R2EUI(); });

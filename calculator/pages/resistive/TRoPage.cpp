@@ -13,6 +13,7 @@
 #include "ProFun/NumText.h"
 #include "ProFun/OrderedSteps.h"
 #include "ProFun/Pictures.h"
+#include "shell/ResultLabel.h"
 #include "meters_formulas.h"
 
 namespace {
@@ -59,10 +60,8 @@ TRoPage::TRoPage(QWidget* parent)
     figures->addWidget(RoLabel2, 0, 1);
     figures->addWidget(new QLabel(QStringLiteral("Напряжение на Ro (Вольт)"), RoGB3), 1, 0);
     figures->addWidget(RoLabel4, 1, 1);
-    for (QLabel* label : {RoLabel2, RoLabel4}) {
-        label->setMinimumWidth(100);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    }
+    for (QLabel* label : {RoLabel2, RoLabel4})
+        MakeResultLabel(label);
     figures->setColumnStretch(1, 1);
 
     // The circuit and the extras at left, the head, the resistor and the clear button at right.

@@ -13,6 +13,7 @@
 #include "ProFun/NumText.h"
 #include "ProFun/OrderedSteps.h"
 #include "ProFun/Pictures.h"
+#include "shell/ResultLabel.h"
 #include "meters_formulas.h"
 
 namespace {
@@ -67,10 +68,8 @@ TRshPage::TRshPage(QWidget* parent)
     figures->addWidget(RshLabel6, 0, 1);
     figures->addWidget(new QLabel(QStringLiteral("Потребляемая мощность Rн (Ват)"), RshGB3), 1, 0);
     figures->addWidget(RshLabel7, 1, 1);
-    for (QLabel* label : {RshLabel6, RshLabel7}) {
-        label->setMinimumWidth(100);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    }
+    for (QLabel* label : {RshLabel6, RshLabel7})
+        MakeResultLabel(label);
     figures->setColumnStretch(1, 1);
     extras->addSpacing(8);
     extras->addLayout(figures);
@@ -88,7 +87,7 @@ TRshPage::TRshPage(QWidget* parent)
     right->addWidget(RshButton1, 0, Qt::AlignLeft);
     right->addStretch(1);
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(16, 24, 16, 16);
+    layout->setContentsMargins(12, 16, 12, 12);
     layout->setSpacing(16);
     layout->addLayout(left);
     layout->addLayout(right);
@@ -114,7 +113,7 @@ void TRshPage::WriteText(QLineEdit* field, const QString& text)
     }
     // The same text again changes nothing and raises no change event: spare the field's relayout.
     if (field->text() != text)
-        field->setText(text);
+        WriteFieldText(field, text);
 }
 
 void TRshPage::CalcRshHead()

@@ -1,10 +1,12 @@
 #include "TTrPage.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -114,6 +116,8 @@ TTrPage::TTrPage(QWidget* parent)
     TrEdit->setObjectName(QStringLiteral("TrEdit"));
     TrEdit->setFrame(false);
     SetBaseColour(TrEdit, QColor(240, 240, 240));
+    TrEdit->setFocusPolicy(Qt::ClickFocus); // a part of the grid, not a stop of the Tab chain
+    TrEdit->installEventFilter(this);
     TrEdit->hide();
 
     auto* windingsLayout = new QVBoxLayout(windings_);
@@ -197,7 +201,7 @@ void TTrPage::SetupTr()
 
 void TTrPage::OpenTrCell(int column, int row, bool& maySelect)
 {
-    if (column >= 3 || (column == 2 && row == 1)) {
+    if (!TrCellEditable(column, row)) {
         maySelect = false;
         TrEdit->hide();
         return;
@@ -219,6 +223,54 @@ void TTrPage::OpenTrCell(int column, int row, bool& maySelect)
     TrEdit->selectAll();
     state_.editColumn = column;
     state_.editRow = row;
+}
+
+bool TTrPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != TrEdit || event->type() != QEvent::KeyPress)
+        return TCalcPage::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (!plain)
+            return false;
+        if (!StepTrCell(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier) ? 1 : -1)) {
+            // Beyond the first or last cell: on to the page's controls before or after the grid.
+            TrStringGrid1->setFocus(Qt::OtherFocusReason);
+            QKeyEvent onwards(QEvent::KeyPress, key->key(), key->modifiers());
+            QApplication::sendEvent(TrStringGrid1, &onwards);
+        }
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!plain)
+            return false;
+        StepTrCell(1);
+        return true;
+    default: return false;
+    }
+}
+
+bool TTrPage::StepTrCell(int step)
+{
+    const State& s = state_;
+    if (s.editColumn < 0)
+        return false;
+    // Row by row, left to right, over the editable cells.
+    int index = (s.editRow - 1) * GridColumns + s.editColumn;
+    for (index += step; index >= 0 && index < (GridRows - 1) * GridColumns; index += step) {
+        const int column = index % GridColumns;
+        const int row = index / GridColumns + 1;
+        if (!TrCellEditable(column, row))
+            continue;
+        TrStringGrid1->setCurrentIndex(TrStringGrid1->CellIndex(column, row));
+        bool maySelect = false;
+        RunGuarded([&] { OpenTrCell(column, row, maySelect); });
+        return true;
+    }
+    return false;
 }
 
 void TTrPage::CalcTr()
@@ -384,7 +436,7 @@ void TTrPage::ClearTrCore()
     types_->button(0)->setChecked(true);
     TrCB1->setCurrentIndex(0);
     for (QLineEdit* field : {Trb, Trc, Tra, Trh})
-        field->setText(QStringLiteral("0"));
+        WriteFieldText(field, QStringLiteral("0"));
     TrN->setText(QStringLiteral("??"));
     SetTextColour(TrN, kBlack);
     Trh->setEnabled(true);

@@ -33,6 +33,11 @@ public:
     std::vector<const FieldGroup*> FieldGroups() const override { return {}; }
 
     void SetupTr();
+    // Cells the editor may open on: voltages of every winding, currents of the secondaries.
+    static bool TrCellEditable(int column, int row)
+    {
+        return (column == 1 || column == 2) && !(column == 2 && row == 1);
+    }
     void OpenTrCell(int column, int row, bool& maySelect);
     void CalcTr();
     void CalcTrWinding(int k);
@@ -44,8 +49,14 @@ public:
     // Text of a grid cell by the grid's own coordinates (row 0: the titles).
     QString Cell(int column, int row) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void SetCell(int column, int row, const QString& text);
+    // Tab, Shift+Tab and Enter in the cell editor: on to the next (previous) editable cell; false
+    // when there is none that way.
+    bool StepTrCell(int step);
     void SetTypeCaptions(int type);
     int CoreType() const;
 
