@@ -43,5 +43,9 @@ QString FormatRounded(std::uint8_t n, double x);
 // The caret (characters before it) moves left by one for every character the filtering pass
 // deletes; it may end beyond the end of the text, where a field shows it at the end.
 QString SanitizeText(const QString& text, int& caret, QChar separator);
+// Cleans text as a field's nested change events do: once with the caret, which stays where this
+// first cleaning puts it, then again with the caret at the end until a cleaning changes nothing.
+// `rounds`, when given, receives the number of those later cleanings that changed the text.
+QString SettleText(const QString& text, int& caret, QChar separator, int* rounds = nullptr);
 // Cleans a field's text in place and puts the caret back.
 void SanitizeNumber(QLineEdit* field);

@@ -122,19 +122,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckReading(typed, d);
 
     int caret = caretIn;
-    QString text = SanitizeText(typed, caret, d);
+    int first = caretIn;
+    const QString once = SanitizeText(typed, first, d);
+    // The field's change events: the changed text is cleaned again, the caret at the end, until
+    // a cleaning changes nothing; the caret of the first cleaning stays.
+    int rounds = 0;
+    const QString text = SettleText(typed, caret, d, &rounds);
+    Check(caret == first, "settling moves the caret of the first cleaning", typed);
     Check(caret >= 0, "the caret stands before the start", typed);
     Check(caret <= typed.size() + 2, "the caret moved right by more than the zeros put in", typed);
-    // The field's change events: each changed text is cleaned once more, the caret at the end.
-    int rounds = 0;
-    for (;;) {
-        int c = static_cast<int>(text.size());
-        const QString again = SanitizeText(text, c, d);
-        if (again == text)
-            break;
-        text = again;
-        Check(++rounds <= typed.size() + 2, "cleaning does not settle", typed);
-    }
+    Check(rounds <= typed.size() + 2, "cleaning does not settle", typed);
+    Check((rounds == 0) == (once == text), "the rounds counted differ from the changes made", typed);
+    int atEnd = static_cast<int>(text.size());
+    Check(SanitizeText(text, atEnd, d) == text, "the settled text changes when cleaned again", typed);
     Check(!text.isEmpty(), "a field is left empty", typed);
     int separators = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
