@@ -357,7 +357,11 @@ private slots:
         for (const Target& target : targets) {
             ErrorRecorder errors;
             const Fixture f(r);
-            f.Fill(target.empty);
+            // The values pasted, each in one change: the typing is the odd text's.
+            QMap<int, QString> values;
+            for (int j = 0; j < static_cast<int>(r.values.size()); ++j)
+                values[j] = L(r.values[j]);
+            f.Fill(target.empty, values);
             QCOMPARE(errors.shown, QStringList());
             QLineEdit* e =
                 target.index >= 0 ? f.fields->edit(target.index) : f.page->findChild<QLineEdit*>(target.name);
