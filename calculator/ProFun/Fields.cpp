@@ -285,24 +285,33 @@ QString SanitizePrefixedText(const QString& text, int& caret, QChar D)
     return s;
 }
 
-void SanitizeNumber(QLineEdit* field)
+QString SettleText(const QString& text, int& caret, QChar separator, int* rounds, bool multiplierLetters)
 {
-    const QChar separator = DecimalSeparator();
-    const auto clean = TakesMultiplierLetters(field) ? SanitizePrefixedText : SanitizeText;
-    int caret = field->cursorPosition();
-    QString cleaned = clean(field->text(), caret, separator);
-    // Writing a changed text cleans it again in the nested change event, with the caret at its
-    // end, until a cleaning changes nothing; the caret of this first cleaning is the one that
-    // stays. Those later cleanings are done here at once, so the field gets its final text in one
-    // write: a pasted "1e-e-e-..." that loses one character a round would otherwise nest the
-    // change events as deep as it is long.
+    const auto clean = multiplierLetters ? SanitizePrefixedText : SanitizeText;
+    QString cleaned = clean(text, caret, separator);
+    int changes = 0;
     for (;;) {
         int atEnd = static_cast<int>(cleaned.size());
         const QString again = clean(cleaned, atEnd, separator);
         if (again == cleaned)
             break;
         cleaned = again;
+        ++changes;
     }
+    if (rounds)
+        *rounds = changes;
+    return cleaned;
+}
+
+void SanitizeNumber(QLineEdit* field)
+{
+    int caret = field->cursorPosition();
+    // Writing a changed text cleans it again in the nested change event, with the caret at its
+    // end, until a cleaning changes nothing. Those later cleanings are done here at once, so the
+    // field gets its final text in one write: a pasted "1e-e-e-..." that loses one character a
+    // round would otherwise nest the change events as deep as it is long.
+    const QString cleaned =
+        SettleText(field->text(), caret, DecimalSeparator(), nullptr, TakesMultiplierLetters(field));
     if (cleaned != field->text())
         field->setText(cleaned); // an ordinary change: the change handler runs again, nested
     field->setCursorPosition(caret);

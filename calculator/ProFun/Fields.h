@@ -74,6 +74,12 @@ QString SanitizeText(const QString& text, int& caret, QChar separator);
 // letter, an exponent beside a letter and digits after a letter that follows a separator go, as a
 // second separator goes. A text without a letter is cleaned exactly as SanitizeText cleans it.
 QString SanitizePrefixedText(const QString& text, int& caret, QChar separator);
-// Cleans a field's text in place and puts the caret back (SanitizePrefixedText where the field
-// takes multiplier letters).
+// Cleans text as a field's nested change events do: once with the caret, which stays where this
+// first cleaning puts it, then again with the caret at the end until a cleaning changes nothing.
+// `rounds`, when given, receives the number of those later cleanings that changed the text.
+// With `multiplierLetters` it settles SanitizePrefixedText instead.
+QString SettleText(const QString& text, int& caret, QChar separator, int* rounds = nullptr,
+                   bool multiplierLetters = false);
+// Cleans a field's text in place and puts the caret back (with multiplier letters where the field
+// takes them).
 void SanitizeNumber(QLineEdit* field);

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -21,16 +20,6 @@
 #include "pages/coils/coils_formulas.h"
 #include "shell/TForm1.h"
 
-namespace {
-bool IsResult(QLineEdit* e) { return e->isReadOnly() && e->palette().color(QPalette::Base) == ResultColor; }
-bool IsInput(QLineEdit* e) { return !e->isReadOnly() && e->palette().color(QPalette::Base) == WindowColor(); }
-bool IsRed(QLabel* label) { return label->palette().color(QPalette::WindowText) == QColor(255, 0, 0); }
-bool IsRed(QLineEdit* e) { return e->palette().color(QPalette::Base) == QColor(255, 0, 0); }
-const QString kDivZero = QStringLiteral("Floating point division by zero.");
-const QString kInvalid = QStringLiteral("Invalid floating point operation.");
-const QString kOverflow = QStringLiteral("Floating point overflow.");
-} // namespace
-
 class TestCoils : public QObject {
     Q_OBJECT
 
@@ -40,11 +29,7 @@ private slots:
 
     // ---- single-layer coil ------------------------------------------------------------------
 
-    void singleLayerWorkedExample_data()
-    {
-        AddLocaleColumns();
-        AddLocales();
-    }
+    void singleLayerWorkedExample_data() { AddLocaleRows(); }
     void singleLayerWorkedExample()
     {
         QFETCH(QLocale, locale);
@@ -239,10 +224,10 @@ private slots:
         QCOMPARE(errors.shown, QStringList{kDivZero});
         errors.shown.clear();
         page.LL1->setText(QStringLiteral("-3")); // root of a negative
-        QCOMPARE(errors.shown, QStringList{kInvalid});
+        QCOMPARE(errors.shown, QStringList{kInvalidOp});
         errors.shown.clear();
         page.LCB1->click();
-        QCOMPARE(errors.shown, QStringList{kInvalid});
+        QCOMPARE(errors.shown, QStringList{kInvalidOp});
         QCOMPARE(page.LW1->text(), QStringLiteral("0"));
 
         TL1Page other;
@@ -326,7 +311,7 @@ private slots:
         QTest::newRow("negative inductance") << QStringLiteral("1") << QStringLiteral("-1") << QString();
         QTest::newRow("huge negative inductance") << QStringLiteral("1") << QStringLiteral("-1E300") << QString();
         QTest::newRow("zero diameter") << QStringLiteral("0") << QStringLiteral("1") << kDivZero;
-        QTest::newRow("negative diameter") << QStringLiteral("-1") << QStringLiteral("1") << kInvalid;
+        QTest::newRow("negative diameter") << QStringLiteral("-1") << QStringLiteral("1") << kInvalidOp;
     }
     void wireExtremes()
     {
@@ -365,7 +350,7 @@ private slots:
         QCOMPARE(errors.shown, QStringList{kDivZero});
         errors.shown.clear();
         page.L4D->setText(QStringLiteral("-1"));
-        QCOMPARE(errors.shown, QStringList{kInvalid});
+        QCOMPARE(errors.shown, QStringList{kInvalidOp});
         QTest::mouseClick(page.L4Button, Qt::LeftButton);
         for (QLineEdit* e : {page.L4J, page.L4D, page.L4L})
             QVERIFY(IsInput(e) && e->text() == QStringLiteral("0"));
@@ -379,11 +364,7 @@ private slots:
 
     // ---- ferrite ring ------------------------------------------------------------------------
 
-    void ringWorkedExample_data()
-    {
-        AddLocaleColumns();
-        AddLocales();
-    }
+    void ringWorkedExample_data() { AddLocaleRows(); }
     void ringWorkedExample()
     {
         QFETCH(QLocale, locale);
@@ -449,11 +430,7 @@ private slots:
 
     // ---- core of given AL --------------------------------------------------------------------
 
-    void coreWorkedExample_data()
-    {
-        AddLocaleColumns();
-        AddLocales();
-    }
+    void coreWorkedExample_data() { AddLocaleRows(); }
     void coreWorkedExample()
     {
         QFETCH(QLocale, locale);
@@ -549,19 +526,10 @@ private slots:
             widget->findChild<QAbstractButton*>(button)->click();
         for (int i = 0; i < fields.size(); ++i)
             TypeInto(widget->findChild<QLineEdit*>(fields[i]), values[i]);
-        for (QWidget* child : widget->findChildren<QWidget*>())
-            if (child->isVisible())
-                QVERIFY2(widget->rect().contains(QRect(child->mapTo(widget, QPoint(0, 0)), child->size())),
-                         qPrintable(child->objectName()));
         for (QLabel* picture : widget->findChildren<QLabel*>())
             if (picture->property("picture").isValid())
                 QVERIFY(!picture->pixmap().isNull());
-        const QString dir = qEnvironmentVariable("SCREENSHOT_DIR");
-        if (!dir.isEmpty()) {
-            QDir().mkpath(dir);
-            QVERIFY(
-                form.grab().save(dir + u'/' + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png")));
-        }
+        CheckFitsAndSave(widget, &form, QString::fromLatin1(QTest::currentDataTag()));
     }
 
     // Every drawing of the coil pages renders at 100 % and 200 %, with ink, at its size.
@@ -587,23 +555,9 @@ private slots:
         for (const qreal ratio : {1.0, 2.0}) {
             const QPixmap pixmap = RenderPicture(name, given, ratio);
             QCOMPARE(pixmap.size(), size * ratio);
-            const QImage image = pixmap.toImage();
-            int ink = 0;
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x)
-                    ink += qAlpha(image.pixel(x, y)) > 0 && qGray(image.pixel(x, y)) < 128;
-            QVERIFY(ink > 50);
-            const QString dir = qEnvironmentVariable("SCREENSHOT_DIR");
-            if (!dir.isEmpty())
-                QVERIFY(pixmap.save(dir + QStringLiteral("/%1@%2x.png").arg(name).arg(ratio)));
+            QVERIFY(InkPixels(pixmap.toImage()) > 50);
+            SaveRender(pixmap, QStringLiteral("%1@%2x").arg(name).arg(ratio));
         }
-    }
-
-private:
-    static void AddLocales()
-    {
-        QTest::newRow("comma") << CommaLocale();
-        QTest::newRow("point") << PointLocale();
     }
 };
 

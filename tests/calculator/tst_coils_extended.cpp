@@ -13,19 +13,6 @@
 #include "TestSupport.h"
 #include "pages/coils/TTS26Page.h"
 
-namespace {
-bool IsResult(QLineEdit* e) { return e->isReadOnly() && e->palette().color(QPalette::Base) == ResultColor; }
-bool IsInput(QLineEdit* e) { return !e->isReadOnly() && e->palette().color(QPalette::Base) == WindowColor(); }
-bool IsRed(QLabel* label) { return label->palette().color(QPalette::WindowText) == QColor(255, 0, 0); }
-QStringList Items(QComboBox* box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
-}
-} // namespace
-
 class TestCoilsExtended : public QObject {
     Q_OBJECT
 
@@ -91,11 +78,7 @@ private slots:
             QVERIFY(!picture->pixmap().isNull());
     }
 
-    void circuitGroup_data()
-    {
-        AddLocaleColumns();
-        AddLocales();
-    }
+    void circuitGroup_data() { AddLocaleRows(); }
     void circuitGroup()
     {
         QFETCH(QLocale, locale);
@@ -112,7 +95,7 @@ private slots:
         for (QLineEdit* e : {page.TS26EditF, page.TS26EditT, page.TS26W, page.TS26Ll})
             QVERIFY(IsInput(e) && e->text() == QStringLiteral("0"));
         TypeInto(page.TS26L, QStringLiteral("0"));
-        QCOMPARE(errors.shown, QStringList{QStringLiteral("Floating point division by zero.")});
+        QCOMPARE(errors.shown, QStringList{kDivZero});
         QTest::mouseClick(page.TS26Button1, Qt::LeftButton);
         for (QLineEdit* e : {page.TS26C, page.TS26L, page.TS26F})
             QVERIFY(IsInput(e) && e->text() == QStringLiteral("0"));
@@ -187,7 +170,7 @@ private slots:
         QCOMPARE(page.TS26EditJ->text(), QStringLiteral("-3000"));
         QCOMPARE(errors.shown, QStringList());
         TypeInto(page.TS26EditF, QStringLiteral("0"));
-        QCOMPARE(errors.shown, QStringList{QStringLiteral("Floating point division by zero.")});
+        QCOMPARE(errors.shown, QStringList{kDivZero});
         QTest::mouseClick(page.TS26Button2, Qt::LeftButton);
         for (QLineEdit* e : {page.TS26EditF, page.TS26EditT, page.TS26EditJ, page.TS26EditJ4})
             QVERIFY(IsInput(e) && e->text() == QStringLiteral("0"));
@@ -199,11 +182,7 @@ private slots:
         QCOMPARE(page.TS26EditF->text(), QStringLiteral("7,5"));
     }
 
-    void coilGroupOpen_data()
-    {
-        AddLocaleColumns();
-        AddLocales();
-    }
+    void coilGroupOpen_data() { AddLocaleRows(); }
     void coilGroupOpen()
     {
         QFETCH(QLocale, locale);
@@ -281,13 +260,6 @@ private slots:
         QCOMPARE(page.TS26Label1->text(), QStringLiteral("0.45 < 0,711258410284038 < 2.5"));
         QVERIFY(!IsRed(page.TS26Label1));
         QCOMPARE(errors.shown, QStringList());
-    }
-
-private:
-    static void AddLocales()
-    {
-        QTest::newRow("comma") << CommaLocale();
-        QTest::newRow("point") << PointLocale();
     }
 };
 

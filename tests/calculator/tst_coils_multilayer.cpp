@@ -19,7 +19,6 @@ QString BuddyText(QWidget* page, QLineEdit* e)
             return label->text();
     return QStringLiteral("<none>");
 }
-bool IsYellowReadOnly(QLineEdit* e) { return e->isReadOnly() && e->palette().color(QPalette::Base) == ResultColor; }
 void Fill(const QList<QLineEdit*>& edits, const QStringList& values)
 {
     for (int i = 0; i < edits.size(); ++i)
@@ -40,7 +39,7 @@ private slots:
             QCOMPARE(e->text(), QStringLiteral("0"));
             QVERIFY(!e->isEnabled());
         }
-        QVERIFY(IsYellowReadOnly(page.L2L));
+        QVERIFY(IsResult(page.L2L));
         QCOMPARE(page.L2L->text(), QStringLiteral("0"));
         QCOMPARE(BuddyText(&page, page.L2W), QStringLiteral(" "));
         QCOMPARE(BuddyText(&page, page.L2L), QStringLiteral(" "));
@@ -126,7 +125,7 @@ private slots:
         QCOMPARE(page.L2Image1->y(), mode == 3 ? 75 : 141);
         Fill(edits.mid(0, 4), values);
         QCOMPARE(page.L2L->text(), L(expected));
-        QVERIFY(IsYellowReadOnly(page.L2L));
+        QVERIFY(IsResult(page.L2L));
         // A field made 0 again: the result keeps its text.
         TypeInto(page.L2J, QStringLiteral("0"));
         QCOMPARE(page.L2L->text(), L(expected));
@@ -208,11 +207,11 @@ private slots:
         Fill({page.L2W, page.L2Dn, page.L2Dv, page.L2J},
              {QStringLiteral("100"), QStringLiteral("20"), QStringLiteral("10"), QStringLiteral("10")});
         page.L2W->setText(QStringLiteral("1-2"));
-        QCOMPARE(errors.shown, QStringList{QStringLiteral("'1-2' is not a valid floating point value.")});
+        QCOMPARE(errors.shown, QStringList{NotAFloat(QStringLiteral("1-2"))});
         QCOMPARE(page.L2L->text(), QStringLiteral("97,2972972972973"));
         errors.shown.clear();
         page.L2W->setText(QStringLiteral("1E200"));
-        QCOMPARE(errors.shown, QStringList{QStringLiteral("Floating point overflow.")});
+        QCOMPARE(errors.shown, QStringList{kOverflow});
         QCOMPARE(page.L2L->text(), QStringLiteral("97,2972972972973"));
         errors.shown.clear();
         page.L2W->setText(QStringLiteral("-5")); // not positive: nothing written

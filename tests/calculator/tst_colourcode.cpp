@@ -12,8 +12,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include <QDir>
-
 #include <cmath>
 
 #include "ProFun/Pictures.h"
@@ -79,16 +77,6 @@ long double Quantity(const QString& text, const QStringList& units, int step, in
 }
 
 bool Same(long double a, long double b) { return std::fabs(a - b) <= 1e-12L * std::fabs(b); }
-
-// With SCREENSHOT_DIR set, a render is saved there as PNG.
-void Save(const QPixmap& pixmap, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("SCREENSHOT_DIR");
-    if (!dir.isEmpty()) {
-        QDir().mkpath(dir);
-        QVERIFY(pixmap.save(dir + u'/' + name + QStringLiteral(".png")));
-    }
-}
 
 // Every shown control of a sub-page lies inside it, and no two shown controls overlap, apart
 // from the strip's pictures, which join by one pixel.
@@ -261,26 +249,26 @@ private slots:
         for (int tag : {14, 27, 30, 42, 50, 61})
             Click(r->Swatch(tag));
         CheckSheet(r->TabSheet32);
-        Save(form.grab(), QStringLiteral("colour-resistor-decode"));
+        SaveRender(form.grab(), QStringLiteral("colour-resistor-decode"));
         r->PageControl13->setCurrentIndex(1);
         Item(r->ColorRRG2, 2)->click();
         TypeInto(r->E1, QStringLiteral("4,7"));
         PickUnit(r->ColorRCB2, 1);
         CheckSheet(r->TabSheet33);
         QCOMPARE(r->L10->text(), QStringLiteral("4,7 кОм"));
-        Save(form.grab(), QStringLiteral("colour-resistor-encode"));
+        SaveRender(form.grab(), QStringLiteral("colour-resistor-encode"));
 
         form.findChild<QAction*>(QStringLiteral("N36"))->trigger();
         auto* l = form.findChild<TColorLPage*>(QStringLiteral("TS20"));
         for (int tag : {14, 27, 32, 411})
             Click(l->Swatch(tag));
         CheckSheet(l->TabSheet30);
-        Save(form.grab(), QStringLiteral("colour-inductor-decode"));
+        SaveRender(form.grab(), QStringLiteral("colour-inductor-decode"));
         l->PageControl12->setCurrentIndex(1);
         TypeInto(l->ColorLEdit1, QStringLiteral("6,8"));
         PickUnit(l->ColorLCB2, 1);
         CheckSheet(l->TabSheet31);
-        Save(form.grab(), QStringLiteral("colour-inductor-encode"));
+        SaveRender(form.grab(), QStringLiteral("colour-inductor-encode"));
 
         // With every page open the tabs take several rows and the pages get shorter.
         for (const PageInfo& info : Pages)
@@ -288,7 +276,7 @@ private slots:
         form.findChild<QAction*>(QStringLiteral("N35"))->trigger();
         r->PageControl13->setCurrentIndex(0);
         CheckSheet(r->TabSheet32);
-        Save(form.grab(), QStringLiteral("colour-resistor-all-tabs"));
+        SaveRender(form.grab(), QStringLiteral("colour-resistor-all-tabs"));
         r->PageControl13->setCurrentIndex(1);
         CheckSheet(r->TabSheet33);
         form.findChild<QAction*>(QStringLiteral("N36"))->trigger();
@@ -308,7 +296,7 @@ private slots:
                 x += NamedPictureSize(name).width() + 4;
             }
             painter.end();
-            Save(strip, QStringLiteral("colour-pictures-%1x").arg(ratio));
+            SaveRender(strip, QStringLiteral("colour-pictures-%1x").arg(ratio));
         }
     }
 
@@ -697,12 +685,7 @@ private slots:
 
     // Every accepted shape in every unit from 4 and from 5 bands: the bands drawn, clicked on the
     // decoding side, give the typed quantity back.
-    void resistorRoundTrip_data()
-    {
-        AddLocaleColumns();
-        QTest::newRow("comma") << CommaLocale();
-        QTest::newRow("point") << PointLocale();
-    }
+    void resistorRoundTrip_data() { AddLocaleRows(); }
     void resistorRoundTrip()
     {
         QFETCH(QLocale, locale);
@@ -1040,12 +1023,7 @@ private slots:
         QCOMPARE(Strip([&](int k) { return page.ColorLImage(k); }, 13, 18), Pics(QStringLiteral("------")));
     }
 
-    void inductorRoundTrip_data()
-    {
-        AddLocaleColumns();
-        QTest::newRow("comma") << CommaLocale();
-        QTest::newRow("point") << PointLocale();
-    }
+    void inductorRoundTrip_data() { AddLocaleRows(); }
     void inductorRoundTrip()
     {
         QFETCH(QLocale, locale);

@@ -9,8 +9,6 @@
 #include "pages/resistive/TR1R2EUIPage.h"
 
 namespace {
-bool IsResult(QLineEdit* e) { return e->isReadOnly() && e->palette().color(QPalette::Base) == ResultColor; }
-bool IsInput(QLineEdit* e) { return !e->isReadOnly() && e->palette().color(QPalette::Base) == WindowColor(); }
 bool IsWhiteReadOnly(QLineEdit* e) { return e->isReadOnly() && e->palette().color(QPalette::Base) == WindowColor(); }
 
 QRadioButton* ModeButton(TR1R2EUIPage& page, int mode)
@@ -85,12 +83,7 @@ private slots:
         }
     }
 
-    void noLoad_data()
-    {
-        AddLocaleColumns();
-        QTest::newRow("comma") << CommaLocale();
-        QTest::newRow("point") << PointLocale();
-    }
+    void noLoad_data() { AddLocaleRows(); }
     void noLoad()
     {
         QFETCH(QLocale, locale);
@@ -122,12 +115,7 @@ private slots:
     }
 
     // R1 = R2 = 1000 Ohm, E = 10 V, I = 1 mA: U = 4.5 V, Rн = 4500 Ohm.
-    void loadCurrent_data()
-    {
-        AddLocaleColumns();
-        QTest::newRow("comma") << CommaLocale();
-        QTest::newRow("point") << PointLocale();
-    }
+    void loadCurrent_data() { AddLocaleRows(); }
     void loadCurrent()
     {
         QFETCH(QLocale, locale);
@@ -312,7 +300,7 @@ private slots:
         TypeInto(page.R1R2EUIE, QStringLiteral("10"));
         TypeInto(page.R1R2EUIR1, QStringLiteral("12"));
         page.R1R2EUIU->setText(QStringLiteral("4")); // (10 - 4) - 12 * 0.5 = 0
-        QCOMPARE(errors.shown, QStringList{QStringLiteral("Floating point division by zero.")});
+        QCOMPARE(errors.shown, QStringList{kDivZero});
         QCOMPARE(page.R1R2EUIR2->text(), QStringLiteral("0"));
         QVERIFY(IsInput(page.R1R2EUIR2));
     }

@@ -2,13 +2,11 @@
 // under a comma and a point separator; their pictures at 100 % and 200 %.
 #include <QAction>
 #include <QButtonGroup>
-#include <QDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 
 #include <cmath>
 #include <memory>
@@ -22,10 +20,7 @@
 #include "shell/TForm1.h"
 
 namespace {
-bool IsResult(QLineEdit* e) { return e->isReadOnly() && e->palette().color(QPalette::Base) == ResultColor; }
-bool IsInput(QLineEdit* e) { return !e->isReadOnly() && e->palette().color(QPalette::Base) == WindowColor(); }
 QString Picture(QLabel* label) { return label->property("picture").toString(); }
-bool IsRed(QLabel* label) { return label->palette().color(QPalette::WindowText) == QColor(255, 0, 0); }
 
 std::unique_ptr<TFilterPage> MakeFilter(bool highPass)
 {
@@ -40,24 +35,6 @@ void Click(QButtonGroup* group, int id) { group->button(id)->click(); }
 double Number(QLineEdit* e) { return QLocale().toDouble(e->text()); }
 bool Near(double actual, double expected) { return std::abs(actual - expected) <= 1e-12 * std::abs(expected); }
 
-bool HasInk(const QPixmap& pixmap)
-{
-    const QImage image = pixmap.toImage();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) > 0 && qGray(image.pixel(x, y)) < 128)
-                return true;
-    return false;
-}
-
-void SaveShot(QWidget* w, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    QVERIFY(w->grab().save(dir + u'/' + name + QStringLiteral(".png")));
-}
 } // namespace
 
 class TestFilters : public QObject {
@@ -222,12 +199,7 @@ private slots:
 
     // The LC/RC switch refills the L/R box, renames the field, keeps its number and reads it in the
     // new unit; the shape switch changes the multipliers; both recompute a chosen target.
-    void filterKindAndShape_data()
-    {
-        QTest::addColumn<QLocale>("locale");
-        QTest::newRow("comma") << CommaLocale();
-        QTest::newRow("point") << PointLocale();
-    }
+    void filterKindAndShape_data() { AddLocaleRows(); }
     void filterKindAndShape()
     {
         QFETCH(QLocale, locale);
@@ -360,11 +332,9 @@ private slots:
     {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("message");
-        QTest::newRow("inner sign") << QStringLiteral("1-2")
-                                    << QStringLiteral("'1-2' is not a valid floating point value.");
-        QTest::newRow("beyond a double") << QStringLiteral("1E400") << QStringLiteral("Floating point overflow.");
-        QTest::newRow("result beyond a double")
-            << QStringLiteral("1E-300") << QStringLiteral("Floating point overflow.");
+        QTest::newRow("inner sign") << QStringLiteral("1-2") << NotAFloat(QStringLiteral("1-2"));
+        QTest::newRow("beyond a double") << QStringLiteral("1E400") << kOverflow;
+        QTest::newRow("result beyond a double") << QStringLiteral("1E-300") << kOverflow;
     }
     void filterBadInput()
     {
@@ -386,12 +356,7 @@ private slots:
 
     // ---- band filter ---------------------------------------------------------------------------
 
-    void bandWorkedExamples_data()
-    {
-        QTest::addColumn<QLocale>("locale");
-        QTest::newRow("comma") << CommaLocale();
-        QTest::newRow("point") << PointLocale();
-    }
+    void bandWorkedExamples_data() { AddLocaleRows(); }
     void bandWorkedExamples()
     {
         QFETCH(QLocale, locale);
@@ -538,88 +503,12 @@ private slots:
         page.FPL2->setText(QStringLiteral("1E-300"));
         QVERIFY(errors.shown.isEmpty());
         page.FPFc2->setText(QStringLiteral("1E-300")); // C2 = 1 / (1E-300 (4 pi 1E-300)^2)
-        QCOMPARE(errors.shown, QStringList{QStringLiteral("Floating point overflow.")});
+        QCOMPARE(errors.shown, QStringList{kOverflow});
         QCOMPARE(page.FPC2->text(), QStringLiteral("0"));
         errors.shown.clear();
         page.FPL2->setText(QStringLiteral("1-2"));
-        QCOMPARE(errors.shown, QStringList{QStringLiteral("'1-2' is not a valid floating point value.")});
+        QCOMPARE(errors.shown, QStringList{NotAFloat(QStringLiteral("1-2"))});
         QCOMPARE(page.FPC2->text(), QStringLiteral("0"));
-    }
-
-    // ---- odd input on every field of the three pages --------------------------------------------
-
-    // Whatever is typed or pasted into any field, with a result on the page, every field shows a
-    // number (never inf, nan or garbage) and every error box is one of the known messages; a
-    // unit pick afterwards (a field possibly at 0) behaves the same.
-    void oddInputNeverShowsGarbage_data()
-    {
-        QTest::addColumn<QString>("page");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("typed");
-        const QList<std::pair<const char*, QString>> texts = {
-            {"letters", QStringLiteral("abc")},      {"lone minus", QStringLiteral("-")},
-            {"lone plus", QStringLiteral("+")},      {"1e", QStringLiteral("1e")},
-            {"huge", QStringLiteral("1E4000")},      {"beyond extended", QStringLiteral("1E99999")},
-            {"tiny", QStringLiteral("1E-400")},      {"zero", QStringLiteral("0")},
-            {"negative", QStringLiteral("-5")},      {"inner sign", QStringLiteral("1-2")},
-            {"marks", QStringLiteral("!@#1,,2..3")}, {"long digits", QString(400, u'9')},
-        };
-        for (const char* page : {"TS3", "TS4", "TS5"})
-            for (const auto& [name, text] : texts) {
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2 typed").arg(page, name))) << page << text << true;
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2 pasted").arg(page, name))) << page << text << false;
-            }
-    }
-    void oddInputNeverShowsGarbage()
-    {
-        QFETCH(QString, page);
-        QFETCH(QString, text);
-        QFETCH(bool, typed);
-        QLocale::setDefault(CommaLocale());
-        const QRegularExpression number(QStringLiteral("^-?\\d+(,\\d+)?(E-?\\d+)?$"));
-        const QStringList known = {QStringLiteral("Floating point overflow."),
-                                   QStringLiteral("Floating point division by zero."),
-                                   QStringLiteral("Invalid floating point operation.")};
-        std::unique_ptr<TCalcPage> built;
-        if (page == QLatin1String("TS5"))
-            built = std::make_unique<TFPPage>();
-        else
-            built = MakeFilter(page == QLatin1String("TS4"));
-        const QList<QLineEdit*> edits = built->findChildren<QLineEdit*>();
-        for (int target = 0; target < edits.size(); ++target) {
-            ErrorRecorder errors;
-            std::unique_ptr<TCalcPage> p;
-            if (page == QLatin1String("TS5")) {
-                auto* band = new TFPPage;
-                p.reset(band);
-                TypeInto(band->FPL1, QStringLiteral("10"));
-                TypeInto(band->FPFc1, QStringLiteral("1"));
-                TypeInto(band->FPL2, QStringLiteral("10"));
-                TypeInto(band->FPFc2, QStringLiteral("2"));
-            } else {
-                auto filter = MakeFilter(page == QLatin1String("TS4"));
-                TypeInto(filter->LR, QStringLiteral("10"));
-                TypeInto(filter->Fc, QStringLiteral("1"));
-                p = std::move(filter);
-            }
-            QLineEdit* e = p->findChildren<QLineEdit*>().at(target);
-            if (typed)
-                TypeInto(e, text);
-            else
-                e->setText(text);
-            for (QComboBox* box : p->findChildren<QComboBox*>())
-                PickUnit(box, box->count() - 1);
-            for (QLineEdit* field : p->findChildren<QLineEdit*>()) {
-                if (field == e && !typed)
-                    continue; // a pasted text stays as pasted
-                QVERIFY2(number.match(field->text()).hasMatch(),
-                         qPrintable(field->objectName() + u'=' + field->text()));
-            }
-            for (const QString& shown : errors.shown)
-                QVERIFY2(known.contains(shown)
-                             || shown.endsWith(QStringLiteral("is not a valid floating point value.")),
-                         qPrintable(shown));
-        }
     }
 
     // ---- in the main form, pictures ----------------------------------------------------------
@@ -639,34 +528,23 @@ private slots:
             auto* page = form.findChild<TCalcPage*>(QLatin1String(name));
             return page;
         };
-        const auto inside = [](QWidget* page) {
-            for (QWidget* child : page->findChildren<QWidget*>()) {
-                if (!child->isVisible())
-                    continue;
-                const QRect r(child->mapTo(page, QPoint(0, 0)), child->size());
-                QVERIFY2(page->rect().contains(r), qPrintable(page->objectName() + u' ' + child->objectName()));
-            }
-        };
 
         auto* low = static_cast<TFilterPage*>(open("N13", "TS3"));
         QVERIFY(low->isVisible());
         QCOMPARE(Picture(low->Image2), QStringLiteral("PIC1"));
         TypeInto(low->LR, QStringLiteral("10"));
         TypeInto(low->Fc, QStringLiteral("1"));
-        inside(low);
-        SaveShot(&form, QStringLiteral("calculator-lowpass"));
+        CheckFitsAndSave(low, &form, QStringLiteral("calculator-lowpass"));
         Click(low->RG2Buttons, 1);
         Click(low->RG1Buttons, 1);
-        inside(low);
-        SaveShot(&form, QStringLiteral("calculator-lowpass-rc"));
+        CheckFitsAndSave(low, &form, QStringLiteral("calculator-lowpass-rc"));
 
         auto* high = static_cast<TFilterPage*>(open("N14", "TS4"));
         QCOMPARE(Picture(high->Image2), QStringLiteral("PIC7"));
         Click(high->RG1Buttons, 2);
         TypeInto(high->LR, QStringLiteral("10"));
         TypeInto(high->Fc, QStringLiteral("1"));
-        inside(high);
-        SaveShot(&form, QStringLiteral("calculator-highpass"));
+        CheckFitsAndSave(high, &form, QStringLiteral("calculator-highpass"));
         // Opening the low-pass page again keeps its state and the drawing of its RC Т section.
         QVERIFY(open("N13", "TS3") == low);
         QCOMPARE(Picture(low->Image2), QStringLiteral("PIC5"));
@@ -678,13 +556,11 @@ private slots:
         TypeInto(band->FPFc1, QStringLiteral("1"));
         TypeInto(band->FPL2, QStringLiteral("10"));
         TypeInto(band->FPFc2, QStringLiteral("2"));
-        inside(band);
-        SaveShot(&form, QStringLiteral("calculator-band"));
+        CheckFitsAndSave(band, &form, QStringLiteral("calculator-band"));
         Click(band->FPRG1Buttons, 1);
         QVERIFY(open("N15", "TS5") == band);
         QCOMPARE(Picture(band->FPImage1), QStringLiteral("PIC15"));
-        inside(band);
-        SaveShot(&form, QStringLiteral("calculator-band-stop"));
+        CheckFitsAndSave(band, &form, QStringLiteral("calculator-band-stop"));
         QCOMPARE(errors.shown, QStringList());
     }
 
@@ -709,11 +585,7 @@ private slots:
             const QSize expected = size.isValid() ? size : NamedPictureSize(name);
             QCOMPARE(pixmap.size(), expected * ratio);
             QVERIFY(HasInk(pixmap));
-            const QString dir = qEnvironmentVariable("SCREENSHOT_DIR");
-            if (!dir.isEmpty()) {
-                QDir().mkpath(dir + QStringLiteral("/pictures"));
-                QVERIFY(pixmap.save(dir + QStringLiteral("/pictures/%1@%2x.png").arg(name).arg(ratio)));
-            }
+            SaveRender(pixmap, QStringLiteral("pictures/%1@%2x").arg(name).arg(ratio));
         }
     }
 };

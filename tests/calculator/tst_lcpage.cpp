@@ -1,6 +1,5 @@
 // The LC circuit page driven through its widgets, under a comma and a point separator.
 #include <QPushButton>
-#include <QRegularExpression>
 
 #include "TestSupport.h"
 #include "ProFun/Fields.h"
@@ -9,16 +8,6 @@
 class TestLcPage : public QObject {
     Q_OBJECT
 
-private:
-    static bool IsResult(QLineEdit* e)
-    {
-        return e->isReadOnly() && e->palette().color(QPalette::Base) == QColor(255, 255, 0);
-    }
-    static bool IsInput(QLineEdit* e)
-    {
-        return !e->isReadOnly() && e->palette().color(QPalette::Base) == WindowColor();
-    }
-
 private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
 
@@ -26,8 +15,8 @@ private slots:
     {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("comma") << QLocale(QLocale::Russian, QLocale::Russia) << QStringLiteral("5,0329212104487");
-        QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("5.0329212104487");
+        QTest::newRow("comma") << CommaLocale() << QStringLiteral("5,0329212104487");
+        QTest::newRow("point") << PointLocale() << QStringLiteral("5.0329212104487");
     }
     void frequencyFromCapacitanceAndInductance()
     {
@@ -56,12 +45,7 @@ private slots:
         QLocale::setDefault(QLocale::c());
     }
 
-    void solvesEachFieldRoundTrip_data()
-    {
-        QTest::addColumn<QLocale>("locale");
-        QTest::newRow("comma") << QLocale(QLocale::Russian, QLocale::Russia);
-        QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates);
-    }
+    void solvesEachFieldRoundTrip_data() { AddLocaleRows(); }
     void solvesEachFieldRoundTrip()
     {
         QFETCH(QLocale, locale);
@@ -86,7 +70,7 @@ private slots:
 
     void typedPointBecomesLocaleSeparator()
     {
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        QLocale::setDefault(CommaLocale());
         TLCFPage page;
         TypeInto(page.LCFC, QStringLiteral("1.5"));
         QCOMPARE(page.LCFC->text(), QStringLiteral("1,5"));
@@ -108,12 +92,12 @@ private slots:
         QCOMPARE(page.LCFF->text(), QStringLiteral("2.51646060522435"));
         // A zero in an input is now used as a value: the root of 0 then 1/0.
         TypeInto(page.LCFL, QStringLiteral("0"));
-        QCOMPARE(errors.shown, QStringList{QStringLiteral("Floating point division by zero.")});
+        QCOMPARE(errors.shown, QStringList{kDivZero});
         QCOMPARE(page.LCFF->text(), QStringLiteral("2.51646060522435")); // left as it was
         // A negative product under the root.
         errors.shown.clear();
         page.LCFL->setText(QStringLiteral("-4"));
-        QCOMPARE(errors.shown, QStringList{QStringLiteral("Invalid floating point operation.")});
+        QCOMPARE(errors.shown, QStringList{kInvalidOp});
 
         QTest::mouseClick(page.LCFButton, Qt::LeftButton);
         for (QLineEdit* e : {page.LCFC, page.LCFL, page.LCFF}) {
@@ -154,54 +138,14 @@ private slots:
         TypeInto(page.LCFL, QStringLiteral("1"));
         page.LCFF->setText(QStringLiteral("1E-200")); // pasted: a typed E alone is cleaned away
         // C = 1 / ((2 pi 1E-200)^2 * 1) is beyond a double.
-        QCOMPARE(errors.shown.value(0), QStringLiteral("Floating point overflow."));
+        QCOMPARE(errors.shown.value(0), kOverflow);
         QVERIFY(!page.LCFC->text().contains(QLatin1String("INF"), Qt::CaseInsensitive));
         QCOMPARE(page.LCFC->text(), QStringLiteral("0"));
 
         errors.shown.clear();
         page.LCFL->setText(QStringLiteral("1-2")); // pasted: cleaning keeps inner signs
-        QCOMPARE(errors.shown, QStringList{QStringLiteral("'1-2' is not a valid floating point value.")});
+        QCOMPARE(errors.shown, QStringList{NotAFloat(QStringLiteral("1-2"))});
         QCOMPARE(page.LCFF->text(), QStringLiteral("1E-200"));
-    }
-
-    // Odd pasted text never leaves inf, nan or garbage in a field: the result is a number or
-    // stays as it was, and any error is one of the known messages.
-    void oddInputNeverShowsGarbage_data()
-    {
-        QTest::addColumn<QString>("pasted");
-        QTest::newRow("huge") << QStringLiteral("1E400");
-        QTest::newRow("beyond extended") << QStringLiteral("1E99999");
-        QTest::newRow("tiny") << QStringLiteral("1E-400");
-        QTest::newRow("negative") << QStringLiteral("-100");
-        QTest::newRow("zero") << QStringLiteral("0");
-        QTest::newRow("long digits") << QString(400, u'9');
-        QTest::newRow("letters and marks") << QStringLiteral("abc!@#1,,2..3");
-        QTest::newRow("inner exponent") << QStringLiteral("1e5e5");
-        QTest::newRow("blanks") << QStringLiteral("   ");
-        QTest::newRow("cyrillic") << QStringLiteral("сто");
-        QTest::newRow("control chars") << QStringLiteral("1\t2\n3");
-    }
-    void oddInputNeverShowsGarbage()
-    {
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-        QFETCH(QString, pasted);
-        ErrorRecorder errors;
-        TLCFPage page;
-        TypeInto(page.LCFC, QStringLiteral("100"));
-        TypeInto(page.LCFL, QStringLiteral("10"));
-        page.LCFC->setText(pasted);
-        const QRegularExpression number(QStringLiteral("^-?\\d+(,\\d+)?(E-?\\d+)?$"));
-        for (QLineEdit* e : {page.LCFC, page.LCFL, page.LCFF})
-            QVERIFY2(!e->text().contains(QLatin1String("inf"), Qt::CaseInsensitive)
-                         && !e->text().contains(QLatin1String("nan"), Qt::CaseInsensitive),
-                     qPrintable(e->objectName() + u'=' + e->text()));
-        QVERIFY2(number.match(page.LCFF->text()).hasMatch(), qPrintable(page.LCFF->text()));
-        const QStringList known = {QStringLiteral("Floating point overflow."),
-                                   QStringLiteral("Floating point division by zero."),
-                                   QStringLiteral("Invalid floating point operation.")};
-        for (const QString& shown : errors.shown)
-            QVERIFY2(known.contains(shown) || shown.endsWith(QStringLiteral("is not a valid floating point value.")),
-                     qPrintable(shown));
     }
 };
 

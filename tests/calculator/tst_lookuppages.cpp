@@ -1,7 +1,6 @@
 // The SMD, transistor and integrated-circuit look-up pages, driven through the main form's menu:
 // loading and releasing tables, typing into the search boxes, search kinds, counters, grids,
 // column fitting, file errors and where the files are looked for.
-#include <QAbstractScrollArea>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -515,20 +514,7 @@ private slots:
         TypeInto(form_->findChild<QLineEdit*>(editName), text);
         auto* page = form_->findChild<TCalcPage*>(pageName);
         QVERIFY(page->isVisible());
-        for (QWidget* child : page->findChildren<QWidget*>()) {
-            if (!child->isVisible() || child->parentWidget() == nullptr || child->parentWidget()->isWindow())
-                continue;
-            const QRect inParent = child->parentWidget()->rect();
-            if (qobject_cast<QAbstractScrollArea*>(child->parentWidget()) || qobject_cast<QHeaderView*>(child))
-                continue;
-            QVERIFY2(inParent.contains(child->geometry()),
-                     qPrintable(QStringLiteral("%1 is cut off").arg(child->objectName())));
-        }
-        const QString dir = qEnvironmentVariable("SCREENSHOT_DIR");
-        if (!dir.isEmpty()) {
-            QDir().mkpath(dir);
-            QVERIFY(form_->grab().save(dir + QStringLiteral("/calculator-") + pageName + QStringLiteral(".png")));
-        }
+        CheckFitsAndSave(page, form_.get(), QStringLiteral("calculator-") + pageName);
     }
 };
 

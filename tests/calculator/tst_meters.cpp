@@ -12,24 +12,8 @@
 #include "pages/resistive/TRshPage.h"
 
 namespace {
-bool IsResult(QLineEdit* e) { return e->isReadOnly() && e->palette().color(QPalette::Base) == ResultColor; }
 // A result of the shunt page: yellow, and still editable.
 bool IsEditableResult(QLineEdit* e) { return !e->isReadOnly() && e->palette().color(QPalette::Base) == ResultColor; }
-bool IsInput(QLineEdit* e) { return !e->isReadOnly() && e->palette().color(QPalette::Base) == WindowColor(); }
-
-// Pastes text into a field in one change, as a user's paste does.
-void Paste(QLineEdit* e, const QString& text)
-{
-    e->selectAll();
-    e->insert(text);
-}
-
-void AddLocaleRows()
-{
-    AddLocaleColumns();
-    QTest::newRow("comma") << CommaLocale();
-    QTest::newRow("point") << PointLocale();
-}
 
 // Ra = 100 Ohm and Ia = 1 mA typed (Ua = 0.1 V computed), then I = 1 A (Rш computed).
 void TypeHeadAndCurrent(TRshPage& page)
@@ -238,9 +222,7 @@ private slots:
                                  QStringLiteral("1e300"), QStringLiteral("1e-300"), QStringLiteral("5"),
                                  QStringLiteral("0.1"),   QStringLiteral("1e308"),  QStringLiteral("-1e-320"),
                                  QStringLiteral("2"),     QStringLiteral("0.0005"), QStringLiteral("1e-310")};
-        const QStringList allowed{QStringLiteral("Floating point division by zero."),
-                                  QStringLiteral("Invalid floating point operation."),
-                                  QStringLiteral("Floating point overflow.")};
+        const QStringList allowed{kDivZero, kInvalidOp, kOverflow};
         std::uint32_t seed = 12345;
         const auto next = [&seed](std::uint32_t n) {
             seed = seed * 1664525u + 1013904223u;

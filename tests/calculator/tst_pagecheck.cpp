@@ -1,9 +1,12 @@
 // One check over every calculating page, driven by each page's own field table: unit boxes carry
 // the unit table's items and hints, a unit pick rescales the result by the table's factor, every
-// solvable field is computed and round-trips, and "Очистить" restores the start.
+// solvable field is computed and round-trips, "Очистить" restores the start, and odd text typed or
+// pasted into any field never leaves inf, nan or garbage.
 #include <QAbstractButton>
 #include <QPushButton>
+#include <QSet>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -17,15 +20,12 @@
 
 namespace {
 
+// The colours are those of the active group, so that a field disabled at start still counts.
 bool IsResult(QLineEdit* e, const PageCheckRow& row)
 {
-    return e->isReadOnly() != row.editableResults
-           && e->palette().color(QPalette::Active, QPalette::Base) == ResultColor;
+    return e->isReadOnly() != row.editableResults && BaseColour(e, QPalette::Active) == ResultColor;
 }
-bool IsInput(QLineEdit* e)
-{
-    return !e->isReadOnly() && e->palette().color(QPalette::Active, QPalette::Base) == WindowColor();
-}
+bool IsActiveInput(QLineEdit* e) { return IsInput(e, QPalette::Active); }
 
 double Number(QLineEdit* e)
 {
@@ -39,13 +39,6 @@ double Number(QLineEdit* e)
 bool Near(double actual, double expected, double tolerance)
 {
     return std::abs(actual - expected) <= tolerance * std::abs(expected);
-}
-
-// Pastes text into a field in one change, as a user's paste does.
-void Paste(QLineEdit* e, const QString& text)
-{
-    e->selectAll();
-    e->insert(text);
 }
 
 struct Fixture {
@@ -109,17 +102,56 @@ void CheckStart(const FieldGroup& fields, const QStringList& units)
         QLineEdit* e = fields.edit(i);
         QCOMPARE(fields.box(i) ? fields.box(i)->currentText() : QString(), units[i]);
         QCOMPARE(e->text(), QStringLiteral("0"));
-        QVERIFY2(IsInput(e), qPrintable(e->objectName()));
+        QVERIFY2(IsActiveInput(e), qPrintable(e->objectName()));
         if (QComboBox* box = fields.box(i)) {
             const FieldRow& field = fields.Row(i);
-            QStringList items;
-            for (int k = 0; k < box->count(); ++k)
-                items << box->itemText(k);
-            QCOMPARE(items, fields.UnitItemsOf(i));
+            QCOMPARE(Items(box), fields.UnitItemsOf(i));
             QCOMPARE(box->currentIndex(), field.startIndex);
             QCOMPARE(box->toolTip(), fields.StartHintOf(i));
         }
     }
+}
+
+// Text a user may type or paste that is no plain number, or one beyond what a field can hold.
+// The separator ',' of a text stays as it is: under a point separator it is just another mark.
+const QList<std::pair<const char*, QString>> kOddTexts = {
+    {"letters", QStringLiteral("abc")},
+    {"lone minus", QStringLiteral("-")},
+    {"lone plus", QStringLiteral("+")},
+    {"1e", QStringLiteral("1e")},
+    {"huge", QStringLiteral("1E300")},
+    {"beyond a double", QStringLiteral("1E400")},
+    {"far beyond a double", QStringLiteral("1E4000")},
+    {"beyond extended", QStringLiteral("1E99999")},
+    {"tiny", QStringLiteral("1E-300")},
+    {"below a double", QStringLiteral("1E-400")},
+    {"zero", QStringLiteral("0")},
+    {"negative", QStringLiteral("-5")},
+    {"negative hundred", QStringLiteral("-100")},
+    {"inner sign", QStringLiteral("1-2")},
+    {"inner exponent", QStringLiteral("1e5e5")},
+    {"marks", QStringLiteral("!@#1,,2..3")},
+    {"letters and marks", QStringLiteral("abc!@#1,,2..3")},
+    {"long digits", QString(400, u'9')},
+    {"blanks", QStringLiteral("   ")},
+    {"cyrillic", QStringLiteral("сто")},
+    {"control chars", QStringLiteral("1\t2\n3")},
+};
+
+// Every field of the page shows a number, but the one the text was pasted into, which may keep
+// it; no field shows inf or nan; every error box is one of the known ones.
+void CheckNoGarbage(TCalcPage* page, QLineEdit* pasted, const QStringList& shown, const QString& when)
+{
+    for (QLineEdit* e : page->findChildren<QLineEdit*>()) {
+        const QString what = QStringLiteral("%1: %2 = %3").arg(when, e->objectName(), e->text());
+        QVERIFY2(!e->text().contains(QLatin1String("inf"), Qt::CaseInsensitive)
+                     && !e->text().contains(QLatin1String("nan"), Qt::CaseInsensitive),
+                 qPrintable(what));
+        if (e != pasted)
+            QVERIFY2(ShowsNumber(e->text()), qPrintable(what));
+    }
+    for (const QString& error : shown)
+        QVERIFY2(IsKnownError(error), qPrintable(when + QStringLiteral(": ") + error));
 }
 
 } // namespace
@@ -201,7 +233,7 @@ private slots:
                              qPrintable(
                                  QStringLiteral("%1 = %2, expected %3").arg(e->objectName(), e->text(), r.values[j])));
                 } else {
-                    QVERIFY2(IsInput(e), qPrintable(e->objectName()));
+                    QVERIFY2(IsActiveInput(e), qPrintable(e->objectName()));
                 }
             }
             CheckHints(fields);
@@ -260,6 +292,97 @@ private slots:
         f.clear->click();
         CheckStart(fields, f.row.units);
         QCOMPARE(errors.shown, QStringList());
+    }
+
+    // Odd text typed or pasted into each field of the group, once while it is an input and once
+    // while it is a result of the others, and into each field of the page outside every group
+    // (with the group's results shown): every field still shows a number (a pasted text may stay
+    // as pasted; in an input of the group the page then refuses to read it), no field shows inf or
+    // nan, each error box is a known one; a pick of the last unit in every box afterwards behaves
+    // the same.
+    void oddInputNeverShowsGarbage_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("typed");
+        const auto& table = PageCheckTable();
+        for (int r = 0; r < static_cast<int>(table.size()); ++r)
+            for (const auto& [name, text] : kOddTexts)
+                for (const bool typed : {true, false})
+                    for (const bool comma : {true, false})
+                        QTest::newRow(qPrintable(QStringLiteral("%1, %2 %3, %4")
+                                                     .arg(table[r].name, QLatin1String(name),
+                                                          QLatin1String(typed ? "typed" : "pasted"),
+                                                          QLatin1String(comma ? "comma" : "point"))))
+                            << r << (comma ? CommaLocale() : PointLocale()) << text << typed;
+    }
+    void oddInputNeverShowsGarbage()
+    {
+        QFETCH(int, row);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, text);
+        QFETCH(bool, typed);
+        QLocale::setDefault(locale);
+        const PageCheckRow& r = PageCheckTable()[row];
+        const QList<QList<int>> cases = Fixture(r).Cases();
+        // Each target: a field of the group (by index) or, past them, a field of the page in no
+        // group (by name), with the case to fill in first.
+        struct Target {
+            int index = -1;
+            QString name{};
+            QList<int> empty{};
+            const char* as = "";
+        };
+        QList<Target> targets;
+        for (int i = 0; i < static_cast<int>(r.values.size()); ++i) {
+            // The first case that needs the field, and the first that leaves it to be computed.
+            for (const bool asResult : {false, true}) {
+                const auto found = std::find_if(cases.begin(), cases.end(),
+                                                [&](const QList<int>& empty) { return empty.contains(i) == asResult; });
+                if (found != cases.end())
+                    targets.append({i, QString(), *found, asResult ? "result" : "input"});
+            }
+        }
+        {
+            const Fixture f(r);
+            QSet<QLineEdit*> grouped;
+            for (const FieldGroup* group : f.groups)
+                for (int i = 0; i < group->size(); ++i)
+                    grouped.insert(group->edit(i));
+            for (QLineEdit* e : f.page->findChildren<QLineEdit*>())
+                if (!grouped.contains(e) && !e->objectName().isEmpty())
+                    targets.append({-1, e->objectName(), cases.first(), "field of no group"});
+        }
+        for (const Target& target : targets) {
+            ErrorRecorder errors;
+            const Fixture f(r);
+            // The values pasted, each in one change: the typing is the odd text's.
+            QMap<int, QString> values;
+            for (int j = 0; j < static_cast<int>(r.values.size()); ++j)
+                values[j] = L(r.values[j]);
+            f.Fill(target.empty, values);
+            QCOMPARE(errors.shown, QStringList());
+            QLineEdit* e =
+                target.index >= 0 ? f.fields->edit(target.index) : f.page->findChild<QLineEdit*>(target.name);
+            QVERIFY(e);
+            const QString when = QStringLiteral("%1 as %2").arg(e->objectName(), QLatin1String(target.as));
+            if (typed)
+                TypeInto(e, text);
+            else
+                e->setText(text);
+            QLineEdit* pasted = typed ? nullptr : e;
+            CheckNoGarbage(f.page.get(), pasted, errors.shown, when);
+            if (pasted && target.index >= 0 && !target.empty.contains(target.index) && !ShowsNumber(e->text()))
+                QVERIFY2(!errors.shown.isEmpty() && IsNotAFloatError(errors.shown.last()),
+                         qPrintable(QStringLiteral("%1: %2 read without an error").arg(when, e->text())));
+            for (QComboBox* box : f.page->findChildren<QComboBox*>())
+                if (box->isEnabled())
+                    PickUnit(box, box->count() - 1);
+            CheckNoGarbage(f.page.get(), pasted, errors.shown, when + QStringLiteral(", last units"));
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 };
 

@@ -49,7 +49,7 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(FloatToText(value, u','), text);
         QCOMPARE(FloatToText(value, u'.'), QString(text).replace(u',', u'.'));
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        QLocale::setDefault(CommaLocale());
         QCOMPARE(FloatToText(value), text);
     }
 
@@ -148,6 +148,46 @@ private slots:
             int again = caret;
             QCOMPARE(SanitizeText(cleaned, again, separator), cleaned);
         }
+    }
+
+    // The cleanings a field's change events make, done at once: the caret is the first
+    // cleaning's, the text the one a further cleaning leaves alone.
+    void settling_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("caretIn");
+        QTest::addColumn<QString>("settled");
+        QTest::addColumn<int>("caretOut");
+        QTest::addColumn<int>("rounds");
+        const QChar comma = u',', point = u'.';
+        QTest::newRow("clean text") << comma << "1,5" << 3 << "1,5" << 3 << 0;
+        QTest::newRow("one cleaning") << point << "12a,3" << 5 << "12.3" << 4 << 0;
+        QTest::newRow("e then sign") << comma << "1e-" << 3 << "1" << 3 << 1;
+        QTest::newRow("lone letter") << comma << "a" << 1 << "0" << 1 << 1;
+        QTest::newRow("caret inside") << comma << "1e-" << 1 << "1" << 1 << 1;
+        QTest::newRow("e and signs") << comma << "1e-e-e-e-e-" << 11 << "1" << 11 << 5;
+        QTest::newRow("empty") << comma << "" << 0 << "0" << 1 << 0;
+    }
+    void settling()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(QString, typed);
+        QFETCH(int, caretIn);
+        QFETCH(QString, settled);
+        QFETCH(int, caretOut);
+        QFETCH(int, rounds);
+        int caret = caretIn;
+        int counted = -1;
+        QCOMPARE(SettleText(typed, caret, separator, &counted), settled);
+        QCOMPARE(caret, caretOut);
+        QCOMPARE(counted, rounds);
+        int atEnd = static_cast<int>(settled.size());
+        QCOMPARE(SanitizeText(settled, atEnd, separator), settled);
+        // Without a count the same text and caret.
+        caret = caretIn;
+        QCOMPARE(SettleText(typed, caret, separator), settled);
+        QCOMPARE(caret, caretOut);
     }
 
     void cleaningAFieldEndsAtZero()
@@ -290,7 +330,7 @@ private slots:
         QFETCH(double, rounded);
         QFETCH(QString, text);
         QCOMPARE(RoundDigits(static_cast<std::uint8_t>(digits), value), rounded);
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        QLocale::setDefault(CommaLocale());
         QCOMPARE(FormatRounded(static_cast<std::uint8_t>(digits), value), text);
     }
 
@@ -322,7 +362,7 @@ private slots:
 
     void fieldWrites()
     {
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        QLocale::setDefault(CommaLocale());
         QLineEdit a, b;
         int changes = 0;
         bool updatingSeen = false;

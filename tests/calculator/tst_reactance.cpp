@@ -1,21 +1,14 @@
 // The reactance page (L and C groups) driven through its widgets, under a comma and a point
 // separator.
 #include <QAction>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 
 #include "ProFun/Fields.h"
 #include "TestSupport.h"
 #include "pages/circuits/TRLCFPage.h"
 #include "shell/TForm1.h"
-
-namespace {
-bool IsResult(QLineEdit* e) { return e->isReadOnly() && e->palette().color(QPalette::Base) == ResultColor; }
-bool IsInput(QLineEdit* e) { return !e->isReadOnly() && e->palette().color(QPalette::Base) == WindowColor(); }
-} // namespace
 
 class TestReactance : public QObject {
     Q_OBJECT
@@ -23,15 +16,8 @@ class TestReactance : public QObject {
 private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
-    void locales_data()
-    {
-        AddLocaleColumns();
-        QTest::newRow("comma") << CommaLocale();
-        QTest::newRow("point") << PointLocale();
-    }
-
     // L = 10 uH at 1 MHz: X = 62.83 ohm, and with R = 10 ohm the coil's impedance.
-    void coilReactanceAndImpedance_data() { locales_data(); }
+    void coilReactanceAndImpedance_data() { AddLocaleRows(); }
     void coilReactanceAndImpedance()
     {
         QFETCH(QLocale, locale);
@@ -69,7 +55,7 @@ private slots:
     }
 
     // X = 100 ohm and L = 10 uH: the frequency in the frequency field's own unit; and L itself.
-    void coilSolvesFrequencyAndInductance_data() { locales_data(); }
+    void coilSolvesFrequencyAndInductance_data() { AddLocaleRows(); }
     void coilSolvesFrequencyAndInductance()
     {
         QFETCH(QLocale, locale);
@@ -89,7 +75,7 @@ private slots:
     }
 
     // C = 1 uF at 1 kHz (0.001 MHz): X = 159.15 ohm; then C and F solved back.
-    void capacitorReactance_data() { locales_data(); }
+    void capacitorReactance_data() { AddLocaleRows(); }
     void capacitorReactance()
     {
         QFETCH(QLocale, locale);
@@ -142,7 +128,7 @@ private slots:
             QCOMPARE(result->text(), QStringLiteral("0.159154943091895"));
             TypeInto(page.RLCFCC, QStringLiteral("0"));
         }
-        QCOMPARE(errors.shown, QStringList{QStringLiteral("Floating point division by zero.")});
+        QCOMPARE(errors.shown, QStringList{kDivZero});
         QVERIFY(IsResult(result));
         QVERIFY(result->text() != QStringLiteral("0"));
     }
@@ -152,12 +138,10 @@ private slots:
     {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("message");
-        QTest::newRow("inner sign") << QStringLiteral("1-2")
-                                    << QStringLiteral("'1-2' is not a valid floating point value.");
-        QTest::newRow("inner exponent") << QStringLiteral("1e5e5")
-                                        << QStringLiteral("'1e5e5' is not a valid floating point value.");
-        QTest::newRow("huge") << QStringLiteral("1E300") << QStringLiteral("Floating point overflow.");
-        QTest::newRow("beyond a double") << QStringLiteral("1E400") << QStringLiteral("Floating point overflow.");
+        QTest::newRow("inner sign") << QStringLiteral("1-2") << NotAFloat(QStringLiteral("1-2"));
+        QTest::newRow("inner exponent") << QStringLiteral("1e5e5") << NotAFloat(QStringLiteral("1e5e5"));
+        QTest::newRow("huge") << QStringLiteral("1E300") << kOverflow;
+        QTest::newRow("beyond a double") << QStringLiteral("1E400") << kOverflow;
     }
     void badInputReachesTheErrorBox()
     {
@@ -169,7 +153,7 @@ private slots:
         PickUnit(page.RLCFLCBF, 3); // GHz
         page.RLCFLL->setText(QStringLiteral("1E300"));
         TypeInto(page.RLCFLF, QStringLiteral("1"));
-        QCOMPARE(errors.shown, QStringList{QStringLiteral("Floating point overflow.")}); // X = 2 pi 1E309
+        QCOMPARE(errors.shown, QStringList{kOverflow}); // X = 2 pi 1E309
         errors.shown.clear();
         TypeInto(page.RLCFLL, QStringLiteral("1"));
         QCOMPARE(page.RLCFLRxl->text(), QStringLiteral("6283185307.17959"));
@@ -180,70 +164,6 @@ private slots:
             QVERIFY2(!e->text().contains(QLatin1String("inf"), Qt::CaseInsensitive)
                          && !e->text().contains(QLatin1String("nan"), Qt::CaseInsensitive),
                      qPrintable(e->objectName()));
-    }
-
-    // Whatever is typed or pasted into any field, with results in both groups, every field shows
-    // a number (never inf, nan or garbage) and every error box is one of the known messages; unit
-    // picks afterwards (a field possibly at 0) behave the same.
-    void oddInputNeverShowsGarbage_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("typed");
-        const QList<std::pair<const char*, QString>> texts = {
-            {"letters", QStringLiteral("abc")},
-            {"lone minus", QStringLiteral("-")},
-            {"1e", QStringLiteral("1e")},
-            {"huge", QStringLiteral("1E4000")},
-            {"beyond extended", QStringLiteral("1E99999")},
-            {"tiny", QStringLiteral("1E-400")},
-            {"zero", QStringLiteral("0")},
-            {"negative", QStringLiteral("-5")},
-            {"inner sign", QStringLiteral("1-2")},
-            {"marks", QStringLiteral("!@#1,,2..3")},
-        };
-        for (const auto& [name, text] : texts) {
-            QTest::newRow(qPrintable(QStringLiteral("%1 typed").arg(name))) << text << true;
-            QTest::newRow(qPrintable(QStringLiteral("%1 pasted").arg(name))) << text << false;
-        }
-    }
-    void oddInputNeverShowsGarbage()
-    {
-        QFETCH(QString, text);
-        QFETCH(bool, typed);
-        QLocale::setDefault(CommaLocale());
-        const QRegularExpression number(QStringLiteral("^-?\\d+(,\\d+)?(E-?\\d+)?$"));
-        const QStringList known = {QStringLiteral("Floating point overflow."),
-                                   QStringLiteral("Floating point division by zero."),
-                                   QStringLiteral("Invalid floating point operation.")};
-        const int count = TRLCFPage().findChildren<QLineEdit*>().size();
-        for (int target = 0; target < count; ++target) {
-            ErrorRecorder errors;
-            TRLCFPage page;
-            TypeInto(page.RLCFLL, QStringLiteral("10"));
-            TypeInto(page.RLCFLF, QStringLiteral("1"));
-            TypeInto(page.RLCFLR, QStringLiteral("10"));
-            TypeInto(page.RLCFCC, QStringLiteral("1"));
-            TypeInto(page.RLCFCF, QStringLiteral("1"));
-            QLineEdit* e = page.findChildren<QLineEdit*>().at(target);
-            if (e->isReadOnly())
-                continue;
-            if (typed)
-                TypeInto(e, text);
-            else
-                e->setText(text);
-            for (QComboBox* box : page.findChildren<QComboBox*>())
-                PickUnit(box, box->count() - 1);
-            for (QLineEdit* field : page.findChildren<QLineEdit*>()) {
-                if (field == e && !typed)
-                    continue; // a pasted text stays as pasted
-                QVERIFY2(number.match(field->text()).hasMatch(),
-                         qPrintable(field->objectName() + u'=' + field->text()));
-            }
-            for (const QString& shown : errors.shown)
-                QVERIFY2(known.contains(shown)
-                             || shown.endsWith(QStringLiteral("is not a valid floating point value.")),
-                         qPrintable(shown));
-        }
     }
 
     // Each group's "Очистить" restores its own start and lets another field be chosen.
@@ -334,17 +254,7 @@ private slots:
         TypeInto(page->RLCFLR, QStringLiteral("10"));
         TypeInto(page->RLCFCC, QStringLiteral("1"));
         TypeInto(page->RLCFCF, QStringLiteral("0,001"));
-        for (QWidget* child : page->findChildren<QWidget*>()) {
-            if (!child->isVisible())
-                continue;
-            const QRect r(child->mapTo(page, QPoint(0, 0)), child->size());
-            QVERIFY2(page->rect().contains(r), qPrintable(child->objectName()));
-        }
-        const QString dir = qEnvironmentVariable("SCREENSHOT_DIR");
-        if (!dir.isEmpty()) {
-            QDir().mkpath(dir);
-            QVERIFY(form.grab().save(dir + QStringLiteral("/calculator-reactance.png")));
-        }
+        CheckFitsAndSave(page, &form, QStringLiteral("calculator-reactance"));
     }
 };
 

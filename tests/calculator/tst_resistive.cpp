@@ -1,14 +1,9 @@
 // The resistive pages driven through their widgets: Ohm's law, parallel resistors, the dropping
 // resistor, star-delta and the quenching capacitor, under a comma and a point separator.
 #include <QAction>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
-
-#include <functional>
-#include <memory>
 
 #include "ProFun/Fields.h"
 #include "ProFun/Pictures.h"
@@ -23,10 +18,6 @@
 
 namespace {
 const QColor kRed(255, 0, 0);
-
-QColor Colour(QLineEdit* e) { return e->palette().color(QPalette::Base); }
-bool IsResult(QLineEdit* e) { return e->isReadOnly() && Colour(e) == ResultColor; }
-bool IsInput(QLineEdit* e) { return !e->isReadOnly() && Colour(e) == WindowColor(); }
 
 // Every field "0", editable, in the window colour.
 void CheckCleared(std::initializer_list<QLineEdit*> fields)
@@ -47,27 +38,17 @@ struct WriteOrder {
     QStringList names;
 };
 
-const QString kZeroDivide = QStringLiteral("Floating point division by zero.");
-const QString kInvalidOp = QStringLiteral("Invalid floating point operation.");
 } // namespace
 
 class TestResistive : public QObject {
     Q_OBJECT
-
-private:
-    static void Locales()
-    {
-        AddLocaleColumns();
-        QTest::newRow("comma") << CommaLocale();
-        QTest::newRow("point") << PointLocale();
-    }
 
 private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     // ---- Ohm's law
 
-    void ohmWorkedExample_data() { Locales(); }
+    void ohmWorkedExample_data() { AddLocaleRows(); }
     void ohmWorkedExample()
     {
         QFETCH(QLocale, locale);
@@ -178,7 +159,7 @@ private slots:
         TypeInto(page.OmW, QStringLiteral("40"));
         // The pair stays (V, R): a current of 0 is a value now, and P / I divides by it.
         TypeInto(page.OmI, QStringLiteral("0"));
-        QCOMPARE(errors.shown, QStringList{kZeroDivide});
+        QCOMPARE(errors.shown, QStringList{kDivZero});
         QCOMPARE(page.OmV->text(), QStringLiteral("20"));
         QCOMPARE(page.OmRn->text(), QStringLiteral("10"));
 
@@ -194,14 +175,14 @@ private slots:
         errors.shown.clear();
         TypeInto(other.OmW, QStringLiteral("40"));
         TypeInto(other.OmRn, QStringLiteral("0"));
-        QCOMPARE(errors.shown, QStringList{kZeroDivide});
+        QCOMPARE(errors.shown, QStringList{kDivZero});
         QCOMPARE(other.OmV->text(), QStringLiteral("0"));
         QCOMPARE(other.OmI->text(), QStringLiteral("2"));
     }
 
     // ---- Parallel resistors
 
-    void parallelWorkedExample_data() { Locales(); }
+    void parallelWorkedExample_data() { AddLocaleRows(); }
     void parallelWorkedExample()
     {
         QFETCH(QLocale, locale);
@@ -259,7 +240,7 @@ private slots:
 
     // ---- Series dropping resistor
 
-    void droppingWorkedExample_data() { Locales(); }
+    void droppingWorkedExample_data() { AddLocaleRows(); }
     void droppingWorkedExample()
     {
         QFETCH(QLocale, locale);
@@ -319,7 +300,7 @@ private slots:
         TRDPage page;
         TypeInto(page.RDUv, QStringLiteral("3"));
         TypeInto(page.RDU, QStringLiteral("5"));
-        QCOMPARE(Colour(page.RDUv), kRed);
+        QCOMPARE(BaseColour(page.RDUv), kRed);
         QVERIFY(!page.RDUv->isReadOnly());
         TypeInto(page.RDI, QStringLiteral("1")); // would choose Rd, but the check stops first
         CheckCleared({page.RDR});
@@ -336,11 +317,11 @@ private slots:
 
         // Cleared: window colour again, "W = ", start units.
         TypeInto(page.RDUv, QStringLiteral("4"));
-        QCOMPARE(Colour(page.RDUv), kRed);
+        QCOMPARE(BaseColour(page.RDUv), kRed);
         PickUnit(page.RDCBUv, 2); // 4 kV: the mark goes
         QVERIFY(IsInput(page.RDUv));
         PickUnit(page.RDCBUv, 0); // 4 mV: marked again
-        QCOMPARE(Colour(page.RDUv), kRed);
+        QCOMPARE(BaseColour(page.RDUv), kRed);
         QTest::mouseClick(page.RDButton, Qt::LeftButton);
         CheckCleared({page.RDUv, page.RDU, page.RDI, page.RDR});
         QCOMPARE(page.RDLabel2->text(), QStringLiteral("W = "));
@@ -363,7 +344,7 @@ private slots:
         QCOMPARE(page.RDUv->text(), QStringLiteral("12"));
         QVERIFY(IsResult(page.RDUv));
         TypeInto(page.RDU, QStringLiteral("13")); // "1" still gives Uv = 8, then 13 > 8
-        QCOMPARE(Colour(page.RDUv), kRed);
+        QCOMPARE(BaseColour(page.RDUv), kRed);
         QVERIFY(page.RDUv->isReadOnly());
         QCOMPARE(page.RDUv->text(), QStringLiteral("8"));
         TypeInto(page.RDR, QStringLiteral("10")); // still stopped
@@ -385,7 +366,7 @@ private slots:
         TypeInto(other.RDU, QStringLiteral("5"));
         TypeInto(other.RDI, QStringLiteral("2"));
         TypeInto(other.RDI, QStringLiteral("0"));
-        QCOMPARE(errors.shown, QStringList{kZeroDivide});
+        QCOMPARE(errors.shown, QStringList{kDivZero});
         QCOMPARE(other.RDR->text(), QStringLiteral("3.5"));
     }
 
@@ -485,7 +466,7 @@ private slots:
         // A star arm of 0 divides by it.
         errors.shown.clear();
         TypeInto(page.RabcRc, QStringLiteral("0"));
-        QCOMPARE(errors.shown, QStringList{kZeroDivide});
+        QCOMPARE(errors.shown, QStringList{kDivZero});
     }
 
     void starDeltaGroups()
@@ -503,7 +484,7 @@ private slots:
 
     // ---- Quenching capacitor
 
-    void quenchingWorkedExamples_data() { Locales(); }
+    void quenchingWorkedExamples_data() { AddLocaleRows(); }
     void quenchingWorkedExamples()
     {
         QFETCH(QLocale, locale);
@@ -573,13 +554,13 @@ private slots:
         TCDPage page;
         TypeInto(page.CDUv, QStringLiteral("220"));
         TypeInto(page.CDUn, QStringLiteral("230"));
-        QCOMPARE(Colour(page.CDUn), kRed);
+        QCOMPARE(BaseColour(page.CDUn), kRed);
         QVERIFY(!page.CDUn->isReadOnly());
         TypeInto(page.CDF, QStringLiteral("50"));
         TypeInto(page.CDIn, QStringLiteral("1"));
         CheckCleared({page.CDC});                  // C the only zero, but the check stops first: nothing chosen
         page.CDUn->setText(QStringLiteral("220")); // equal is marked too (pasted: typed, 2 would pass)
-        QCOMPARE(Colour(page.CDUn), kRed);
+        QCOMPARE(BaseColour(page.CDUn), kRed);
         CheckCleared({page.CDC});
         TypeInto(page.CDUn, QStringLiteral("0")); // Un = 0: never marked
         QVERIFY(IsInput(page.CDUn));
@@ -600,7 +581,7 @@ private slots:
         // Un above the computed Uv marks Un and stops recalculation.
         const QString uv = other.CDUv->text();
         other.CDUn->setText(QStringLiteral("9000")); // pasted in one change
-        QCOMPARE(Colour(other.CDUn), kRed);
+        QCOMPARE(BaseColour(other.CDUn), kRed);
         QCOMPARE(other.CDUv->text(), uv);
         QVERIFY(errors.shown.isEmpty());
 
@@ -631,7 +612,7 @@ private slots:
         const QString un = page.CDUn->text();
         QVERIFY2(std::abs(un.toDouble() - 12) < 1e-11, qPrintable(un));
         TypeInto(page.CDUv, QStringLiteral("5")); // below the computed Un
-        QCOMPARE(Colour(page.CDUn), kRed);
+        QCOMPARE(BaseColour(page.CDUn), kRed);
         QVERIFY(page.CDUn->isReadOnly());
         QCOMPARE(page.CDUn->text(), un);
         page.CDUv->setText(QStringLiteral("220")); // pasted: typed, 2 and 22 would stay marked
@@ -641,7 +622,7 @@ private slots:
         // shown digits taken in the new unit.
         PickUnit(page.CDCBUn, 2);
         QVERIFY2(std::abs(page.CDUn->text().toDouble() * 1000 - un.toDouble()) < 1e-12, qPrintable(page.CDUn->text()));
-        QCOMPARE(Colour(page.CDUn), ResultColor);
+        QCOMPARE(BaseColour(page.CDUn), ResultColor);
         PickUnit(page.CDCBUn, 0);
         QVERIFY2(std::abs(page.CDUn->text().toDouble() / 1000 - un.toDouble()) < 1e-12, qPrintable(page.CDUn->text()));
         QVERIFY(IsResult(page.CDUn));
@@ -674,76 +655,6 @@ private slots:
     }
 
     // ---- Bad input
-
-    // Odd pasted text in any input of any page never leaves inf, nan or garbage in a field: each
-    // field shows a number (or the text pasted into it), and any error is one of the known ones.
-    void oddInputNeverShowsGarbage_data()
-    {
-        QTest::addColumn<QString>("pasted");
-        QTest::newRow("huge") << QStringLiteral("1E300");
-        QTest::newRow("beyond a double") << QStringLiteral("1E400");
-        QTest::newRow("beyond extended") << QStringLiteral("1E99999");
-        QTest::newRow("tiny") << QStringLiteral("1E-300");
-        QTest::newRow("below a double") << QStringLiteral("1E-400");
-        QTest::newRow("negative") << QStringLiteral("-100");
-        QTest::newRow("zero") << QStringLiteral("0");
-        QTest::newRow("long digits") << QString(400, u'9');
-        QTest::newRow("letters and marks") << QStringLiteral("abc!@#1,,2..3");
-        QTest::newRow("inner exponent") << QStringLiteral("1e5e5");
-        QTest::newRow("inner sign") << QStringLiteral("1-2");
-        QTest::newRow("blanks") << QStringLiteral("   ");
-    }
-    void oddInputNeverShowsGarbage()
-    {
-        QFETCH(QString, pasted);
-        QLocale::setDefault(CommaLocale());
-        const QRegularExpression number(QStringLiteral("^-?\\d+(,\\d+)?(E-?\\d+)?$"));
-        const QStringList known = {QStringLiteral("Floating point overflow."), kZeroDivide, kInvalidOp};
-        // Each page with values that give a result, every input pasted into in turn.
-        struct Case {
-            std::function<TCalcPage*()> make;
-            QStringList typed; // field name, text, ...
-        };
-        const QList<Case> cases = {
-            {[] { return new TOmPage; }, {"OmV", "12", "OmRn", "100"}},
-            {[] { return new TOmPage; }, {"OmI", "2", "OmW", "40"}},
-            {[] { return new TRRPage; }, {"RRR2", "400", "RRR12", "80"}},
-            {[] { return new TRRPage; }, {"RRR1", "100", "RRR2", "400"}},
-            {[] { return new TRDPage; }, {"RDUv", "12", "RDU", "5", "RDI", "2"}},
-            {[] { return new TRDPage; }, {"RDU", "5", "RDI", "2", "RDR", "3"}},
-            {[] { return new TCDPage; }, {"CDUv", "220", "CDUn", "12", "CDF", "50", "CDC", "1"}},
-            {[] { return new TCDPage; }, {"CDIn", "1", "CDUv", "400", "CDF", "50", "CDC", "9"}},
-            {[] { return new TCDPage; }, {"CDIn", "1", "CDUn", "12", "CDUv", "220", "CDC", "9"}},
-            {[] { return new TRabcPage; }, {"RabcRa", "50", "RabcRb", "30", "RabcRc", "100"}},
-            {[] { return new TRabcPage; }, {"RabcRab", "100", "RabcRbc", "200", "RabcRca", "300"}},
-        };
-        for (const Case& c : cases) {
-            for (int k = 0; k < c.typed.size(); k += 2) {
-                ErrorRecorder errors;
-                std::unique_ptr<TCalcPage> page(c.make());
-                for (int i = 0; i + 1 < c.typed.size(); i += 2)
-                    page->findChild<QLineEdit*>(c.typed[i])->setText(c.typed[i + 1]);
-                QVERIFY(errors.shown.isEmpty());
-                QLineEdit* target = page->findChild<QLineEdit*>(c.typed[k]);
-                target->setText(pasted);
-                for (QLineEdit* e : page->findChildren<QLineEdit*>()) {
-                    if (e == target && !number.match(e->text()).hasMatch()) {
-                        // The pasted text itself, cleaned, is no number: the page refuses to read it.
-                        QVERIFY2(
-                            !errors.shown.isEmpty()
-                                && errors.shown.last().endsWith(QStringLiteral("is not a valid floating point value.")),
-                            qPrintable(e->text()));
-                        continue;
-                    }
-                    QVERIFY2(number.match(e->text()).hasMatch(), qPrintable(e->objectName() + u'=' + e->text()));
-                }
-                for (const QString& shown : errors.shown)
-                    QVERIFY2(known.contains(shown)
-                                 || shown.endsWith(QStringLiteral("is not a valid floating point value.")),
-                             qPrintable(shown));
-            }
-        }
-    }
 
     // ---- On the main form
 
@@ -784,24 +695,14 @@ private slots:
         for (int i = 0; i + 1 < typed.size(); i += 2)
             TypeInto(page->findChild<QLineEdit*>(typed[i]), typed[i + 1]);
         QVERIFY(errors.shown.isEmpty());
-        const QRect inside = page->rect();
-        for (QWidget* child : page->findChildren<QWidget*>()) {
-            if (!child->isVisible())
-                continue;
-            const QRect area(child->mapTo(page, QPoint(0, 0)), child->size());
-            QVERIFY2(inside.contains(area), qPrintable(child->objectName() + QStringLiteral(" is cut off")));
-        }
-        const QString dir = qEnvironmentVariable("SCREENSHOT_DIR");
-        if (!dir.isEmpty()) {
-            QDir().mkpath(dir);
-            QVERIFY(form.grab().save(dir + u'/' + pageName + QStringLiteral(".png")));
+        CheckFitsAndSave(page, &form, pageName);
+        if (qEnvironmentVariableIsSet("SCREENSHOT_DIR"))
             for (QLabel* picture : page->findChildren<QLabel*>()) {
                 const QString name = picture->property("picture").toString();
                 if (!name.isEmpty())
-                    QVERIFY(RenderPicture(name, picture->pixmap().deviceIndependentSize().toSize(), 2.0)
-                                .save(dir + u'/' + name + QStringLiteral("@2x.png")));
+                    SaveRender(RenderPicture(name, picture->pixmap().deviceIndependentSize().toSize(), 2.0),
+                               name + QStringLiteral("@2x"));
             }
-        }
     }
 
     // ---- Pictures

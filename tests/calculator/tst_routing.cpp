@@ -17,7 +17,7 @@
 class TestRouting : public QObject {
     Q_OBJECT
 private slots:
-    void init() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+    void init() { QLocale::setDefault(CommaLocale()); }
 
     void cleanedEditRunsTheRoutineTwiceNested()
     {
@@ -122,7 +122,7 @@ private slots:
         // the user sees the message once.
         edit.setText(QStringLiteral("1-2x"));
         QCOMPARE(edit.text(), QStringLiteral("1-2"));
-        QCOMPARE(errors.shown, QStringList{QStringLiteral("'1-2' is not a valid floating point value.")});
+        QCOMPARE(errors.shown, QStringList{NotAFloat(QStringLiteral("1-2"))});
         QVERIFY(!after);
 
         errors.shown.clear();
@@ -130,7 +130,7 @@ private slots:
         ConnectClick(&button, [] { throw EZeroDivide(); });
         QTest::mouseClick(&button, Qt::LeftButton);
         QTest::mouseClick(&button, Qt::LeftButton);
-        QCOMPARE(errors.shown, (QStringList{"Floating point division by zero.", "Floating point division by zero."}));
+        QCOMPARE(errors.shown, (QStringList{kDivZero, kDivZero}));
     }
 
     // Exceptions that are none of the calculator's errors: each gets a box of its own, nothing
@@ -168,7 +168,7 @@ private slots:
         // The next calculator error is shown when its handler ends, not kept back for an outer
         // handler that no longer runs.
         RunGuarded([] { throw EZeroDivide(); });
-        QCOMPARE(errors.shown, (QStringList{shown, "Floating point division by zero."}));
+        QCOMPARE(errors.shown, (QStringList{shown, kDivZero}));
 
         // The same through a real control, and a nested error still waits for its outer handler.
         errors.shown.clear();
@@ -180,7 +180,7 @@ private slots:
             RunGuarded([] { throw EOverflow(); });
             QVERIFY(errors.shown.size() == 1); // not yet: the outer handler still runs
         });
-        QCOMPARE(errors.shown, (QStringList{shown, "Floating point overflow."}));
+        QCOMPARE(errors.shown, (QStringList{shown, kOverflow}));
     }
 
     void nestedForeignExceptionsShowOnceWhenTheOuterHandlerEnds()
@@ -196,8 +196,7 @@ private slots:
             throw std::out_of_range("outer");
         });
         QCOMPARE(order, QStringList{"outer goes on"});
-        QCOMPARE(errors.shown, (QStringList{QStringLiteral("Непредвиденная ошибка: inner."),
-                                            QStringLiteral("Invalid floating point operation."),
+        QCOMPARE(errors.shown, (QStringList{QStringLiteral("Непредвиденная ошибка: inner."), kInvalidOp,
                                             QStringLiteral("Непредвиденная ошибка: outer.")}));
 
         // A cleaned edit whose routine fails with a foreign exception in the nested and the outer
@@ -210,7 +209,7 @@ private slots:
         QCOMPARE(errors.shown, QStringList{QStringLiteral("Непредвиденная ошибка: no table.")});
         RunGuarded([] { throw EZeroDivide(); });
         QCOMPARE(errors.shown.size(), 2);
-        QCOMPARE(errors.shown.last(), QStringLiteral("Floating point division by zero."));
+        QCOMPARE(errors.shown.last(), kDivZero);
     }
 
     // An error box whose showing itself fails leaves the handler ready for the next one.
@@ -225,7 +224,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, RunGuarded([] { throw EOverflow(); }));
         RunGuarded([] { throw EZeroDivide(); });
         SetErrorBoxObserver({});
-        QCOMPARE(shown, (QStringList{"Floating point overflow.", "Floating point division by zero."}));
+        QCOMPARE(shown, (QStringList{kOverflow, kDivZero}));
     }
 
     void fullStopRule_data()
@@ -268,7 +267,7 @@ private slots:
         });
         RunGuarded([] { throw EOverflow(); });
         QCOMPARE(title, QStringLiteral("Калькулятор"));
-        QCOMPARE(text, QStringLiteral("Floating point overflow."));
+        QCOMPARE(text, kOverflow);
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(buttons.size(), 1);
     }

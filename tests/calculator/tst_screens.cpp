@@ -24,34 +24,13 @@
 #include "pages/resistive/TR1R2EUIPage.h"
 #include "pages/resistive/TRshPage.h"
 
-namespace {
-void Save(QWidget* w, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("SCREENSHOT_DIR");
-    if (!dir.isEmpty()) {
-        QDir().mkpath(dir);
-        QVERIFY(w->grab().save(dir + u'/' + name + QStringLiteral(".png")));
-    }
-}
-
-bool HasInk(const QPixmap& pixmap)
-{
-    const QImage image = pixmap.toImage();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) > 0 && qGray(image.pixel(x, y)) < 128)
-                return true;
-    return false;
-}
-} // namespace
-
 class TestScreens : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase()
     {
         SetUpApplication(*qApp);
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        QLocale::setDefault(CommaLocale());
     }
 
     void everyPageFitsItsTab()
@@ -59,26 +38,19 @@ private slots:
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        Save(&form, QStringLiteral("calculator-collapsed"));
+        SaveRender(&form, QStringLiteral("calculator-collapsed"));
         for (const PageInfo& info : Pages) {
             form.findChild<QAction*>(QString::fromLatin1(info.menuItem))->trigger();
             QApplication::processEvents(); // as the event loop does before the user sees it
             QWidget* page = form.findChild<TCalcPage*>(QString::fromLatin1(info.name));
             QVERIFY(page);
             QVERIFY(page->isVisible());
-            const QRect inside = page->rect();
-            for (QWidget* child : page->findChildren<QWidget*>()) {
-                if (!child->isVisible() || child->parentWidget() != page)
-                    continue;
-                QVERIFY2(inside.contains(child->geometry()),
-                         qPrintable(QStringLiteral("%1 of %2 is cut off").arg(child->objectName(), info.name)));
-            }
             for (QLabel* picture : page->findChildren<QLabel*>())
                 if (picture->property("picture").isValid())
                     QVERIFY2(HasInk(picture->pixmap()), qPrintable(picture->objectName()));
-            Save(&form, QStringLiteral("calculator-page-%1").arg(QLatin1String(info.name)));
+            CheckFitsAndSave(page, &form, QStringLiteral("calculator-page-%1").arg(QLatin1String(info.name)));
         }
-        Save(&form, QStringLiteral("calculator-all-tabs"));
+        SaveRender(&form, QStringLiteral("calculator-all-tabs"));
     }
 
     // With every page open the tab rows take a good part of the height: each page keeps its fields
@@ -116,7 +88,7 @@ private slots:
                                         .arg(control->objectName(), name)
                                         .arg(control->height())));
             }
-            Save(&form, QStringLiteral("calculator-all-open-%1").arg(name));
+            SaveRender(&form, QStringLiteral("calculator-all-open-%1").arg(name));
         }
     }
 
@@ -144,7 +116,7 @@ private slots:
         QApplication::processEvents(); // the page area follows the layout's requests
         const int room = form.PageControl1->PageScroller(form.PageControl1->ActivePageIndex())->viewport()->width();
         QVERIFY2(page->width() <= room, qPrintable(QStringLiteral("%1 > %2").arg(page->width()).arg(room)));
-        Save(&form, QStringLiteral("calculator-divider-long-results"));
+        SaveRender(&form, QStringLiteral("calculator-divider-long-results"));
     }
 
     // A long figure in a result label leaves its group and the column beside it in place.
@@ -178,7 +150,7 @@ private slots:
         TypeInto(form.findChild<QLineEdit*>(QStringLiteral("LCFL")), QStringLiteral("10"));
         QCOMPARE(form.findChild<QLineEdit*>(QStringLiteral("LCFF"))->text(), QStringLiteral("5,0329212104487"));
         QApplication::processEvents();
-        Save(&form, QStringLiteral("calculator-lc"));
+        SaveRender(&form, QStringLiteral("calculator-lc"));
     }
 
     void aboutBox()
@@ -192,7 +164,7 @@ private slots:
                              static_cast<QLabel*>(about.VerLabel3)})
             QVERIFY2(about.rect().contains(link->geometry()), qPrintable(link->objectName()));
         QVERIFY(HasInk(about.VerImg1->pixmap()));
-        Save(&about, QStringLiteral("calculator-about"));
+        SaveRender(&about, QStringLiteral("calculator-about"));
     }
 };
 

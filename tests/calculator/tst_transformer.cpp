@@ -3,7 +3,6 @@
 // clears, under a comma and a point separator.
 #include <QAction>
 #include <QButtonGroup>
-#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,7 +27,6 @@ const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 
 QColor TextColour(QLabel* label) { return label->palette().color(QPalette::WindowText); }
-QColor BaseColour(QLineEdit* field) { return field->palette().color(QPalette::Base); }
 
 QModelIndex IndexOf(const TTrPage& page, int column, int row)
 {
@@ -61,14 +59,6 @@ void TypeSizes(TTrPage& page, const QString& a, const QString& b, const QString&
 
 QRadioButton* TypeButton(const TTrPage& page, int type) { return page.TrRG1->findChildren<QRadioButton*>().at(type); }
 
-QStringList Items(QComboBox* box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
-}
-
 // The caption label whose buddy is the field.
 QLabel* Buddy(const TTrPage& page, QLineEdit* field)
 {
@@ -76,13 +66,6 @@ QLabel* Buddy(const TTrPage& page, QLineEdit* field)
         if (label->buddy() == field)
             return label;
     return nullptr;
-}
-
-void AddLocales()
-{
-    AddLocaleColumns();
-    QTest::newRow("comma") << CommaLocale();
-    QTest::newRow("point") << PointLocale();
 }
 
 // Results of the primary and of secondary k, in the grid's order of columns 2, 3, 4.
@@ -226,7 +209,7 @@ private slots:
         QCOMPARE(page.TrImage1->property("picture").toString(), QStringLiteral("TrCore%1").arg(type));
     }
 
-    void workedExample_data() { AddLocales(); }
+    void workedExample_data() { AddLocaleRows(); }
     void workedExample()
     {
         QFETCH(QLocale, locale);
@@ -255,7 +238,7 @@ private slots:
     }
 
     // Tape-wound shell core, two secondaries; the core is too small, so its power shows red.
-    void tapeCoreTwoSecondaries_data() { AddLocales(); }
+    void tapeCoreTwoSecondaries_data() { AddLocaleRows(); }
     void tapeCoreTwoSecondaries()
     {
         QFETCH(QLocale, locale);
@@ -284,7 +267,7 @@ private slots:
     }
 
     // Ring core: the window is the hole; an outer diameter not above the inner one marks Trc red.
-    void ringCore_data() { AddLocales(); }
+    void ringCore_data() { AddLocaleRows(); }
     void ringCore()
     {
         QFETCH(QLocale, locale);
@@ -522,7 +505,7 @@ private slots:
     }
 
     // Text typed into the editor is cleaned like any number field.
-    void editorCleansAndRefusesBadText_data() { AddLocales(); }
+    void editorCleansAndRefusesBadText_data() { AddLocaleRows(); }
     void editorCleansAndRefusesBadText()
     {
         QFETCH(QLocale, locale);
@@ -548,7 +531,7 @@ private slots:
         // before stays (pasted: typed key by key, the dangling sign is cleaned away).
         TypeInto(page.TrEdit, QStringLiteral("12"));
         page.TrEdit->setText(QStringLiteral("1-2"));
-        QCOMPARE(errors.shown, QStringList{QStringLiteral("'1-2' is not a valid floating point value.")});
+        QCOMPARE(errors.shown, QStringList{NotAFloat(QStringLiteral("1-2"))});
         QCOMPARE(page.Cell(1, 2), QStringLiteral("1-2"));
         QCOMPARE(page.TrN->text(), L(QStringLiteral("33,6002")));
     }
@@ -565,14 +548,14 @@ private slots:
         page.TrEdit->setText(QStringLiteral("1e300"));
         ClickCell(page, 2, 3);
         page.TrEdit->setText(QStringLiteral("1e300"));
-        QCOMPARE(errors.shown, QStringList{QStringLiteral("Floating point overflow.")});
+        QCOMPARE(errors.shown, QStringList{kOverflow});
         QCOMPARE(page.TrN->text(), QStringLiteral("33.6002"));
         TypeInto(page.TrEdit, QStringLiteral("0"));
         errors.shown.clear();
 
         page.Tra->setText(QStringLiteral("1e300"));
         page.Trb->setText(QStringLiteral("1e300"));
-        QCOMPARE(errors.shown, QStringList{QStringLiteral("Floating point overflow.")});
+        QCOMPARE(errors.shown, QStringList{kOverflow});
         errors.shown.clear();
 
         // A negative size computes nothing and leaves the earlier results.
@@ -632,7 +615,7 @@ private slots:
     }
 
     // More than 1 kW: the red message, nothing else changes; exactly 1 kW is still computed.
-    void overLimit_data() { AddLocales(); }
+    void overLimit_data() { AddLocaleRows(); }
     void overLimit()
     {
         QFETCH(QLocale, locale);
@@ -774,33 +757,25 @@ private slots:
     // renders and the page are saved as PNG files to look at.
     void pictures()
     {
-        const QString dir = qEnvironmentVariable("SCREENSHOT_DIR");
-        if (!dir.isEmpty())
-            QDir().mkpath(dir);
         for (int type = 0; type < 3; ++type) {
             for (qreal ratio : {1.0, 2.0}) {
                 const QString name = QStringLiteral("TrCore%1").arg(type);
-                const QImage image = RenderPicture(name, QSize(280, 170), ratio).toImage();
-                QCOMPARE(image.size(), QSize(280, 170) * ratio);
-                int ink = 0;
-                for (int y = 0; y < image.height(); ++y)
-                    for (int x = 0; x < image.width(); ++x)
-                        ink += qAlpha(image.pixel(x, y)) > 0 && qGray(image.pixel(x, y)) < 128;
-                QVERIFY2(ink > 500 * ratio, qPrintable(name));
-                if (!dir.isEmpty())
-                    QVERIFY(image.save(QStringLiteral("%1/%2@%3x.png").arg(dir, name).arg(ratio)));
+                const QPixmap pixmap = RenderPicture(name, QSize(280, 170), ratio);
+                QCOMPARE(pixmap.size(), QSize(280, 170) * ratio);
+                QVERIFY2(InkPixels(pixmap.toImage()) > 500 * ratio, qPrintable(name));
+                SaveRender(pixmap, QStringLiteral("%1@%2x").arg(name).arg(ratio));
             }
         }
-        if (!dir.isEmpty()) {
+        if (qEnvironmentVariableIsSet("SCREENSHOT_DIR")) {
             QLocale::setDefault(CommaLocale());
             TTrPage page;
             page.resize(726, 490);
             page.show();
             FillExample(page);
             TypeCell(page, 1, 3, QStringLiteral("6"));
-            QVERIFY(page.grab().save(dir + QStringLiteral("/TS12.png")));
+            SaveRender(&page, QStringLiteral("TS12"));
             QTest::mouseClick(TypeButton(page, TrToroid), Qt::LeftButton);
-            QVERIFY(page.grab().save(dir + QStringLiteral("/TS12-ring.png")));
+            SaveRender(&page, QStringLiteral("TS12-ring"));
         }
     }
 

@@ -128,15 +128,14 @@ void CheckPrefixed(const QString& typed, int caretIn, QChar d)
         Check(SanitizeText(typed, plainCaret, d) == text && plainCaret == caret,
               "prefixed: a text without a letter is cleaned otherwise", typed);
     }
+    // The field's change events settle the text as the program does.
+    int settledCaret = caretIn;
     int rounds = 0;
-    for (;;) {
-        int c = static_cast<int>(text.size());
-        const QString again = SanitizePrefixedText(text, c, d);
-        if (again == text)
-            break;
-        text = again;
-        Check(++rounds <= typed.size() + 2, "prefixed: cleaning does not settle", typed);
-    }
+    text = SettleText(typed, settledCaret, d, &rounds, true);
+    Check(settledCaret == caret, "prefixed: settling moves the caret of the first cleaning", typed);
+    Check(rounds <= typed.size() + 2, "prefixed: cleaning does not settle", typed);
+    int atEnd = static_cast<int>(text.size());
+    Check(SanitizePrefixedText(text, atEnd, d) == text, "prefixed: the settled text changes when cleaned again", typed);
     Check(!text.isEmpty(), "prefixed: a field is left empty", typed);
     int separators = 0, letters = 0, exponents = 0;
     qsizetype letterAt = -1;
@@ -234,19 +233,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckPrefixed(typed, caretIn, d);
 
     int caret = caretIn;
-    QString text = SanitizeText(typed, caret, d);
+    int first = caretIn;
+    const QString once = SanitizeText(typed, first, d);
+    // The field's change events: the changed text is cleaned again, the caret at the end, until
+    // a cleaning changes nothing; the caret of the first cleaning stays.
+    int rounds = 0;
+    const QString text = SettleText(typed, caret, d, &rounds);
+    Check(caret == first, "settling moves the caret of the first cleaning", typed);
     Check(caret >= 0, "the caret stands before the start", typed);
     Check(caret <= typed.size() + 2, "the caret moved right by more than the zeros put in", typed);
-    // The field's change events: each changed text is cleaned once more, the caret at the end.
-    int rounds = 0;
-    for (;;) {
-        int c = static_cast<int>(text.size());
-        const QString again = SanitizeText(text, c, d);
-        if (again == text)
-            break;
-        text = again;
-        Check(++rounds <= typed.size() + 2, "cleaning does not settle", typed);
-    }
+    Check(rounds <= typed.size() + 2, "cleaning does not settle", typed);
+    Check((rounds == 0) == (once == text), "the rounds counted differ from the changes made", typed);
+    int atEnd = static_cast<int>(text.size());
+    Check(SanitizeText(text, atEnd, d) == text, "the settled text changes when cleaned again", typed);
     Check(!text.isEmpty(), "a field is left empty", typed);
     int separators = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
