@@ -8,6 +8,7 @@
 
 #include "ProFun/Pictures.h"
 #include "ErrorBox.h"
+#include "PageMemory.h"
 #include "PageTable.h"
 #include "Routing.h"
 #include "SystemCalculator.h"
@@ -45,6 +46,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     BuildMenu();
     FormCreate();
+    RestoreSession(*this);
 }
 
 TForm1::~TForm1() { FormDestroy(); }
@@ -65,6 +67,7 @@ void TForm1::BuildMenu()
     };
 
     QMenu* n1 = submenu(bar, "N1", QStringLiteral("Файл"));
+    AddPageItems(n1);
     QAction* n6 = n1->addAction(QStringLiteral("О программе"));
     n6->setObjectName(QStringLiteral("N6"));
     connect(n6, &QAction::triggered, this, &TForm1::N6Click);

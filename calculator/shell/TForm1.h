@@ -30,7 +30,16 @@ public:
     TPageControl* PageControl1;
     TClickLabel* Image1;
 
+    // "Файл": copy, print and save the active page; remember pages and values between runs.
+    void NCopyPageClick();
+    void NPrintPageClick();
+    void NPdfPageClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void AddPageItems(QMenu* file);
     void FormCreate();
     void FormDestroy();
     void BuildMenu();

@@ -7,6 +7,7 @@
 
 #include "pages/transformer/transformer_formulas.h"
 #include "shell/PageKit.h"
+#include "shell/PageText.h"
 #include "shell/TCalcPage.h"
 
 class QButtonGroup;
@@ -31,6 +32,8 @@ public:
     // The size fields are inputs only: the page computes into labels and grid cells, not into a
     // field of its own group, so it takes no part in the shared check of solved fields.
     std::vector<const FieldGroup*> FieldGroups() const override { return {}; }
+    std::vector<const FieldGroup*> ExportGroups() const override { return {&sizes_}; }
+    std::vector<PageLine> ResultLines() const override { return LabelLines(this, {TrN, TrNn}); }
 
     void SetupTr();
     void OpenTrCell(int column, int row, bool& maySelect);
