@@ -14,6 +14,7 @@
 
 #include "ProFun/Fields.h"
 #include "ErrorBox.h"
+#include "GridInputs.h"
 #include "PageTable.h"
 #include "TCalcPage.h"
 #include "TForm1.h"
@@ -92,6 +93,9 @@ void SavePageInputs(QSettings& settings, const TCalcPage& page)
     for (const QComboBox* box : page.findChildren<QComboBox*>())
         if (!box->objectName().isEmpty())
             settings.setValue(Key("boxes", box), box->currentIndex());
+    if (const auto* grid = dynamic_cast<const TGridInputs*>(&page))
+        for (const auto& [name, text] : grid->GridInputs())
+            settings.setValue(QStringLiteral("cells/") + name, StoredNumber(text));
     for (const QLineEdit* edit : page.findChildren<QLineEdit*>()) {
         if (!IsInput(edit))
             continue;
@@ -150,6 +154,13 @@ void RestorePageInputs(QSettings& settings, TCalcPage& page)
         }
         if (text != edit->text())
             edit->setText(text); // runs the page's routine as typing does
+    }
+    if (auto* grid = dynamic_cast<TGridInputs*>(&page)) {
+        for (const auto& [name, shown] : grid->GridInputs()) {
+            const QString text = ShownNumber(settings.value(QStringLiteral("cells/") + name).toString());
+            if (!text.isEmpty() && text != shown)
+                grid->EnterGridInput(name, text);
+        }
     }
 }
 

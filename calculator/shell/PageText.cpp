@@ -116,7 +116,7 @@ std::vector<PageLine> LabelLines(const QWidget* page, std::initializer_list<cons
 {
     std::vector<PageLine> lines;
     for (const QLabel* label : labels)
-        if (label && label->isVisibleTo(page))
+        if (label && label->isVisibleTo(page) && !label->text().isEmpty())
             lines.push_back(LabelLine(label));
     return lines;
 }

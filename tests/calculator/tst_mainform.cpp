@@ -98,7 +98,9 @@ private slots:
         for (QAction* a : form.menuBar()->actions())
             top << a->objectName() + u'=' + a->text();
         QCOMPARE(top, (QStringList{"N1=Файл", "N23=Калькулятор", "N2=Расчёты", "N3=Маркировка", "N4=Аналоги"}));
-        QCOMPARE(children("N1"), QStringList{"N6=О программе"});
+        QCOMPARE(children("N1"), (QStringList{"NCopyPage=Копировать страницу", "NPrintPage=Печать страницы…",
+                                              "NPdfPage=Сохранить страницу в PDF…", "=",
+                                              "NRemember=Запоминать страницы и значения", "=", "N6=О программе"}));
         QCOMPARE(children("N2"), (QStringList{"N5=Колебательный контур", "N9=Фильтры", "N10=Индуктивность",
                                               "N11=Трансформаторы", "N12=Сопротивление"}));
         QCOMPARE(children("N5"), (QStringList{"N7=Параллельный  и последовательный", "N8=Расширенный"}));

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "pages/transformer/transformer_formulas.h"
+#include "shell/GridInputs.h"
 #include "shell/PageKit.h"
 #include "shell/PageText.h"
 #include "shell/TCalcPage.h"
@@ -18,7 +19,7 @@ class QLineEdit;
 class QPushButton;
 class TTrStringGrid;
 
-class TTrPage final : public TCalcPage {
+class TTrPage final : public TCalcPage, public TGridInputs {
     Q_OBJECT
 public:
     explicit TTrPage(QWidget* parent = nullptr);
@@ -34,6 +35,9 @@ public:
     std::vector<const FieldGroup*> FieldGroups() const override { return {}; }
     std::vector<const FieldGroup*> ExportGroups() const override { return {&sizes_}; }
     std::vector<PageLine> ResultLines() const override { return LabelLines(this, {TrN, TrNn}); }
+    // The primary's voltage and the secondaries' voltages and currents, named "column_row".
+    std::vector<std::pair<QString, QString>> GridInputs() const override;
+    void EnterGridInput(const QString& name, const QString& text) override;
 
     void SetupTr();
     void OpenTrCell(int column, int row, bool& maySelect);
