@@ -118,16 +118,16 @@ void RestorePageInputs(QSettings& settings, TCalcPage& page)
         if (items.isEmpty() || group->objectName().isEmpty())
             continue;
         const int index = StoredIndex(settings, Key("radios", group), static_cast<int>(items.size()));
-        if (index >= 0 && items[index]->isEnabled())
-            items[index]->setChecked(true);
+        if (index >= 0 && !items[index]->isChecked())
+            items[index]->click(); // as a user's click: some pages listen to clicks only
     }
     for (QCheckBox* check : page.findChildren<QCheckBox*>()) {
         const QVariant stored = settings.value(Key("checks", check));
         const QString text = stored.toString();
         if (text != QLatin1String("true") && text != QLatin1String("false"))
             continue;
-        if (check->isEnabled() && check->isChecked() != (text == QLatin1String("true")))
-            check->setChecked(!check->isChecked());
+        if (check->isChecked() != (text == QLatin1String("true")))
+            check->click();
     }
     for (QComboBox* box : page.findChildren<QComboBox*>()) {
         if (box->objectName().isEmpty())

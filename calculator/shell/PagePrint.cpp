@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -97,13 +98,22 @@ private:
         const qreal height = drawing.size.height() * scale;
         if (height > Space())
             NewSheet();
+        // Each SVG is rendered at the sheet's resolution (at most 300 dpi) into an image first: the PDF
+        // engine would flatten the shading of the drawings, which is a gradient of transparency.
+        const qreal pixels = std::min<qreal>(1, 300 / 25.4 / mm_);
         for (const PageDrawing::Picture& picture : drawing.pictures) {
             QSvgRenderer renderer(QStringLiteral(":/pictures/%1.svg").arg(picture.name));
             if (!renderer.isValid())
                 continue;
             const QRectF place(area_.left() + picture.place.x() * scale, y_ + picture.place.y() * scale,
                                picture.place.width() * scale, picture.place.height() * scale);
-            renderer.render(&painter_, place);
+            QImage image((place.size() * pixels).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter imagePainter(&image);
+            imagePainter.setRenderHint(QPainter::Antialiasing);
+            renderer.render(&imagePainter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+            imagePainter.end();
+            painter_.drawImage(place, image);
         }
         y_ += height + 5 * mm_;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // Printing of a page and saving it as PDF: A4 sheets with the page's caption and the date, its
-// drawings rendered from their SVG at the sheet's resolution, its lines as caption and value, and
+// drawings rendered from their SVG at the sheet's resolution (at most 300 dpi), its lines as caption and value, and
 // its grids as tables that continue on further sheets. Text is drawn as text, so the PDF's
 // Cyrillic can be selected and searched.
 #include <QDate>

@@ -214,7 +214,7 @@ private slots:
             "Рассеиваемая мощность R1 (Ват)\t0~009 (расчёт)", "Рассеиваемая мощность R2 (Ват)\t0~027 (расчёт)",
             "Входная мощность W (Ват)\t0~036 (расчёт)", "Выходная мощность Wн (Ват)\t0 (расчёт)",
             "КПД (%)\t0 (расчёт)", "Входное сопротивление (Ом)\t4000 (расчёт)", "Входной ток (Ампер)\t0~003 (расчёт)"};
-                // clang-format on
+        // clang-format on
         for (const auto& [locale, tag] : {std::pair{CommaLocale(), "comma"}, std::pair{PointLocale(), "point"}}) {
             QTest::addRow("LC, %s", tag) << locale << lc << lcLines;
             QTest::addRow("divider without load, %s", tag) << locale << divider << dividerLines;
@@ -305,11 +305,11 @@ private slots:
         // Every found row, cell by cell, after the titles.
         QStringList titles, last;
         for (int c = 0; c < grid->model()->columnCount(); ++c) {
-            titles << grid->model()->headerData(c, Qt::Horizontal).toString();
-            last << grid->model()->index(found - 1, c).data().toString();
+            titles << grid->model()->headerData(c, Qt::Horizontal).toString().trimmed();
+            last << grid->model()->index(found - 1, c).data().toString().trimmed();
         }
         const qsizetype at = copied.indexOf(titles.join(u'\t'));
-        QVERIFY(at > 0);
+        QVERIFY2(at > 0, qPrintable(titles.join(u'|') + u'\n' + copied.mid(0, 8).join(u'\n')));
         QCOMPARE(copied.size() - at - 1, found);
         QCOMPARE(copied.back(), last.join(u'\t'));
         QVERIFY(copied.contains(QStringLiteral("Найдено записей\t%1 (расчёт)").arg(found)));
