@@ -146,7 +146,8 @@ PageText TakePageText(const TCalcPage& page, const QString& title)
                 text.lines.push_back({groupTitle, QString(), false});
             heading = groupTitle;
             const QString caption = group->caption(i) ? group->caption(i)->text() : CaptionOf(edit, &page);
-            text.lines.push_back({caption, WithUnit(edit->text(), box), IsResult(edit)});
+            if (!caption.trimmed().isEmpty()) // a field the page has not given a meaning yet
+                text.lines.push_back({caption, WithUnit(edit->text(), box), IsResult(edit)});
         }
     }
 
@@ -156,10 +157,13 @@ PageText TakePageText(const TCalcPage& page, const QString& title)
             continue;
         if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
             // Named edits only: the inner editors of drop-down lists and spin boxes have no name.
-            if (!edit->objectName().isEmpty())
-                text.lines.push_back({CaptionOf(edit, &page), edit->text(), IsResult(edit)});
+            const QString caption = CaptionOf(edit, &page);
+            if (!edit->objectName().isEmpty() && !caption.trimmed().isEmpty())
+                text.lines.push_back({caption, edit->text(), IsResult(edit)});
         } else if (const auto* box = qobject_cast<const QComboBox*>(w)) {
-            text.lines.push_back({CaptionOf(box, &page), box->currentText(), false});
+            const QString caption = CaptionOf(box, &page);
+            if (!caption.trimmed().isEmpty())
+                text.lines.push_back({caption, box->currentText(), false});
         } else if (const auto* radio = qobject_cast<const QRadioButton*>(w)) {
             if (radio->isChecked()) {
                 const QString group = GroupTitleOf(radio, &page);

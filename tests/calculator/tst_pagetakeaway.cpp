@@ -292,6 +292,26 @@ private slots:
             QVERIFY2(!line.contains(QLatin1String("nan")) && !line.contains(QLatin1String("inf")), qPrintable(line));
     }
 
+    // Every page at its start: the caption first, then lines that each name what they hold.
+    void everyPageGoesOutWithCaptions()
+    {
+        TForm1 form;
+        form.show();
+        for (const PageInfo& info : Pages) {
+            Item(form, info.menuItem)->trigger();
+            Item(form, "NCopyPage")->trigger();
+            const QStringList copied = ClipboardLines();
+            QCOMPARE(copied.front(), QString::fromUtf16(info.caption));
+            QVERIFY2(copied.size() > 1, info.name);
+            for (const QString& line : copied.mid(1)) {
+                const QString caption = line.section(u'\t', 0, 0);
+                QVERIFY2(!caption.trimmed().isEmpty(), qPrintable(info.name + (u'\n' + copied.join(u'\n'))));
+                if (std::getenv("DUMP_PAGES"))
+                    qInfo("%s: %s", info.name, qPrintable(line));
+            }
+        }
+    }
+
     void lookupRowsGoOut()
     {
         TForm1 form;
