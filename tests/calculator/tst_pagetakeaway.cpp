@@ -181,6 +181,11 @@ private slots:
         QCOMPARE(items, (QStringList{"NCopyPage=Копировать страницу=Ctrl+Shift+C", "NPrintPage=Печать страницы…=Ctrl+P",
                                      "NPdfPage=Сохранить страницу в PDF…=", "==",
                                      "NRemember=Запоминать страницы и значения=", "==", "N6=О программе="}));
+        if (const QString shots = qEnvironmentVariable("SCREENSHOT_DIR"); !shots.isEmpty()) {
+            QDir().mkpath(shots);
+            file->adjustSize();
+            QVERIFY(file->grab().save(shots + QStringLiteral("/menu-file.png")));
+        }
         QVERIFY(Item(form, "NRemember")->isCheckable());
         QVERIFY(!Item(form, "NRemember")->isChecked());
         // The page items wait for a page, and wait again when the last one is closed.
