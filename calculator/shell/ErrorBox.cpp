@@ -9,7 +9,11 @@ std::function<void(const QString&)>& Observer()
     static std::function<void(const QString&)> observer;
     return observer;
 }
+int quietDepth = 0;
 } // namespace
+
+QuietErrorBoxes::QuietErrorBoxes() { ++quietDepth; }
+QuietErrorBoxes::~QuietErrorBoxes() { --quietDepth; }
 
 QString ErrorBoxText(const QString& message)
 {
@@ -20,6 +24,8 @@ QString ErrorBoxText(const QString& message)
 
 void ShowErrorBox(const QString& message)
 {
+    if (quietDepth > 0)
+        return;
     const QString text = ErrorBoxText(message);
     if (Observer()) {
         Observer()(text);

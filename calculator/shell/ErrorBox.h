@@ -14,5 +14,15 @@ QString ErrorBoxText(const QString& message);
 // Shows the modal box (or hands the text to the observer installed for tests).
 void ShowErrorBox(const QString& message);
 
+// While one lives, error boxes are dropped: putting remembered values back at start never stops
+// the start with a box.
+class QuietErrorBoxes {
+public:
+    QuietErrorBoxes();
+    ~QuietErrorBoxes();
+    QuietErrorBoxes(const QuietErrorBoxes&) = delete;
+    QuietErrorBoxes& operator=(const QuietErrorBoxes&) = delete;
+};
+
 // Tests observe error boxes without running a modal loop; an empty function restores the box.
 void SetErrorBoxObserver(std::function<void(const QString& shownText)> observer);

@@ -92,6 +92,8 @@ void EditChange(QLineEdit* field, EditKind kind, const PageRoutine& routine)
 
 void ConnectEdit(QLineEdit* field, EditKind kind, PageRoutine routine)
 {
+    // Remembered values tell a search text from a number by it.
+    field->setProperty("searchBox", kind == EditKind::Search);
     QObject::connect(field, &QLineEdit::textChanged, field,
                      [field, kind, routine = std::move(routine)] { EditChange(field, kind, routine); });
     if (kind == EditKind::Number) {

@@ -1,11 +1,20 @@
 #pragma once
 // Base of every calculator page: a tab page of the main form, named after the page ("TS1").
 // A page owns its controls and its state for the whole run; closing its tab keeps both.
+#include <QString>
 #include <QWidget>
 
 #include <vector>
 
 class FieldGroup;
+
+// One line of a page as it is copied, printed or saved: a caption and its value with its unit; a
+// line without a value is a heading.
+struct PageLine {
+    QString caption;
+    QString value;
+    bool result = false; // computed by the page
+};
 
 class TCalcPage : public QWidget {
     Q_OBJECT
@@ -21,6 +30,12 @@ public:
     virtual void FitInnerPages() {}
     // The page's groups of number fields built by the page kit, each cleared by one button.
     virtual std::vector<const FieldGroup*> FieldGroups() const { return {}; }
+    // The groups whose fields go out when the page is copied, printed or saved: its field groups
+    // unless a page keeps some of its fields out of those.
+    virtual std::vector<const FieldGroup*> ExportGroups() const { return FieldGroups(); }
+    // The page's labels that carry results, and what else no field, mode or grid says, as lines
+    // that follow the fields.
+    virtual std::vector<PageLine> ResultLines() const { return {}; }
 };
 
 // A tab whose page has not been built yet: it shows a short note.

@@ -10,6 +10,7 @@
 #include "ProFun/Fields.h"
 #include "ProFun/Pictures.h"
 #include "ErrorBox.h"
+#include "PageMemory.h"
 #include "PageTable.h"
 #include "Routing.h"
 #include "SystemCalculator.h"
@@ -70,6 +71,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     closePage->setShortcutContext(Qt::WindowShortcut);
     addAction(closePage);
     connect(closePage, &QAction::triggered, this, &TForm1::CloseButtonClick);
+
+    // Last: the remembered pages come back once the form can show them.
+    RestoreSession(*this);
 }
 
 TForm1::~TForm1() { FormDestroy(); }
@@ -90,13 +94,14 @@ void TForm1::BuildMenu()
     };
 
     QMenu* n1 = submenu(bar, "N1", QStringLiteral("Файл"));
-    n1->addSeparator();
+    AddPageItems(n1); // copy, print, PDF; the option to remember pages
     NPrefixInput = n1->addAction(QStringLiteral("Ввод с приставками (4к7, 100н, 2R2)"));
     NPrefixInput->setObjectName(QStringLiteral("NPrefixInput"));
     NPrefixInput->setCheckable(true);
     PrefixInput = StoredFlag(QSettings(), PrefixInputKey);
     NPrefixInput->setChecked(PrefixInput);
     connect(NPrefixInput, &QAction::toggled, this, &TForm1::NPrefixInputClick);
+    n1->addSeparator();
     QAction* n6 = n1->addAction(QStringLiteral("О программе"));
     n6->setObjectName(QStringLiteral("N6"));
     connect(n6, &QAction::triggered, this, &TForm1::N6Click);

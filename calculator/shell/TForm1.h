@@ -33,7 +33,16 @@ public:
     TClickLabel* Image1;
     QAction* NPrefixInput = nullptr;
 
+    // "Файл": copy, print and save the active page; remember pages and values between runs.
+    void NCopyPageClick();
+    void NPrintPageClick();
+    void NPdfPageClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void AddPageItems(QMenu* file);
     void FormCreate();
     void FormDestroy();
     void BuildMenu();

@@ -162,6 +162,8 @@ void TPageControl::SetTabVisible(int index, bool visible)
                          : position < static_cast<int>(shown.size()) ? shown[position]
                                                                      : shown.back();
         SetActivePage(next);
+        if (next < 0)
+            emit ActivePageChanged(-1); // the last shown tab went: no page is active any more
         return;
     }
     Relayout();

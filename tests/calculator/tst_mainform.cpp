@@ -99,9 +99,11 @@ private slots:
         for (QAction* a : form.menuBar()->actions())
             top << a->objectName() + u'=' + a->text();
         QCOMPARE(top, (QStringList{"N1=Файл", "N23=Калькулятор", "N2=Расчёты", "N3=Маркировка", "N4=Аналоги"}));
-        // Our own option stands after a separator, just above the about box.
+        // The page items, then the two options, then the about box.
         QCOMPARE(children("N1"),
-                 (QStringList{"=", "NPrefixInput=Ввод с приставками (4к7, 100н, 2R2)", "N6=О программе"}));
+                 (QStringList{"NCopyPage=Копировать страницу", "NPrintPage=Печать страницы…",
+                              "NPdfPage=Сохранить страницу в PDF…", "=", "NRemember=Запоминать страницы и значения",
+                              "NPrefixInput=Ввод с приставками (4к7, 100н, 2R2)", "=", "N6=О программе"}));
         // The standard values page closes the list, after a separator.
         QCOMPARE(children("N2"),
                  (QStringList{"N5=Колебательный контур", "N9=Фильтры", "N10=Индуктивность", "N11=Трансформаторы",

@@ -705,8 +705,10 @@ private slots:
             const QList<QAction*> file = form.findChild<QAction*>(QStringLiteral("N1"))->menu()->actions();
             const auto at = file.indexOf(item);
             QVERIFY(at >= 1 && at + 1 < file.size());
-            QCOMPARE(file.at(at + 1)->objectName(), QStringLiteral("N6"));
-            QVERIFY(file.at(at - 1)->isSeparator());
+            // Beside the other option, in the group above the about box.
+            QCOMPARE(file.at(at - 1)->objectName(), QStringLiteral("NRemember"));
+            QVERIFY(file.at(at + 1)->isSeparator());
+            QCOMPARE(file.at(at + 2)->objectName(), QStringLiteral("N6"));
             item->trigger();
             QVERIFY(item->isChecked());
             QVERIFY(PrefixInput);

@@ -25,6 +25,7 @@ public:
     // The coil's and the capacitor's solved fields; the coil's resistance and impedance are no
     // solvable fields and stay apart.
     std::vector<const FieldGroup*> FieldGroups() const override { return {&coil_, &capacitor_}; }
+    std::vector<const FieldGroup*> ExportGroups() const override { return {&coil_, &capacitor_, &extra_}; }
 
 private:
     QGroupBox* RLCFLGB;  // "L"

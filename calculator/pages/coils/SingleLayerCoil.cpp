@@ -110,6 +110,20 @@ void SingleLayerCoil::ShowLabels()
     SetLabelRed(fit_, XFloat(s_.W) * XFloat(s_.Dp) > XFloat(s_.J));
 }
 
+std::vector<PageLine> SingleLayerCoil::LabelLines() const
+{
+    const auto red = [](const QLabel* label) {
+        return label->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
+    };
+    const QString outside = QStringLiteral(" — вне пределов");
+    return {
+        {QStringLiteral("Отношение длины намотки к диаметру"), ratio_->text() + (red(ratio_) ? outside : QString()),
+         true},
+        {QStringLiteral("Витки на длине намотки"),
+         red(fit_) ? QStringLiteral("не помещаются: ") + fit_->text() : QStringLiteral("помещаются"), true},
+    };
+}
+
 void SingleLayerCoil::Clear()
 {
     s_.target = 0;

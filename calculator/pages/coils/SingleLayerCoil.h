@@ -7,6 +7,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
+
+#include "shell/TCalcPage.h"
 
 class FieldGroup;
 class QCheckBox;
@@ -23,6 +26,8 @@ public:
     void Clear();
 
     static QString StartRatioText();
+    // The two labels as lines of the page's text, a flagged one saying so.
+    std::vector<PageLine> LabelLines() const;
 
 private:
     void ShowLabels();

@@ -19,6 +19,7 @@ public:
     void CalcL1() { coil_.Calc(); }
     void ClearL1() { coil_.Clear(); }
     std::vector<const FieldGroup*> FieldGroups() const override { return {&fields_}; }
+    std::vector<PageLine> ResultLines() const override { return coil_.LabelLines(); }
 
 private:
     FieldGroup fields_;

@@ -28,6 +28,7 @@ public:
     void CalcTS26Coil() { coil_.Calc(); }
     void ClearTS26Coil() { coil_.Clear(); }
     std::vector<const FieldGroup*> FieldGroups() const override { return {&lc_, &wave_, &coilFields_}; }
+    std::vector<PageLine> ResultLines() const override { return coil_.LabelLines(); }
 
 private:
     FieldGroup lc_;

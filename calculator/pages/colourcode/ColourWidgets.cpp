@@ -78,4 +78,18 @@ BandStrip MakeBandStrip(QWidget* parent, const QString& prefix, const std::array
     return strip;
 }
 
+std::vector<PageLine> BandLines(const BandStrip& strip, const QWidget* page)
+{
+    std::vector<PageLine> lines;
+    for (const QLabel* box : strip.boxes) {
+        if (!box || !box->isVisibleTo(page) || box->toolTip().isEmpty())
+            continue;
+        const QString picture = box->property("picture").toString();
+        for (const ColourRow& row : kColours)
+            if (picture == QLatin1String(row.picture) && picture != QLatin1String(Colour(NoBand).picture))
+                lines.push_back({box->toolTip(), QString::fromUtf16(row.name), false});
+    }
+    return lines;
+}
+
 void ShowBand(QLabel* box, BandColour colour) { LoadPicture(box, QString::fromLatin1(Colour(colour).picture)); }

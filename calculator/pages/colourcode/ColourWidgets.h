@@ -8,6 +8,7 @@
 #include <array>
 
 #include "colourcode_formulas.h"
+#include "shell/TCalcPage.h"
 
 class QLabel;
 
@@ -44,6 +45,10 @@ struct BandStrip {
 };
 BandStrip MakeBandStrip(QWidget* parent, const QString& prefix, const std::array<int, 9>& numbers,
                         const std::array<const char16_t*, 9>& hints);
+
+// The bands the strip draws now, by their hint and colour name ("Первое кольцо: Коричневый");
+// nothing when the strip is not shown on the page.
+std::vector<PageLine> BandLines(const BandStrip& strip, const QWidget* page);
 
 // Loads a colour's band picture into a box.
 void ShowBand(QLabel* box, BandColour colour);

@@ -12,6 +12,7 @@
 
 #include "ProFun/NumText.h"
 #include "ProFun/Pictures.h"
+#include "shell/PageText.h"
 
 namespace {
 const QStringList kChokeUnitItems = {QStringLiteral("мкГн"), QStringLiteral("мГн"), QStringLiteral("Гн"),
@@ -63,6 +64,15 @@ TColorLPage::TColorLPage(QWidget* parent)
 }
 
 void TColorLPage::PageOpened() { ResetBandImages(this, QStringLiteral("ColorLImage")); }
+
+std::vector<PageLine> TColorLPage::ResultLines() const
+{
+    std::vector<PageLine> lines = LabelLines(this, {ColorLLabel(4), ColorLLabel(3), ColorLLabel(8), ColorLLabel(7)});
+    for (const BandStrip* strip : {&decodeStrip_, &encodeStrip_})
+        for (PageLine& line : BandLines(*strip, this))
+            lines.push_back(std::move(line));
+    return lines;
+}
 
 void TColorLPage::BuildDecoding()
 {

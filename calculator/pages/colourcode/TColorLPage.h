@@ -24,6 +24,9 @@ public:
     explicit TColorLPage(QWidget* parent = nullptr);
 
     void PageOpened() override;
+    std::vector<const FieldGroup*> ExportGroups() const override { return {&fields_}; }
+    // The answers and the colour of every band drawn, by name.
+    std::vector<PageLine> ResultLines() const override;
 
     // Colours to value.
     void PickColorL(int tag);

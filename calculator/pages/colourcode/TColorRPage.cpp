@@ -14,6 +14,7 @@
 
 #include "ProFun/NumText.h"
 #include "ProFun/Pictures.h"
+#include "shell/PageText.h"
 #include "ProFun/Units.h"
 
 namespace {
@@ -77,6 +78,15 @@ TColorRPage::TColorRPage(QWidget* parent)
 }
 
 void TColorRPage::PageOpened() { ResetBandImages(this, QStringLiteral("ColorRImage")); }
+
+std::vector<PageLine> TColorRPage::ResultLines() const
+{
+    std::vector<PageLine> lines = LabelLines(this, {ColorRLabel(10), ColorRLabel(11), ColorRLabel(12), L10, L11, L12});
+    for (const BandStrip* strip : {&decodeStrip_, &encodeStrip_})
+        for (PageLine& line : BandLines(*strip, this))
+            lines.push_back(std::move(line));
+    return lines;
+}
 
 void TColorRPage::BuildDecoding()
 {

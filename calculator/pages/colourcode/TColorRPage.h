@@ -25,6 +25,9 @@ public:
     explicit TColorRPage(QWidget* parent = nullptr);
 
     void PageOpened() override;
+    std::vector<const FieldGroup*> ExportGroups() const override { return {&fields_}; }
+    // The answers and the colour of every band drawn, by name.
+    std::vector<PageLine> ResultLines() const override;
 
     // Colours to value.
     void ColorRBandsChanged();

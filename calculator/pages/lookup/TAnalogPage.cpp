@@ -56,6 +56,8 @@ void TAnalogPage::Open()
 
 void TAnalogPage::Close() { table_.reset(); }
 
+std::vector<PageLine> TAnalogPage::ResultLines() const { return {{CountGroup->title(), Counter->text(), true}}; }
+
 void TAnalogPage::Search()
 {
     // Without a table (its file failed to open) nothing is found.

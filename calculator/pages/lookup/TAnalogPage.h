@@ -20,6 +20,7 @@ public:
 
     void PageOpened() override { Open(); }
     void PageClosed() override { Close(); }
+    std::vector<PageLine> ResultLines() const override;
 
     void Open();
     void Close();

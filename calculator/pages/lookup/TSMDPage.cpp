@@ -111,6 +111,8 @@ void TSMDPage::OpenSMD()
 
 void TSMDPage::CloseSMD() { table_.reset(); }
 
+std::vector<PageLine> TSMDPage::ResultLines() const { return {{SMDGroupBox2->title(), SMDLabel1->text(), true}}; }
+
 void TSMDPage::SearchSMD()
 {
     const int kind = SMDRadioButtons->checkedId();

@@ -23,6 +23,7 @@ public:
 
     void PageOpened() override { OpenSMD(); }
     void PageClosed() override { CloseSMD(); }
+    std::vector<PageLine> ResultLines() const override;
 
     void OpenSMD();
     void CloseSMD();

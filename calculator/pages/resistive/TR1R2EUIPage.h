@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "shell/PageKit.h"
+#include "shell/PageText.h"
 #include "shell/TCalcPage.h"
 
 class QButtonGroup;
@@ -25,6 +26,11 @@ public:
     // The load pair stays out of the shared check of number fields: whichever the mode, one of
     // the two is a computed, read-only field from the start.
     std::vector<const FieldGroup*> FieldGroups() const override { return {&fields_}; }
+    std::vector<const FieldGroup*> ExportGroups() const override { return {&fields_, &load_}; }
+    std::vector<PageLine> ResultLines() const override
+    {
+        return LabelLines(this, {R1R2EUIL1, R1R2EUIL2, R1R2EUIL3, R1R2EUIL4, R1R2EUIL5, R1R2EUIL6, R1R2EUIL7});
+    }
 
 private:
     void ResetR1R2EUI();

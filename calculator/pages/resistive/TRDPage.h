@@ -1,6 +1,8 @@
 #pragma once
 // Series dropping resistor: any three of input voltage, load voltage, load current and the
 // resistor give the fourth; the power dissipated in the resistor is shown below.
+#include <QLabel>
+
 #include <cstdint>
 
 #include "shell/PageKit.h"
@@ -19,6 +21,7 @@ public:
     void CalcRD();
     void ClearRD();
     std::vector<const FieldGroup*> FieldGroups() const override { return {&fields_}; }
+    std::vector<PageLine> ResultLines() const override { return {{RDLabel1->text(), RDLabel2->text(), true}}; }
 
 private:
     FieldGroup fields_;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "shell/PageKit.h"
+#include "shell/PageText.h"
 #include "shell/TCalcPage.h"
 
 class QComboBox;
@@ -20,6 +21,7 @@ public:
     void CalcRo();
     void ClearRo();
     std::vector<const FieldGroup*> FieldGroups() const override { return {&head_, &extension_}; }
+    std::vector<PageLine> ResultLines() const override { return LabelLines(this, {RoLabel2, RoLabel4}); }
 
 private:
     FieldGroup head_;      // Ru, Iu, Uu

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "shell/PageKit.h"
+#include "shell/PageText.h"
 #include "shell/TCalcPage.h"
 
 class QComboBox;
@@ -24,6 +25,7 @@ public:
     void CalcRshLoad();
     void ClearRsh();
     std::vector<const FieldGroup*> FieldGroups() const override { return {&head_, &shunt_, &load_}; }
+    std::vector<PageLine> ResultLines() const override { return LabelLines(this, {RshLabel6, RshLabel7}); }
 
 private:
     // A result: the field painted yellow, then its text set as a typed change would be.

@@ -199,6 +199,29 @@ void TTrPage::SetupTr()
     SetCell(1, 1, QStringLiteral("220"));
 }
 
+std::vector<std::pair<QString, QString>> TTrPage::GridInputs() const
+{
+    std::vector<std::pair<QString, QString>> inputs{{QStringLiteral("1_1"), Cell(1, 1)}};
+    for (int r = 2; r < GridRows; ++r)
+        for (int c = 1; c <= 2; ++c)
+            inputs.emplace_back(QStringLiteral("%1_%2").arg(c).arg(r), Cell(c, r));
+    return inputs;
+}
+
+void TTrPage::EnterGridInput(const QString& name, const QString& text)
+{
+    const QStringList place = name.split(u'_');
+    const int column = place.value(0).toInt(), row = place.value(1).toInt();
+    if (place.size() != 2 || column < 1 || row < 1 || row >= GridRows)
+        return;
+    bool maySelect = false;
+    OpenTrCell(column, row, maySelect);
+    if (maySelect && TrEdit->text() != text)
+        TrEdit->setText(text); // computes as typing does
+    TrEdit->hide();
+    state_.editColumn = state_.editRow = -1;
+}
+
 void TTrPage::OpenTrCell(int column, int row, bool& maySelect)
 {
     if (!TrCellEditable(column, row)) {

@@ -6,7 +6,9 @@
 #include <array>
 
 #include "pages/transformer/transformer_formulas.h"
+#include "shell/GridInputs.h"
 #include "shell/PageKit.h"
+#include "shell/PageText.h"
 #include "shell/TCalcPage.h"
 
 class QButtonGroup;
@@ -17,7 +19,7 @@ class QLineEdit;
 class QPushButton;
 class TTrStringGrid;
 
-class TTrPage final : public TCalcPage {
+class TTrPage final : public TCalcPage, public TGridInputs {
     Q_OBJECT
 public:
     explicit TTrPage(QWidget* parent = nullptr);
@@ -31,6 +33,11 @@ public:
     // The size fields are inputs only: the page computes into labels and grid cells, not into a
     // field of its own group, so it takes no part in the shared check of solved fields.
     std::vector<const FieldGroup*> FieldGroups() const override { return {}; }
+    std::vector<const FieldGroup*> ExportGroups() const override { return {&sizes_}; }
+    std::vector<PageLine> ResultLines() const override { return LabelLines(this, {TrN, TrNn}); }
+    // The primary's voltage and the secondaries' voltages and currents, named "column_row".
+    std::vector<std::pair<QString, QString>> GridInputs() const override;
+    void EnterGridInput(const QString& name, const QString& text) override;
 
     void SetupTr();
     // Cells the editor may open on: voltages of every winding, currents of the secondaries.

@@ -1,0 +1,235 @@
+#include "PageMemory.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTabWidget>
+
+#include <algorithm>
+
+#include "ProFun/Fields.h"
+#include "ErrorBox.h"
+#include "GridInputs.h"
+#include "PageTable.h"
+#include "TCalcPage.h"
+#include "TForm1.h"
+#include "TPageControl.h"
+
+namespace {
+
+const QString kRemember = QStringLiteral("remember");
+const QString kSession = QStringLiteral("session");
+const QString kPages = QStringLiteral("session/pages");
+const QString kActive = QStringLiteral("session/active");
+
+QString Key(const char* kind, const QObject* control) { return QLatin1String(kind) + u'/' + control->objectName(); }
+
+bool ExplicitlyHidden(const QWidget* w)
+{
+    return w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->testAttribute(Qt::WA_WState_Hidden);
+}
+
+// A field the user types into: not computed, not read-only, not put away.
+bool IsInput(const QLineEdit* edit)
+{
+    return !edit->objectName().isEmpty() && !edit->isReadOnly() && !ExplicitlyHidden(edit)
+           && edit->palette().color(QPalette::Base) != ResultColor;
+}
+
+bool IsSearchBox(const QLineEdit* edit) { return edit->property("searchBox").toBool(); }
+
+QList<QRadioButton*> RadioItems(const QGroupBox* group)
+{
+    return group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+}
+
+// An index stored in the settings, when it is one within [0, count).
+int StoredIndex(const QSettings& settings, const QString& key, int count)
+{
+    bool ok = false;
+    const int index = settings.value(key).toInt(&ok);
+    return ok && index >= 0 && index < count ? index : -1;
+}
+
+// Number text is stored with a point, so a change of the regional settings keeps it.
+QString StoredNumber(const QString& shown)
+{
+    QString text = shown;
+    return text.replace(QLocale().decimalPoint(), QStringLiteral("."));
+}
+
+// The stored number as a field shows it; empty when it no longer reads as a number.
+QString ShownNumber(const QString& stored)
+{
+    bool ok = false;
+    QLocale::c().toDouble(stored.trimmed(), &ok);
+    if (!ok || stored.trimmed() != stored)
+        return {};
+    QString text = stored;
+    return text.replace(u'.', QLocale().decimalPoint());
+}
+
+} // namespace
+
+void SavePageInputs(QSettings& settings, const TCalcPage& page)
+{
+    for (const QTabWidget* tabs : page.findChildren<QTabWidget*>())
+        if (!tabs->objectName().isEmpty())
+            settings.setValue(Key("tabs", tabs), tabs->currentIndex());
+    for (const QGroupBox* group : page.findChildren<QGroupBox*>()) {
+        const QList<QRadioButton*> items = RadioItems(group);
+        for (int i = 0; i < items.size(); ++i)
+            if (items[i]->isChecked() && !group->objectName().isEmpty())
+                settings.setValue(Key("radios", group), i);
+    }
+    for (const QCheckBox* check : page.findChildren<QCheckBox*>())
+        if (!check->objectName().isEmpty())
+            settings.setValue(Key("checks", check), check->isChecked());
+    for (const QComboBox* box : page.findChildren<QComboBox*>())
+        if (!box->objectName().isEmpty())
+            settings.setValue(Key("boxes", box), box->currentIndex());
+    if (const auto* grid = dynamic_cast<const TGridInputs*>(&page))
+        for (const auto& [name, text] : grid->GridInputs())
+            settings.setValue(QStringLiteral("cells/") + name, StoredNumber(text));
+    for (const QLineEdit* edit : page.findChildren<QLineEdit*>()) {
+        if (!IsInput(edit))
+            continue;
+        if (IsSearchBox(edit))
+            settings.setValue(Key("texts", edit), edit->text());
+        else
+            settings.setValue(Key("edits", edit), StoredNumber(edit->text()));
+    }
+}
+
+void RestorePageInputs(QSettings& settings, TCalcPage& page)
+{
+    for (QTabWidget* tabs : page.findChildren<QTabWidget*>()) {
+        const int index = tabs->objectName().isEmpty() ? -1 : StoredIndex(settings, Key("tabs", tabs), tabs->count());
+        if (index >= 0)
+            tabs->setCurrentIndex(index);
+    }
+    for (QGroupBox* group : page.findChildren<QGroupBox*>()) {
+        const QList<QRadioButton*> items = RadioItems(group);
+        if (items.isEmpty() || group->objectName().isEmpty())
+            continue;
+        const int index = StoredIndex(settings, Key("radios", group), static_cast<int>(items.size()));
+        if (index >= 0 && !items[index]->isChecked())
+            items[index]->click(); // as a user's click: some pages listen to clicks only
+    }
+    for (QCheckBox* check : page.findChildren<QCheckBox*>()) {
+        const QVariant stored = settings.value(Key("checks", check));
+        const QString text = stored.toString();
+        if (text != QLatin1String("true") && text != QLatin1String("false"))
+            continue;
+        if (check->isChecked() != (text == QLatin1String("true")))
+            check->click();
+    }
+    for (QComboBox* box : page.findChildren<QComboBox*>()) {
+        if (box->objectName().isEmpty())
+            continue;
+        const int index = StoredIndex(settings, Key("boxes", box), box->count());
+        if (index >= 0 && index != box->currentIndex() && box->isEnabled()) {
+            box->setCurrentIndex(index);
+            emit box->activated(index); // as a user's pick, so the page reads it
+        }
+    }
+    for (QLineEdit* edit : page.findChildren<QLineEdit*>()) {
+        if (!IsInput(edit))
+            continue;
+        QString text;
+        if (IsSearchBox(edit)) {
+            const QVariant stored = settings.value(Key("texts", edit));
+            if (stored.typeId() != QMetaType::QString)
+                continue;
+            text = stored.toString().left(edit->maxLength());
+        } else {
+            text = ShownNumber(settings.value(Key("edits", edit)).toString());
+            if (text.isEmpty())
+                continue;
+        }
+        if (text != edit->text())
+            edit->setText(text); // runs the page's routine as typing does
+    }
+    if (auto* grid = dynamic_cast<TGridInputs*>(&page)) {
+        for (const auto& [name, shown] : grid->GridInputs()) {
+            const QString text = ShownNumber(settings.value(QStringLiteral("cells/") + name).toString());
+            if (!text.isEmpty() && text != shown)
+                grid->EnterGridInput(name, text);
+        }
+    }
+}
+
+bool RememberPages() { return QSettings().value(kRemember).toString() == QLatin1String("true"); }
+
+void SetRememberPages(bool remember)
+{
+    QSettings settings;
+    settings.setValue(kRemember, remember);
+    if (!remember)
+        settings.remove(kSession);
+    settings.sync();
+}
+
+void SaveSession(TForm1& form)
+{
+    QSettings settings;
+    const bool remember = settings.value(kRemember).toString() == QLatin1String("true");
+    if (!remember && !settings.childGroups().contains(kSession))
+        return; // the option is off: the store is left as it is
+    settings.remove(kSession);
+    if (remember) {
+        TPageControl* control = form.PageControl1;
+        QStringList open;
+        for (int i = 0; i < control->Count(); ++i) {
+            auto* page = static_cast<TCalcPage*>(control->Page(i));
+            if (!control->TabVisible(i) || !page)
+                continue;
+            open << page->objectName();
+            settings.beginGroup(kSession + u'/' + page->objectName());
+            SavePageInputs(settings, *page);
+            settings.endGroup();
+        }
+        settings.setValue(kPages, open);
+        const int active = control->ActivePageIndex();
+        if (active >= 0)
+            settings.setValue(kActive, QString::fromLatin1(Pages[static_cast<std::size_t>(active)].name));
+    }
+    settings.sync(); // written through a temporary file: a crash leaves the old store whole
+}
+
+void RestoreSession(TForm1& form)
+{
+    QSettings settings;
+    if (settings.value(kRemember).toString() != QLatin1String("true"))
+        return;
+    const QuietErrorBoxes quiet;
+    const QVariant stored = settings.value(kPages);
+    const QStringList names = stored.typeId() == QMetaType::QStringList || stored.typeId() == QMetaType::QString
+                                  ? stored.toStringList()
+                                  : QStringList();
+    std::vector<int> opened;
+    for (const QString& name : names) {
+        for (int i = 0; i < static_cast<int>(Pages.size()); ++i) {
+            if (name != QLatin1String(Pages[i].name) || std::find(opened.begin(), opened.end(), i) != opened.end())
+                continue;
+            if (auto* item = form.findChild<QAction*>(QString::fromLatin1(Pages[i].menuItem)))
+                form.PageActiv(item);
+            if (form.PageControl1->TabVisible(i))
+                opened.push_back(i);
+        }
+    }
+    for (int i : opened) {
+        settings.beginGroup(kSession + u'/' + QString::fromLatin1(Pages[i].name));
+        RestorePageInputs(settings, *form.Page(i));
+        settings.endGroup();
+    }
+    const QString active = settings.value(kActive).toString();
+    for (int i : opened)
+        if (active == QLatin1String(Pages[i].name))
+            form.PageControl1->SetActivePage(i);
+}

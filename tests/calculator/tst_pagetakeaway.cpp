@@ -1,0 +1,546 @@
+// A page to take away and to come back to: the "Файл" items that copy, print and save the active
+// page as PDF, and the option that remembers the open pages and their values between runs.
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "TestSupport.h"
+#include "pages/transformer/TTrPage.h"
+#include "pages/transformer/TTrStringGrid.h"
+#include "shell/PagePrint.h"
+#include "shell/PageTable.h"
+#include "shell/TCalcPage.h"
+#include "shell/TClickLabel.h"
+#include "shell/TForm1.h"
+#include "shell/TPageControl.h"
+
+namespace {
+
+QAction* Item(const TForm1& form, const char* name)
+{
+    auto* action = form.findChild<QAction*>(QString::fromLatin1(name));
+    if (!action)
+        qFatal("no menu item %s", name);
+    return action;
+}
+
+template <class T>
+T* Control(const QWidget& form, const QString& name)
+{
+    auto* control = form.findChild<T*>(name);
+    if (!control)
+        qFatal("no control %s", qPrintable(name));
+    return control;
+}
+
+// Runs the steps of a case as a user does: "N7" opens a page by its menu item, "LCFC=100" types
+// into a field, "LCFCBL#1" picks a unit, "R1R2EUIRG1@1" picks a radio item, "!SR14" clicks a
+// swatch or button, "PageControl13%1" shows an inner tab page, "cell 1 2=220" types into a cell
+// of the windings grid.
+void RunSteps(TForm1& form, const QStringList& steps)
+{
+    for (const QString& step : steps) {
+        if (step.startsWith(QLatin1String("cell "))) {
+            auto* page = Control<TTrPage>(form, QStringLiteral("TS12"));
+            const QStringList parts = step.mid(5).split(u'='); // without a text: a click only
+            const QStringList place = parts[0].split(u' ');
+            const int column = place[0].toInt(), row = place[1].toInt();
+            QTableWidget* grid = page->TrStringGrid1;
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->visualRect(grid->model()->index(row - 1, column)).center());
+            if (parts.size() > 1)
+                TypeInto(page->TrEdit, L(parts[1]));
+        } else if (step.contains(u'=')) {
+            const QStringList parts = step.split(u'=');
+            TypeInto(Control<QLineEdit>(form, parts[0]), L(parts[1]));
+        } else if (step.contains(u'#')) {
+            const QStringList parts = step.split(u'#');
+            PickUnit(Control<QComboBox>(form, parts[0]), parts[1].toInt());
+        } else if (step.contains(u'@')) {
+            const QStringList parts = step.split(u'@');
+            auto* group = Control<QGroupBox>(form, parts[0]);
+            group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly).at(parts[1].toInt())->click();
+        } else if (step.contains(u'%')) {
+            const QStringList parts = step.split(u'%');
+            Control<QTabWidget>(form, parts[0])->setCurrentIndex(parts[1].toInt());
+        } else if (step.startsWith(u'!')) {
+            Control<QAbstractButton>(form, step.mid(1))->click();
+        } else {
+            Item(form, qPrintable(step))->trigger();
+        }
+    }
+}
+
+// Every named control of every open page as the user sees it: texts, colours, read-only flags,
+// unit picks, radio items, check boxes, labels and pictures, grid cells; and the open tabs.
+QStringList Snapshot(const TForm1& form)
+{
+    QStringList out;
+    TPageControl* control = form.PageControl1;
+    for (int i = 0; i < control->Count(); ++i) {
+        if (!control->TabVisible(i))
+            continue;
+        const QWidget* page = control->Page(i);
+        const QString p = page->objectName() + u'/';
+        out << QStringLiteral("tab ") + control->TabButton(i)->text()
+                   + (i == control->ActivePageIndex() ? QStringLiteral(" (active)") : QString());
+        for (const QLineEdit* e : page->findChildren<QLineEdit*>())
+            if (!e->objectName().isEmpty())
+                out << p + e->objectName() + u'=' + e->text() + u' ' + e->palette().color(QPalette::Base).name()
+                           + (e->isReadOnly() ? QStringLiteral(" ro") : QString());
+        for (const QComboBox* b : page->findChildren<QComboBox*>())
+            if (!b->objectName().isEmpty())
+                out << p + b->objectName() + u'#' + QString::number(b->currentIndex()) + u' ' + b->toolTip();
+        for (const QAbstractButton* b : page->findChildren<QAbstractButton*>())
+            if (b->isCheckable())
+                out << p + b->objectName() + u'/' + b->text() + (b->isChecked() ? QStringLiteral(" on") : QString());
+        for (const QLabel* l : page->findChildren<QLabel*>())
+            out << p + l->objectName() + u'=' + l->text() + u' ' + l->property("picture").toString() + u' '
+                       + l->palette().color(QPalette::WindowText).name();
+        for (const QTableView* v : page->findChildren<QTableView*>())
+            for (int r = 0; r < std::min(v->model()->rowCount(), 50); ++r)
+                for (int c = 0; c < v->model()->columnCount(); ++c)
+                    out << p + v->objectName() + QStringLiteral("[%1,%2]=").arg(r).arg(c)
+                               + v->model()->index(r, c).data().toString();
+    }
+    return out;
+}
+
+// Lines with "~" for the decimal separator of the current locale.
+QStringList Expected(QStringList lines)
+{
+    for (QString& line : lines)
+        line.replace(u'~', QLocale().decimalPoint());
+    return lines;
+}
+
+QStringList ClipboardLines()
+{
+    QString text = QGuiApplication::clipboard()->text();
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text.split(u'\n');
+}
+
+void ClearStore()
+{
+    QSettings settings;
+    settings.clear();
+    settings.sync();
+}
+
+QString RunTool(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestPageTakeaway : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        SetUpApplication(*qApp);
+    }
+    void init() { ClearStore(); }
+    void cleanup()
+    {
+        SetPdfPathAsker({});
+        QLocale::setDefault(QLocale::system());
+        ClearStore();
+    }
+
+    void fileMenuItems()
+    {
+        TForm1 form;
+        form.show();
+        QMenu* file = Item(form, "N1")->menu();
+        QStringList items;
+        for (const QAction* a : file->actions())
+            items << a->objectName() + u'=' + a->text() + u'=' + a->shortcut().toString(QKeySequence::PortableText);
+        QCOMPARE(items,
+                 (QStringList{"NCopyPage=Копировать страницу=Ctrl+Shift+C", "NPrintPage=Печать страницы…=Ctrl+P",
+                              "NPdfPage=Сохранить страницу в PDF…=", "==", "NRemember=Запоминать страницы и значения=",
+                              "NPrefixInput=Ввод с приставками (4к7, 100н, 2R2)=", "==", "N6=О программе="}));
+        if (const QString shots = qEnvironmentVariable("SCREENSHOT_DIR"); !shots.isEmpty()) {
+            QDir().mkpath(shots);
+            file->adjustSize();
+            QVERIFY(file->grab().save(shots + QStringLiteral("/menu-file.png")));
+        }
+        QVERIFY(Item(form, "NRemember")->isCheckable());
+        QVERIFY(!Item(form, "NRemember")->isChecked());
+        // The page items wait for a page, and wait again when the last one is closed.
+        for (const char* name : {"NCopyPage", "NPrintPage", "NPdfPage"})
+            QVERIFY(!Item(form, name)->isEnabled());
+        Item(form, "N32")->trigger();
+        for (const char* name : {"NCopyPage", "NPrintPage", "NPdfPage"})
+            QVERIFY(Item(form, name)->isEnabled());
+        QTest::mouseClick(form.Image1, Qt::LeftButton);
+        for (const char* name : {"NCopyPage", "NPrintPage", "NPdfPage"})
+            QVERIFY(!Item(form, name)->isEnabled());
+        // With the option off, closing the window stores nothing.
+        form.close();
+        QVERIFY(QSettings().allKeys().isEmpty());
+    }
+
+    void copiedText_data()
+    {
+        AddLocaleColumns();
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("lines");
+        // clang-format off
+        const QStringList lc{"N7", "LCFC=100", "LCFL=10"};
+        const QStringList lcLines{"Колебательный контур параллельный и последовательный",
+                                  "Ёмкость С\t100 пФ", "Индуктивность L\t10 мкГн",
+                                  "Частота F\t5~0329212104487 МГц (расчёт)"};
+        const QStringList divider{"N38", "R1R2EUIRG1@2", "R1R2EUIE=12", "R1R2EUIR1=1000", "R1R2EUIR2=3000"};
+        const QStringList dividerLines{
+            "Делитель напряжения", "Входные параметры", "E\t12 В", "R1\t1000 Ом", "R2\t3000 Ом",
+            "Выходные параметры", "U\t9 В (расчёт)", "I\t0 А", "Rн\t0 Ом", "Расчет по\tБез нагрузки или Rн >> R2",
+            "Рассеиваемая мощность R1 (Ват)\t0~009 (расчёт)", "Рассеиваемая мощность R2 (Ват)\t0~027 (расчёт)",
+            "Входная мощность W (Ват)\t0~036 (расчёт)", "Выходная мощность Wн (Ват)\t0 (расчёт)",
+            "КПД (%)\t0 (расчёт)", "Входное сопротивление (Ом)\t4000 (расчёт)", "Входной ток (Ампер)\t0~003 (расчёт)"};
+        // clang-format on
+        for (const auto& [locale, tag] : {std::pair{CommaLocale(), "comma"}, std::pair{PointLocale(), "point"}}) {
+            QTest::addRow("LC, %s", tag) << locale << lc << lcLines;
+            QTest::addRow("divider without load, %s", tag) << locale << divider << dividerLines;
+        }
+    }
+
+    void copiedText()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, lines);
+        QLocale::setDefault(locale);
+        TForm1 form;
+        form.show();
+        RunSteps(form, steps);
+        const QStringList before = Snapshot(form);
+        QGuiApplication::clipboard()->clear();
+        Item(form, "NCopyPage")->trigger();
+        QCOMPARE(ClipboardLines(), Expected(lines));
+        QCOMPARE(Snapshot(form), before); // copying changes nothing of the page
+    }
+
+    // Lines of the copied text that the case names, in their order: the grids and long look-ups
+    // bring more lines than a table row can hold.
+    void copiedTextContains_data()
+    {
+        AddLocaleColumns();
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("lines");
+        // clang-format off
+        for (const auto& [locale, tag] : {std::pair{CommaLocale(), "comma"}, std::pair{PointLocale(), "point"}}) {
+            QTest::addRow("single-layer coil, %s", tag) << locale
+                << QStringList{"N18", "LW1=20", "LDk1=10", "LDp1=0,5", "LJ1=8"}
+                << QStringList{"Катушка цилиндрическая однослойная", "Виток к витку\tнет",
+                               "Отношение длины намотки к диаметру\t0.45 < 0~761904761904762 < 2.5 (расчёт)",
+                               "Витки на длине намотки\tне помещаются: J < W*Dп (расчёт)"};
+            QTest::addRow("transformer, %s", tag) << locale
+                << QStringList{"N27", "cell 1 1=220", "cell 1 2=12", "cell 2 2=1"}
+                << QStringList{"Трансформатор сетевой", "Требуемая мощность трансформатора (Ват)\t12 (расчёт)",
+                               "Обмотки\tНапряжение (В)\tТок (А)\tЧисло витков\tДиаметр провода (мм)"};
+            QTest::addRow("resistor colours, %s", tag) << locale
+                << QStringList{"N35", "!SR14", "!SR27", "!SR32"}
+                << QStringList{"Цвета маркировка резистора", "Количество точек или полос\t4",
+                               "Номинал\t4~7 кОм (расчёт)", "Первое кольцо\tЖёлтый", "Второе кольцо\tФиолетовый",
+                               "Третье кольцо\tКрасный"};
+            QTest::addRow("transistors, %s", tag) << locale
+                << QStringList{"N16", "AnalogTrEdit=КТ315"}
+                << QStringList{"Транзисторы", "Поиск\tКТ315", "Найдено записей\t"};
+        }
+        // clang-format on
+    }
+
+    void copiedTextContains()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, lines);
+        QLocale::setDefault(locale);
+        TForm1 form;
+        form.show();
+        RunSteps(form, steps);
+        Item(form, "NCopyPage")->trigger();
+        const QStringList copied = ClipboardLines();
+        qsizetype from = 0;
+        for (const QString& line : Expected(lines)) {
+            // A line ending in a tab names its caption only (the number found varies with the table).
+            qsizetype at = from;
+            while (at < copied.size() && !(line.endsWith(u'\t') ? copied[at].startsWith(line) : copied[at] == line))
+                ++at;
+            QVERIFY2(at < copied.size(),
+                     qPrintable(QStringLiteral("missing or out of order: %1\n%2").arg(line, copied.join(u'\n'))));
+            from = at + 1;
+        }
+        for (const QString& line : copied)
+            QVERIFY2(!line.contains(QLatin1String("nan")) && !line.contains(QLatin1String("inf")), qPrintable(line));
+    }
+
+    // Every page at its start: the caption first, then lines that each name what they hold.
+    void everyPageGoesOutWithCaptions()
+    {
+        TForm1 form;
+        form.show();
+        for (const PageInfo& info : Pages) {
+            Item(form, info.menuItem)->trigger();
+            Item(form, "NCopyPage")->trigger();
+            const QStringList copied = ClipboardLines();
+            QCOMPARE(copied.front(), QString::fromUtf16(info.caption));
+            QVERIFY2(copied.size() > 1, info.name);
+            for (const QString& line : copied.mid(1)) {
+                const QString caption = line.section(u'\t', 0, 0);
+                QVERIFY2(!caption.trimmed().isEmpty(), qPrintable(info.name + (u'\n' + copied.join(u'\n'))));
+                if (std::getenv("DUMP_PAGES"))
+                    qInfo("%s: %s", info.name, qPrintable(line));
+            }
+        }
+    }
+
+    void lookupRowsGoOut()
+    {
+        TForm1 form;
+        form.show();
+        RunSteps(form, {"N22", "AnalogMkEdit=1"});
+        const QTableView* grid = Control<QTableView>(form, QStringLiteral("AnalogMkStringGrid"));
+        const int found = grid->model()->rowCount();
+        QVERIFY(found > 1);
+        Item(form, "NCopyPage")->trigger();
+        const QStringList copied = ClipboardLines();
+        // Every found row, cell by cell, after the titles.
+        QStringList titles, last;
+        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+            titles << grid->model()->headerData(c, Qt::Horizontal).toString().trimmed();
+            last << grid->model()->index(found - 1, c).data().toString().trimmed();
+        }
+        const qsizetype at = copied.indexOf(titles.join(u'\t'));
+        QVERIFY2(at > 0, qPrintable(titles.join(u'|') + u'\n' + copied.mid(0, 8).join(u'\n')));
+        QCOMPARE(copied.size() - at - 1, found);
+        QCOMPARE(copied.back(), last.join(u'\t'));
+        QVERIFY(copied.contains(QStringLiteral("Найдено записей\t%1 (расчёт)").arg(found)));
+    }
+
+    void pdfOfSeveralPages_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("words"); // found in the PDF's text
+        QTest::addColumn<int>("sheets");
+        // clang-format off
+        QTest::newRow("LC") << QStringList{"N7", "LCFC=100", "LCFL=10"}
+                            << QStringList{"Колебательный контур", "Частота F", "5,0329212104487 МГц (расчёт)"} << 1;
+        QTest::newRow("divider") << QStringList{"N38", "R1R2EUIE=12", "R1R2EUIR1=1000", "R1R2EUIR2=3000"}
+                                 << QStringList{"Делитель напряжения", "КПД (%)"} << 1;
+        QTest::newRow("transformer") << QStringList{"N27", "cell 1 1=220", "cell 1 2=12", "cell 2 2=1"}
+                                     << QStringList{"Трансформатор сетевой", "Число витков"} << 1;
+        QTest::newRow("resistor colours") << QStringList{"N35", "!SR14", "!SR27", "!SR32"}
+                                          << QStringList{"Жёлтый", "Фиолетовый"} << 1;
+        QTest::newRow("long look-up") << QStringList{"N22", "AnalogMkEdit=1"}
+                                      << QStringList{"Микросхемы", "Лист 2"} << 2;
+        // clang-format on
+    }
+
+    void pdfOfSeveralPages()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, words);
+        QFETCH(int, sheets);
+        QLocale::setDefault(CommaLocale());
+        QTemporaryDir dir;
+        QString suggested;
+        const QString path = dir.filePath(QStringLiteral("page.pdf"));
+        SetPdfPathAsker([&](const QString& offered) {
+            suggested = offered;
+            return path;
+        });
+        ErrorRecorder errors;
+        TForm1 form;
+        form.show();
+        RunSteps(form, steps);
+        const QStringList before = Snapshot(form);
+        Item(form, "NPdfPage")->trigger();
+        QVERIFY(errors.shown.isEmpty());
+        QCOMPARE(Snapshot(form), before);
+        const QString caption = form.PageControl1->TabButton(form.PageControl1->ActivePageIndex())->text();
+        QCOMPARE(QFileInfo(suggested).fileName(), QString(caption).replace(u'<', u'_').replace(u'>', u'_') + u' '
+                                                      + QDate::currentDate().toString(Qt::ISODate)
+                                                      + QStringLiteral(".pdf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(5), QByteArray("%PDF-"));
+        // The text is text: the Cyrillic words can be found in the PDF.
+        const QString text =
+            RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        if (text.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        for (const QString& word : words)
+            QVERIFY2(text.contains(word), qPrintable(word + QStringLiteral(" not in:\n") + text.left(3000)));
+        QVERIFY(text.contains(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
+        const QString info = RunTool(QStringLiteral("pdfinfo"), {path});
+        const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+        QVERIFY(pages.hasMatch());
+        if (sheets == 1)
+            QCOMPARE(pages.captured(1).toInt(), 1);
+        else
+            QVERIFY(pages.captured(1).toInt() >= sheets);
+        QVERIFY(info.contains(QStringLiteral("A4")));
+        // With SCREENSHOT_DIR set, the first sheets are rendered to PNG to be looked at.
+        const QString shots = qEnvironmentVariable("SCREENSHOT_DIR");
+        if (!shots.isEmpty()) {
+            QDir().mkpath(shots);
+            RunTool(
+                QStringLiteral("pdftoppm"),
+                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-l"),
+                 QStringLiteral("2"), path,
+                 shots + QStringLiteral("/pdf-") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')});
+        }
+    }
+
+    void pdfPathThatCannotBeWritten()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("no such folder/page.pdf"));
+        SetPdfPathAsker([&](const QString&) { return path; });
+        ErrorRecorder errors;
+        TForm1 form;
+        form.show();
+        RunSteps(form, {"N7", "LCFC=100", "LCFL=10"});
+        const QStringList before = Snapshot(form);
+        Item(form, "NPdfPage")->trigger();
+        QCOMPARE(errors.shown.size(), 1);
+        QVERIFY(errors.shown[0].startsWith(
+            QStringLiteral("Не удалось сохранить страницу в файл «%1»:\n").arg(QDir::toNativeSeparators(path))));
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(Snapshot(form), before);
+        // A cancelled dialog writes nothing and says nothing.
+        SetPdfPathAsker([](const QString&) { return QString(); });
+        Item(form, "NPdfPage")->trigger();
+        QCOMPARE(errors.shown.size(), 1);
+    }
+
+    void rememberedStart_data()
+    {
+        AddLocaleColumns();
+        QTest::addColumn<QStringList>("steps");
+        // clang-format off
+        const QStringList steps{
+            "N18", "LW1=20", "LDk1=10", "LDp1=0,5", "LJ1=12",
+            "N38", "R1R2EUIRG1@1", "R1R2EUIE=12", "R1R2EUIR1=1000", "R1R2EUIRn=2000", "R1R2EUIU=4",
+            "N7", "LCFCBC#2", "LCFF=1000", "LCFC=10",
+            "N16", "AnalogTrEdit=КТ3",
+            "N35", "PageControl13%1", "E1=47", "ColorRCB2#1",
+            "N19", "!L2RB2", "L2W=30",
+            "N27", "cell 1 1=230", "cell 1 2=12", "cell 2 2=1,5", "cell 1 3=6", "cell 2 3=0,5", "cell 3 1",
+            "N38"};
+        // clang-format on
+        QTest::newRow("comma") << CommaLocale() << steps;
+        QTest::newRow("point") << PointLocale() << steps;
+    }
+
+    void rememberedStart()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, steps);
+        QLocale::setDefault(locale);
+        ErrorRecorder errors;
+        QStringList seen;
+        {
+            TForm1 form;
+            form.show();
+            Item(form, "NRemember")->trigger();
+            QVERIFY(Item(form, "NRemember")->isChecked());
+            RunSteps(form, steps);
+            seen = Snapshot(form);
+            form.close();
+        }
+        TForm1 again;
+        again.show();
+        QVERIFY(Item(again, "NRemember")->isChecked());
+        QCOMPARE(again.size(), QSize(728, 600));
+        QCOMPARE(Snapshot(again), seen);
+        QVERIFY(errors.shown.isEmpty());
+        // Turned off, the next start is the collapsed window again.
+        Item(again, "NRemember")->trigger();
+        again.close();
+        TForm1 third;
+        QCOMPARE(third.size(), QSize(728, 85));
+        QVERIFY(!Item(third, "NRemember")->isChecked());
+        QVERIFY(!QSettings().childGroups().contains(QStringLiteral("session")));
+    }
+
+    void damagedStore()
+    {
+        {
+            QSettings settings;
+            settings.setValue("remember", true);
+            settings.setValue("session/pages", QStringList{"TS999", "TS1", "TS22", "TS1", ""});
+            settings.setValue("session/active", "TS999");
+            settings.setValue("session/TS1/edits/LCFC", "1e400");   // no longer a number
+            settings.setValue("session/TS1/edits/LCFL", "2.5");     // kept
+            settings.setValue("session/TS1/edits/LCFF", "abc");     // dropped
+            settings.setValue("session/TS1/boxes/LCFCBC", 99);      // no such unit
+            settings.setValue("session/TS1/boxes/LCFCBL", "x");     // not an index
+            settings.setValue("session/TS1/boxes/LCFCBF", 3);       // kept
+            settings.setValue("session/TS22/radios/R1R2EUIRG1", 7); // no such item
+            settings.setValue("session/TS22/edits/R1R2EUIE", " 5"); // not as a field holds it
+            settings.setValue("session/TS22/edits/R1R2EUIR1", "-"); // dropped
+            settings.sync();
+        }
+        ErrorRecorder errors;
+        {
+            TForm1 form;
+            QCOMPARE(form.PageControl1->TabVisible(0), true);
+            QCOMPARE(form.PageControl1->TabVisible(16), true);
+            QCOMPARE(form.PageControl1->ActivePageIndex(), 16); // the last opened stays active
+            QCOMPARE(Control<QLineEdit>(form, "LCFC")->text(), QStringLiteral("0"));
+            QCOMPARE(Control<QLineEdit>(form, "LCFL")->text(), L(QStringLiteral("2,5")));
+            QCOMPARE(Control<QLineEdit>(form, "LCFF")->text(), QStringLiteral("0"));
+            QCOMPARE(Control<QComboBox>(form, "LCFCBC")->currentIndex(), 0);
+            QCOMPARE(Control<QComboBox>(form, "LCFCBL")->currentIndex(), 0);
+            QCOMPARE(Control<QComboBox>(form, "LCFCBF")->currentIndex(), 3);
+            QCOMPARE(Control<QLineEdit>(form, "R1R2EUIE")->text(), QStringLiteral("0"));
+            QCOMPARE(Control<QLineEdit>(form, "R1R2EUIR1")->text(), QStringLiteral("0"));
+            auto* mode = Control<QGroupBox>(form, "R1R2EUIRG1");
+            QVERIFY(mode->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly).at(0)->isChecked());
+        }
+        // A store that is not a settings file at all.
+        const QString path = QSettings().fileName();
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            static const char garbage[] = "[General]\nremember=true\n[session]\npages=@Invalid(\x01\xff\xfe\n"
+                                          "TS1\\edits=\n\x00\x00garbage=";
+            file.write(garbage, sizeof garbage - 1);
+        }
+        {
+            TForm1 form;
+            QVERIFY(form.size() == QSize(728, 85) || form.size() == QSize(728, 600));
+            form.close(); // stores whole again
+        }
+        QCOMPARE(QSettings().status(), QSettings::NoError);
+        QVERIFY(errors.shown.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestPageTakeaway)
+#include "tst_pagetakeaway.moc"
