@@ -35,13 +35,6 @@ QStringList Texts(const QList<QLabel*>& labels)
         texts << label->text();
     return texts;
 }
-QStringList Items(QComboBox* box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
-}
 
 void FillCalibration(TCoilPage& p)
 {

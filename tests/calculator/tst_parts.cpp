@@ -33,14 +33,6 @@ QStringList Row(QTableWidget* grid, int r)
     return cells;
 }
 
-QStringList Items(QComboBox* box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
-}
-
 QStringList Texts(std::initializer_list<QLabel*> labels)
 {
     QStringList texts;
