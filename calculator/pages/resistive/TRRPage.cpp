@@ -50,19 +50,14 @@ void TRRPage::CalcRR()
         // A combined resistance not below the other resistor has no answer: refused silently.
         if (s.R >= s.R2)
             return;
-        s.R1 = ToDouble(ParallelOther(s.R2, s.R));
-        fields_.Show(R1, s.R1);
+        fields_.Put(R1, s.R1, ParallelOther(s.R2, s.R));
         break;
     case 2:
         if (s.R >= s.R1)
             return;
-        s.R2 = ToDouble(ParallelOther(s.R1, s.R));
-        fields_.Show(R2, s.R2);
+        fields_.Put(R2, s.R2, ParallelOther(s.R1, s.R));
         break;
-    case 3:
-        s.R = ToDouble(ParallelTotal(s.R1, s.R2));
-        fields_.Show(R, s.R);
-        break;
+    case 3: fields_.Put(R, s.R, ParallelTotal(s.R1, s.R2)); break;
     default: break;
     }
 }
