@@ -49,14 +49,8 @@ void TL4Page::CalcL4()
         s.J = SolveWireLength(12, -5, s.D, s.L);
         fields_.Show(J, s.J);
         break;
-    case 2:
-        s.D = ToDouble(WireDiameter(s.J, s.L));
-        fields_.Show(D, s.D);
-        break;
-    case 3:
-        s.L = ToDouble(WireInductance(s.J, s.D));
-        fields_.Show(L, s.L);
-        break;
+    case 2: fields_.Put(D, s.D, WireDiameter(s.J, s.L)); break;
+    case 3: fields_.Put(L, s.L, WireInductance(s.J, s.D)); break;
     default: break;
     }
 }
