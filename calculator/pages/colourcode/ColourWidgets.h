@@ -8,6 +8,7 @@
 #include <array>
 
 #include "colourcode_formulas.h"
+#include "shell/PageKit.h"
 
 class QLabel;
 
@@ -44,6 +45,9 @@ struct BandStrip {
 };
 BandStrip MakeBandStrip(QWidget* parent, const QString& prefix, const std::array<int, 9>& numbers,
                         const std::array<const char16_t*, 9>& hints);
+
+// The radio group "Количество точек или полос": the items "4", "5", "6" side by side, "4" checked.
+RadioGroup MakeBandCountGroup(QWidget* parent, const QString& name);
 
 // Loads a colour's band picture into a box.
 void ShowBand(QLabel* box, BandColour colour);
