@@ -1,6 +1,7 @@
 #pragma once
 // The 25 pages of the main form in their fixed order (the order of the tabs and of closing),
-// with their tab captions, the menu items that open them and how each page is built.
+// with their tab captions, the menu items that open them and how each page is built. The table
+// itself lives with the pages (pages/PageTable.cpp): the shell knows no page but through it.
 #include <array>
 
 class TCalcPage;
