@@ -84,10 +84,8 @@ TRoPage::TRoPage(QWidget* parent)
 void TRoPage::CalcRo()
 {
     // Every unit first (the hints follow), then every number in its unit.
-    for (int i = 0; i < head_.size(); ++i)
-        head_.StoreFactor(i);
-    for (int i = 0; i < extension_.size(); ++i)
-        extension_.StoreFactor(i);
+    head_.StoreFactors();
+    extension_.StoreFactors();
     State& s = state_;
     s.Ru = head_.ReadStored(Ru);
     s.Iu = head_.ReadStored(Iu);
