@@ -13,6 +13,7 @@
 #include "ProFun/Checked.h"
 #include "ProFun/Fields.h"
 #include "ProFun/Units.h"
+#include "ProFun/Zeros.h"
 
 FieldGroup::FieldGroup(QWidget* page, std::span<const FieldRow> table) : rows_(table)
 {
@@ -105,6 +106,16 @@ void FieldGroup::StoreFactor(int i)
 {
     if (i >= 0 && i < size() && boxes_[i])
         factors_[i] = ComboFactor(boxes_[i], letters_[i]);
+}
+
+void FieldGroup::ReadSolved(std::initializer_list<double*> into, std::uint8_t& target)
+{
+    std::vector<double> values;
+    int i = 0;
+    for (double* slot : into)
+        values.push_back(*slot = Read(i++));
+    if (target == 0)
+        target = FindOnlyZero(values);
 }
 
 void FieldGroup::StoreFactors()

@@ -15,7 +15,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -114,6 +116,10 @@ public:
 
     // The field's number in base units through its unit box (ReadScaled); the factor is kept.
     double Read(int i);
+    // The solved-field protocol: reads the first fields in table order into the slots given and,
+    // while no field is being solved for (target 0), makes the only one at zero the target
+    // (1-based; it stays 0 while none or several are).
+    void ReadSolved(std::initializer_list<double*> into, std::uint8_t& target);
     // The factor last read or stored for a field (1 for a field without a unit box).
     double Factor(int i) const { return factors_[i]; }
     // Pages whose unit boxes have a routine of their own: store the box's factor on a pick,

@@ -1,6 +1,5 @@
 #include "LcGroup.h"
 
-#include "ProFun/Zeros.h"
 #include "circuits_formulas.h"
 #include "shell/PageKit.h"
 
@@ -10,11 +9,7 @@ enum : int { C, L, F };
 
 void CalcLcGroup(FieldGroup& fields, LcState& s)
 {
-    s.C = fields.Read(C);
-    s.L = fields.Read(L);
-    s.F = fields.Read(F);
-    if (s.target == 0)
-        s.target = FindOnlyZero({s.C, s.L, s.F});
+    fields.ReadSolved({&s.C, &s.L, &s.F}, s.target);
     switch (s.target) {
     case 1: fields.Put(C, s.C, LcCapacitance(s.F, s.L)); break;
     case 2: fields.Put(L, s.L, LcInductance(s.F, s.C)); break;

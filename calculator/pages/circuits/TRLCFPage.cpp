@@ -111,11 +111,7 @@ void TRLCFPage::CalcRLCFL()
 void TRLCFPage::CalcRLCFC()
 {
     State& s = state_;
-    s.C = capacitor_.Read(C);
-    s.Fc = capacitor_.Read(F);
-    s.Xc = capacitor_.Read(X);
-    if (s.capacitorTarget == 0)
-        s.capacitorTarget = FindOnlyZero({s.C, s.Fc, s.Xc});
+    capacitor_.ReadSolved({&s.C, &s.Fc, &s.Xc}, s.capacitorTarget);
     switch (s.capacitorTarget) {
     case 1: capacitor_.Put(C, s.C, CapacitorRelation(s.Fc, s.Xc)); break;
     case 2: capacitor_.Put(F, s.Fc, CapacitorRelation(s.C, s.Xc)); break;

@@ -6,7 +6,6 @@
 #include <QPushButton>
 
 #include "ProFun/Pictures.h"
-#include "ProFun/Zeros.h"
 #include "coils_formulas.h"
 
 namespace {
@@ -39,11 +38,7 @@ TL4Page::TL4Page(QWidget* parent)
 void TL4Page::CalcL4()
 {
     State& s = state_;
-    s.J = fields_.Read(J);
-    s.D = fields_.Read(D);
-    s.L = fields_.Read(L);
-    if (s.target == 0)
-        s.target = FindOnlyZero({s.J, s.D, s.L});
+    fields_.ReadSolved({&s.J, &s.D, &s.L}, s.target);
     switch (s.target) {
     case 1:
         s.J = SolveWireLength(12, -5, s.D, s.L);

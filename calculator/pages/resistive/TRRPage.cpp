@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "ProFun/Pictures.h"
-#include "ProFun/Zeros.h"
 #include "resistive_formulas.h"
 
 namespace {
@@ -40,11 +39,7 @@ TRRPage::TRRPage(QWidget* parent)
 void TRRPage::CalcRR()
 {
     State& s = state_;
-    s.R1 = fields_.Read(R1);
-    s.R2 = fields_.Read(R2);
-    s.R = fields_.Read(R);
-    if (s.target == 0)
-        s.target = FindOnlyZero({s.R1, s.R2, s.R});
+    fields_.ReadSolved({&s.R1, &s.R2, &s.R}, s.target);
     switch (s.target) {
     case 1:
         // A combined resistance not below the other resistor has no answer: refused silently.
