@@ -30,6 +30,26 @@ char BoundLetter(const QLineEdit* field) { return static_cast<char>(field->prope
 
 QColor WindowColor() { return QApplication::palette().color(QPalette::Base); }
 
+namespace {
+void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    if (widget->palette().color(role) == colour)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+} // namespace
+
+void PaintBase(QWidget* widget, const QColor& colour) { Paint(widget, QPalette::Base, colour); }
+
+void PaintText(QWidget* widget, const QColor& colour) { Paint(widget, QPalette::WindowText, colour); }
+
+void MarkText(QWidget* widget, bool marked)
+{
+    PaintText(widget, marked ? MarkColor : QApplication::palette().color(QPalette::WindowText));
+}
+
 double ComboFactor(QComboBox* box, char letter)
 {
     const UnitLookup unit = LookupUnit(letter, box->currentIndex());

@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QWidget;
 
 // True exactly while SetField writes a field, so the change handler ignores the program's own
 // writes. A plain flag: field writes never nest.
@@ -25,6 +26,15 @@ extern bool PrefixInput;
 // The colour of a field the user types into (the system's window colour) and of a result.
 QColor WindowColor();
 inline const QColor ResultColor{255, 255, 0};
+// The colour that marks a wrong field or a warning label.
+inline const QColor MarkColor{255, 0, 0};
+
+// The base (a field's background) or the text colour of a widget; the palette changes only when
+// the colour differs, since every palette change restyles the widget.
+void PaintBase(QWidget* widget, const QColor& colour);
+void PaintText(QWidget* widget, const QColor& colour);
+// A label's text in the mark colour, or back in the window-text colour.
+void MarkText(QWidget* widget, bool marked);
 
 // Factor of the box's index in the letter's table; writes the unit's full name into the hint.
 double ComboFactor(QComboBox* box, char letter);

@@ -4,6 +4,11 @@
 
 std::uint8_t FindOnlyZero(std::initializer_list<double> values)
 {
+    return FindOnlyZero(std::span<const double>(values.begin(), values.size()));
+}
+
+std::uint8_t FindOnlyZero(std::span<const double> values)
+{
     std::uint8_t pos = 0, found = 0;
     int count = 0;
     for (double v : values) {

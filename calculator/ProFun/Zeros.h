@@ -2,9 +2,11 @@
 // Which field of a page is the one to compute. Positions are 1-based; 0 means "none".
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 // Position of the only value equal to 0; 0 when none or several are.
 std::uint8_t FindOnlyZero(std::initializer_list<double> values);
+std::uint8_t FindOnlyZero(std::span<const double> values);
 // Position of the only value greater than 0; 0 when none or several are.
 std::uint8_t FindOnlyPositive(std::initializer_list<double> values);
 // When exactly two values are 0: first position in the low byte, second in the high byte.

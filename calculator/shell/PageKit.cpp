@@ -1,16 +1,21 @@
 #include "PageKit.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 #include "ProFun/Checked.h"
 #include "ProFun/Fields.h"
 #include "ProFun/Units.h"
 #include "FieldMenu.h"
+#include "ResultLabel.h"
+#include "ProFun/Zeros.h"
 
 FieldGroup::FieldGroup(QWidget* page, std::span<const FieldRow> table) : rows_(table)
 {
@@ -63,6 +68,41 @@ void FieldGroup::Connect(const PageRoutine& routine) const
             ConnectUnitBox(box, routine);
 }
 
+void FieldGroup::Connect(const PageRoutine& routine, const std::function<void(int)>& unitPicked) const
+{
+    for (int i = 0; i < size(); ++i) {
+        ConnectEdit(fields_[i].edit, EditKind::Number, routine);
+        if (boxes_[i])
+            ConnectUnitBox(boxes_[i], [unitPicked, i] { unitPicked(i); });
+    }
+}
+
+void FieldGroup::ConnectSenders(const std::function<void(QObject*)>& routine) const
+{
+    for (int i = 0; i < size(); ++i) {
+        QLineEdit* edit = fields_[i].edit;
+        ConnectEdit(edit, EditKind::Number, [routine, edit] { routine(edit); });
+        if (QComboBox* box = boxes_[i])
+            ConnectUnitBox(box, [routine, box] { routine(box); });
+    }
+}
+
+int FieldGroup::IndexOfEdit(const QObject* sender) const
+{
+    for (int i = 0; i < size(); ++i)
+        if (sender == fields_[i].edit)
+            return i;
+    return -1;
+}
+
+int FieldGroup::IndexOfBox(const QObject* sender) const
+{
+    for (int i = 0; i < size(); ++i)
+        if (boxes_[i] && sender == boxes_[i])
+            return i;
+    return -1;
+}
+
 double FieldGroup::Read(int i)
 {
     if (!boxes_[i]) {
@@ -72,19 +112,26 @@ double FieldGroup::Read(int i)
     return ReadScaled(fields_[i].edit, boxes_[i], letters_[i], factors_[i]);
 }
 
-std::vector<double> FieldGroup::ReadAll()
-{
-    std::vector<double> values;
-    values.reserve(rows_.size());
-    for (int i = 0; i < size(); ++i)
-        values.push_back(Read(i));
-    return values;
-}
-
 void FieldGroup::StoreFactor(int i)
 {
-    if (boxes_[i])
+    if (i >= 0 && i < size() && boxes_[i])
         factors_[i] = ComboFactor(boxes_[i], letters_[i]);
+}
+
+void FieldGroup::ReadSolved(std::initializer_list<double*> into, std::uint8_t& target)
+{
+    std::vector<double> values;
+    int i = 0;
+    for (double* slot : into)
+        values.push_back(*slot = Read(i++));
+    if (target == 0)
+        target = FindOnlyZero(values);
+}
+
+void FieldGroup::StoreFactors()
+{
+    for (int i = 0; i < size(); ++i)
+        StoreFactor(i);
 }
 
 double FieldGroup::ReadStored(int i, double multiplier) const
@@ -99,9 +146,30 @@ void FieldGroup::SetLetter(int i, char letter)
         BindUnitBox(fields_[i].edit, boxes_[i], letter);
 }
 
-void FieldGroup::Show(int i, double base) const
+void FieldGroup::Show(int i, double base, double multiplier) const
 {
-    ShowResult(fields_[i].edit, ToDouble(XFloat(base) / XFloat(factors_[i])));
+    ShowResult(fields_[i].edit, ToDouble(XFloat(base) / (XFloat(multiplier) * XFloat(factors_[i]))));
+}
+
+double FieldGroup::Put(int i, double& slot, XFloat result, double multiplier) const
+{
+    slot = ToDouble(result);
+    Show(i, slot, multiplier);
+    return slot;
+}
+
+void FieldGroup::SetCaption(int i, const QString& caption) const
+{
+    ::SetCaption(fields_[i].caption, fields_[i].edit, caption);
+}
+
+void FieldGroup::SetShown(int i, bool shown) const
+{
+    fields_[i].edit->setVisible(shown);
+    if (fields_[i].caption)
+        fields_[i].caption->setVisible(shown);
+    if (boxes_[i])
+        boxes_[i]->setVisible(shown);
 }
 
 void FieldGroup::Clear()
@@ -121,29 +189,74 @@ void FieldGroup::Clear()
 
 QGridLayout* FieldGroup::Column(QPushButton* clearButton, int editWidth) const
 {
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(3);
-    int row = 0;
-    for (int i = 0; i < size(); ++i) {
-        if (row > 0)
-            grid->setRowMinimumHeight(row++, 12);
-        if (fields_[i].caption)
-            grid->addWidget(fields_[i].caption, row++, 0, 1, 2);
-        grid->addWidget(fields_[i].edit, row, 0);
-        fields_[i].edit->setMinimumWidth(editWidth);
-        if (boxes_[i]) {
-            grid->addWidget(boxes_[i], row, 1);
-            boxes_[i]->setMinimumWidth(72);
-        }
-        ++row;
+    return Column(ColumnStyle{.editWidth = editWidth}, clearButton);
+}
+
+QGridLayout* FieldGroup::Column(const ColumnStyle& style, QPushButton* clearButton) const
+{
+    ColumnGrid column(style);
+    AddTo(column);
+    if (clearButton)
+        column.AddClear(clearButton);
+    return column.Finish();
+}
+
+void FieldGroup::AddTo(ColumnGrid& column, int first, int end) const
+{
+    for (int i = first; i < (end < 0 ? size() : end); ++i)
+        column.AddField(fields_[i].caption, fields_[i].edit, boxes_[i]);
+}
+
+ColumnGrid::ColumnGrid(const ColumnStyle& style) : ColumnGrid(new QGridLayout, style) {}
+
+ColumnGrid::ColumnGrid(QGridLayout* grid, const ColumnStyle& style) : grid_(grid), style_(style)
+{
+    if (style_.kitSpacing) {
+        grid_->setHorizontalSpacing(style_.horizontalSpacing);
+        grid_->setVerticalSpacing(style_.verticalSpacing);
     }
-    if (clearButton) {
-        grid->setRowMinimumHeight(row++, 16);
-        grid->addWidget(clearButton, row++, 0, Qt::AlignLeft);
+}
+
+void ColumnGrid::AddField(QLabel* caption, QLineEdit* edit, QComboBox* box)
+{
+    if (row_ > 0)
+        grid_->setRowMinimumHeight(row_++, style_.gap);
+    if (caption)
+        grid_->addWidget(caption, row_++, 0, 1, 2);
+    grid_->addWidget(edit, row_, 0);
+    edit->setMinimumWidth(style_.editWidth);
+    if (box) {
+        grid_->addWidget(box, row_, 1);
+        box->setMinimumWidth(72);
     }
-    grid->setRowStretch(row, 1);
-    return grid;
+    ++row_;
+}
+
+void ColumnGrid::AddRow(QLabel* caption, QWidget* widget)
+{
+    if (row_ > 0)
+        grid_->setRowMinimumHeight(row_++, style_.gap);
+    if (caption)
+        grid_->addWidget(caption, row_++, 0, 1, 2);
+    grid_->addWidget(widget, row_++, 0);
+}
+
+void ColumnGrid::AddWide(QWidget* widget, Qt::Alignment alignment)
+{
+    grid_->addWidget(widget, row_++, 0, 1, 2, alignment);
+}
+
+void ColumnGrid::AddClear(QPushButton* clearButton)
+{
+    grid_->setRowMinimumHeight(row_++, 16);
+    grid_->addWidget(clearButton, row_++, 0, Qt::AlignLeft);
+}
+
+QGridLayout* ColumnGrid::Finish()
+{
+    if (style_.stretch)
+        grid_->setRowStretch(row_, 1);
+    return grid_;
 }
 
 LabeledField MakeNumberField(QWidget* page, const QString& name, const QString& caption)
@@ -192,4 +305,79 @@ void SetCaption(QLabel* caption, QLineEdit* field, const QString& text)
 {
     caption->setText(text);
     field->setAccessibleName(text);
+}
+
+RadioGroup MakeRadioGroup(QWidget* parent, const QString& name, const QString& title, const QStringList& items,
+                          const QStringList& itemNames, const RadioStyle& style)
+{
+    QGroupBox* box = MakeGroup(parent, name, title);
+    auto* buttons = new QButtonGroup(box);
+    QBoxLayout* line = nullptr;
+    QGridLayout* grid = nullptr;
+    QLayout* layout = nullptr;
+    if (style.rows == 0)
+        layout = line = new QVBoxLayout(box);
+    else if (style.rows == 1)
+        layout = line = new QHBoxLayout(box);
+    else
+        layout = grid = new QGridLayout(box);
+    if (style.margins.left() >= 0)
+        layout->setContentsMargins(style.margins);
+    if (style.spacing >= 0) {
+        if (grid)
+            grid->setVerticalSpacing(style.spacing);
+        else
+            layout->setSpacing(style.spacing);
+    }
+    if (grid && style.horizontalSpacing >= 0)
+        grid->setHorizontalSpacing(style.horizontalSpacing);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* radio = new QRadioButton(items[i], box);
+        if (i < itemNames.size())
+            radio->setObjectName(itemNames[i]);
+        buttons->addButton(radio, i);
+        if (grid)
+            grid->addWidget(radio, i % style.rows, i / style.rows);
+        else
+            line->addWidget(radio);
+    }
+    if (style.checked >= 0)
+        buttons->button(style.checked)->setChecked(true);
+    return {box, buttons};
+}
+
+QStringList ItemNames(const QString& name, int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << name + QStringLiteral("Item%1").arg(i);
+    return names;
+}
+
+QGridLayout* ResultGrid(std::initializer_list<ResultRow> rows, const ResultStyle& style)
+{
+    return ResultGrid(std::span<const ResultRow>(rows.begin(), rows.size()), style);
+}
+
+QGridLayout* ResultGrid(std::span<const ResultRow> rows, const ResultStyle& style)
+{
+    auto* grid = new QGridLayout;
+    if (style.horizontalSpacing >= 0)
+        grid->setHorizontalSpacing(style.horizontalSpacing);
+    if (style.valueColumnWidth > 0)
+        grid->setColumnMinimumWidth(1, style.valueColumnWidth);
+    int row = 0;
+    for (const ResultRow& result : rows) {
+        grid->addWidget(result.caption, row, 0);
+        grid->addWidget(result.value, row, 1);
+        if (style.valueWidth > 0)
+            result.value->setMinimumWidth(style.valueWidth);
+        if (style.selectable)
+            result.value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        if (style.steady)
+            MakeResultLabel(result.value);
+        ++row;
+    }
+    grid->setColumnStretch(1, 1);
+    return grid;
 }

@@ -1,23 +1,36 @@
 #pragma once
-// The page kit: what every calculating page has in common, built from one table of its number
-// fields. A page declares its fields once (name, caption, unit box, quantity letter, start unit);
-// the kit creates the controls, wires them to the page routine, reads them in base units, shows
-// a result in its field's unit and clears them. Radio groups, modes, labels and pictures stay in
-// the page's own code. Every control gets its name as objectName; a caption label is the buddy
-// of its field and the field's accessible name is the caption.
+// The page kit: what every calculating page has in common. A page is built in four parts:
+// - a table of its number fields (FieldRow: name, caption, unit box, quantity letter, start unit)
+//   that FieldGroup turns into controls, wires to the page routine, reads in base units, shows
+//   results into (Show, Put) and clears;
+// - its layout from the kit's pieces: Column/ColumnGrid for the fields, MakeGroup, MakeRadioGroup,
+//   ResultGrid for caption-and-value labels, MakeLabel and MakeClearButton;
+// - one routine a group: Read the fields, pick the target, call the family's formulas
+//   (<family>_formulas.h), Put the results; a page whose boxes have routines of their own
+//   connects them with their index and reads with the stored factors;
+// - one clear routine a group: FieldGroup::Clear and the page's own state.
+// Every control gets its name as objectName; a caption label is the buddy of its field and the
+// field's accessible name is the caption. Colours of fields and labels: ProFun/Fields.
+#include <QMargins>
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
+#include "ProFun/Checked.h"
 #include "shell/Routing.h"
 
+class QButtonGroup;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QObject;
 class QPushButton;
 class QWidget;
 
@@ -40,6 +53,40 @@ struct LabeledField {
     QLineEdit* edit;
 };
 
+// How a column of fields is spaced: the LC page's look by default.
+struct ColumnStyle {
+    int editWidth = 150; // the edits' least width
+    int gap = 12;        // the empty row between two fields
+    int verticalSpacing = 3;
+    int horizontalSpacing = 8;
+    bool kitSpacing = true; // false: the layout keeps the style's spacing
+    bool stretch = true;    // a stretching row at the end
+};
+
+// A column of fields as the LC page shows them: caption above, edit and unit box side by side, a
+// gap between fields, then the clear button when there is one. Pages add their own rows (a
+// picture on top, a result field after the table's) between the kit's.
+class ColumnGrid {
+public:
+    explicit ColumnGrid(const ColumnStyle& style = {});
+    ColumnGrid(QGridLayout* grid, const ColumnStyle& style);
+
+    // A field with its caption (may be null) and its unit box (may be null).
+    void AddField(QLabel* caption, QLineEdit* edit, QComboBox* box = nullptr);
+    // Another control under its caption (may be null), as wide as the column gives it.
+    void AddRow(QLabel* caption, QWidget* widget);
+    // A widget over both columns.
+    void AddWide(QWidget* widget, Qt::Alignment alignment = {});
+    void AddClear(QPushButton* clearButton);
+    // Ends the column (the stretching row when the style has one) and gives its layout.
+    QGridLayout* Finish();
+
+private:
+    QGridLayout* grid_;
+    ColumnStyle style_;
+    int row_ = 0;
+};
+
 // The number fields of one group of a page (one clear button's worth), built from its table.
 class FieldGroup {
 public:
@@ -58,23 +105,43 @@ public:
 
     // Every edit runs the routine through EditChange, every unit box on a user's pick.
     void Connect(const PageRoutine& routine) const;
+    // The same for pages whose unit boxes have a routine of their own: a pick runs unitPicked
+    // with the index of the box's field.
+    void Connect(const PageRoutine& routine, const std::function<void(int)>& unitPicked) const;
+    // Every edit and every unit box runs the routine with itself as the sender.
+    void ConnectSenders(const std::function<void(QObject*)>& routine) const;
+    // The index of the field whose edit (whose unit box) is the sender; -1 for another sender.
+    int IndexOfEdit(const QObject* sender) const;
+    int IndexOfBox(const QObject* sender) const;
 
     // The field's number in base units through its unit box (ReadScaled); the factor is kept.
     double Read(int i);
-    // Reads every field in table order.
-    std::vector<double> ReadAll();
+    // The solved-field protocol: reads the first fields in table order into the slots given and,
+    // while no field is being solved for (target 0), makes the only one at zero the target
+    // (1-based; it stays 0 while none or several are).
+    void ReadSolved(std::initializer_list<double*> into, std::uint8_t& target);
     // The factor last read or stored for a field (1 for a field without a unit box).
     double Factor(int i) const { return factors_[i]; }
     // Pages whose unit boxes have a routine of their own: store the box's factor on a pick,
-    // read with the stored one.
+    // read with the stored one (an index outside the table stores nothing).
     void StoreFactor(int i);
+    // StoreFactor of every field: each hint follows its box.
+    void StoreFactors();
     double ReadStored(int i, double multiplier = 1) const;
     // A page that switches a box to another quantity (inductance <-> resistance) says so here.
     void SetLetter(int i, char letter);
     char Letter(int i) const { return letters_[i]; }
 
-    // Shows a value in base units in field i, divided by its unit factor: yellow, read-only.
-    void Show(int i, double base) const;
+    // Shows a value in base units in field i, divided by its unit factor (and by a multiplier the
+    // page reads the field with): yellow, read-only.
+    void Show(int i, double base, double multiplier = 1) const;
+    // Stores a result in the page's slot, then shows it; gives the stored value. The slot keeps
+    // the result even when showing it fails.
+    double Put(int i, double& slot, XFloat result, double multiplier = 1) const;
+    // A field's caption (and its accessible name) changed at run time.
+    void SetCaption(int i, const QString& caption) const;
+    // Shows or hides a field with its caption and its unit box.
+    void SetShown(int i, bool shown) const;
     // Every field "0", editable, window colour; every box at its start unit with that unit's
     // hint; factors and letters back to their start.
     void Clear();
@@ -82,6 +149,9 @@ public:
     // The fields in a column as the LC page shows them: caption above, edit and unit box side
     // by side, a gap between fields, then the clear button when there is one.
     QGridLayout* Column(QPushButton* clearButton = nullptr, int editWidth = 150) const;
+    QGridLayout* Column(const ColumnStyle& style, QPushButton* clearButton = nullptr) const;
+    // Adds the fields from first up to (not including) end to a column; end -1: to the last.
+    void AddTo(ColumnGrid& column, int first = 0, int end = -1) const;
 
 private:
     std::span<const FieldRow> rows_;
@@ -102,6 +172,42 @@ QPushButton* MakeClearButton(QWidget* page, const QString& name);
 QGroupBox* MakeGroup(QWidget* parent, const QString& name, const QString& title);
 // A label of a page, by name.
 QLabel* MakeLabel(QWidget* page, const QString& name, const QString& text = {});
+
+// How a radio group lays out its items.
+struct RadioStyle {
+    QMargins margins{-1, -1, -1, -1}; // -1: the style's margins
+    int spacing = -1;                 // -1: the style's spacing
+    int rows = 0;                     // 0: one column; n: n rows a column (1: side by side)
+    int horizontalSpacing = -1;       // between the columns of a grid of items
+    int checked = 0;                  // the item checked at start; -1: none
+};
+// A group box of radio buttons, ids 0, 1, ... in the order of the items.
+struct RadioGroup {
+    QGroupBox* box;
+    QButtonGroup* buttons;
+};
+// itemNames: the buttons' objectNames, in order (none: unnamed buttons).
+RadioGroup MakeRadioGroup(QWidget* parent, const QString& name, const QString& title, const QStringList& items,
+                          const QStringList& itemNames = {}, const RadioStyle& style = {});
+// The objectNames "<name>Item0", "<name>Item1", ... of count items.
+QStringList ItemNames(const QString& name, int count);
+
+// One row of a result grid: its caption at left, the label showing the value at right.
+struct ResultRow {
+    QLabel* caption;
+    QLabel* value;
+};
+// How a result grid looks.
+struct ResultStyle {
+    int horizontalSpacing = -1; // -1: the style's spacing
+    int valueWidth = 0;         // the value labels' least width
+    int valueColumnWidth = 0;   // the value column's least width
+    bool selectable = false;    // values selectable by mouse
+    bool steady = false;        // values as wide as any number, keeping their width (MakeResultLabel)
+};
+// A caption-and-value grid of result labels; the value column stretches.
+QGridLayout* ResultGrid(std::span<const ResultRow> rows, const ResultStyle& style = {});
+QGridLayout* ResultGrid(std::initializer_list<ResultRow> rows, const ResultStyle& style = {});
 // Changes a caption and the accessible name of its field together.
 void SetCaption(const LabeledField& field, const QString& caption);
 void SetCaption(QLabel* caption, QLineEdit* field, const QString& text);

@@ -1,7 +1,8 @@
 #pragma once
 // The pages of the main form in their fixed order (the order of the tabs and of closing), with
 // their tab captions, the menu items that open them and how each page is built: the 25 pages of
-// the calculator's tradition, then the standard values page and the exact coil page.
+// the calculator's tradition, then the standard values page and the exact coil page. The table
+// itself lives with the pages (pages/PageTable.cpp): the shell knows no page but through it.
 #include <array>
 
 class TCalcPage;

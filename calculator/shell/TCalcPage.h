@@ -26,8 +26,6 @@ public:
     virtual void PageOpened() {}
     // Run when the page's tab is closed (look-up pages release their table here).
     virtual void PageClosed() {}
-    // Run at the end of every opening of any page: inner page controls follow the page height.
-    virtual void FitInnerPages() {}
     // The page's groups of number fields built by the page kit, each cleared by one button.
     virtual std::vector<const FieldGroup*> FieldGroups() const { return {}; }
     // The groups whose fields go out when the page is copied, printed or saved: its field groups

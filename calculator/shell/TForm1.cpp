@@ -171,9 +171,9 @@ void TForm1::FormCreate()
 
 void TForm1::FormDestroy()
 {
-    // The look-up pages release their tables: transistors, integrated circuits, SMD markings.
-    for (const char* name : {"TS28", "TS30", "TS27"})
-        if (auto* page = PageControl1->findChild<TCalcPage*>(QString::fromLatin1(name)))
+    // Every built page releases what it holds (the look-up pages their tables).
+    for (int i = 0; i < PageControl1->Count(); ++i)
+        if (auto* page = static_cast<TCalcPage*>(PageControl1->Page(i)))
             page->PageClosed();
 }
 
@@ -210,9 +210,6 @@ void TForm1::PageActiv(QAction* sender)
         page->PageOpened();
         SetHeight(ExpandedHeight);
         PageControl1->show();
-        for (int i = 0; i < PageControl1->Count(); ++i)
-            if (auto* built = static_cast<TCalcPage*>(PageControl1->Page(i)))
-                built->FitInnerPages();
     });
 }
 

@@ -295,7 +295,7 @@ void TPageControl::Relayout()
         int natural = 0;
         for (int i : row)
             natural += tabs_[i].button->sizeHint().width();
-        // Several rows fill the width, as the classic control does.
+        // Several rows fill the width.
         const int spare = rowCount_ > 1 ? std::max(0, w - 2 * margin - natural) : 0;
         int left = margin;
         for (std::size_t k = 0; k < row.size(); ++k) {

@@ -1,7 +1,7 @@
 #pragma once
 // A page control whose tabs wrap into several rows when they do not fit in one (Qt's own tab
 // bar only scrolls). Tabs can be shown and hidden; shown tabs always stand in page order. As on
-// the classic multi-row tab control, the row holding the active tab is moved next to the page.
+// a multi-row tab control, the row holding the active tab is moved next to the page.
 //
 // The tabs are checkable buttons whose text is the caption, whose "tabPage" property holds the
 // page's objectName and "tabIndex" its index; a shown tab is a visible button, the active tab the

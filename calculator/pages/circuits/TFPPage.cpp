@@ -1,6 +1,5 @@
 #include "TFPPage.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
@@ -8,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "ProFun/Fields.h"
@@ -46,18 +44,12 @@ TFPPage::TFPPage(QWidget* parent)
       FPL2(half2_.edit(L)), FPFc2(half2_.edit(F)), FPCBC1(half1_.box(C)), FPCBL1(half1_.box(L)), FPCBFc1(half1_.box(F)),
       FPCBC2(half2_.box(C)), FPCBL2(half2_.box(L)), FPCBFc2(half2_.box(F))
 {
-    FPRG1 = MakeGroup(this, QStringLiteral("FPRG1"), QStringLiteral("Тип фильтра"));
-    FPRG1Buttons = new QButtonGroup(FPRG1);
-    auto* types = new QVBoxLayout(FPRG1);
-    types->setContentsMargins(10, 8, 10, 8);
-    const QStringList items = {QStringLiteral("Полосовой фильтр"), QStringLiteral("Заграждающий фильтр ")};
-    for (int i = 0; i < items.size(); ++i) {
-        auto* radio = new QRadioButton(items[i], FPRG1);
-        radio->setObjectName(QStringLiteral("FPRG1Item%1").arg(i));
-        FPRG1Buttons->addButton(radio, i);
-        types->addWidget(radio);
-    }
-    FPRG1Buttons->button(0)->setChecked(true);
+    const RadioGroup types =
+        MakeRadioGroup(this, QStringLiteral("FPRG1"), QStringLiteral("Тип фильтра"),
+                       {QStringLiteral("Полосовой фильтр"), QStringLiteral("Заграждающий фильтр ")},
+                       ItemNames(QStringLiteral("FPRG1"), 2), {.margins = {10, 8, 10, 8}});
+    FPRG1 = types.box;
+    FPRG1Buttons = types.buttons;
     FPImage1 = MakeLabel(this, QStringLiteral("FPImage1"));
     FPImage2 = MakeLabel(this, QStringLiteral("FPImage2"));
     FPLabel3 = MakeLabel(this, QStringLiteral("FPLabel3"), kBandPassOrder);
@@ -100,14 +92,8 @@ TFPPage::TFPPage(QWidget* parent)
     layout->addLayout(halves);
     layout->addStretch(1);
 
-    for (FieldGroup* half : {&half1_, &half2_}) {
-        for (int i = 0; i < half->size(); ++i) {
-            QLineEdit* edit = half->edit(i);
-            QComboBox* box = half->box(i);
-            ConnectEdit(edit, EditKind::Number, [this, edit] { CalcFP(edit); });
-            ConnectUnitBox(box, [this, box] { CalcFP(box); });
-        }
-    }
+    for (FieldGroup* half : {&half1_, &half2_})
+        half->ConnectSenders([this](QObject* sender) { CalcFP(sender); });
     ConnectRadioGroup(FPRG1Buttons, [this] { CalcFP(FPRG1); });
     ConnectClick(FPButton, [this] { ClearFP(); });
 }
@@ -122,37 +108,15 @@ void TFPPage::ShowPictures()
 
 void TFPPage::PageOpened() { ShowPictures(); }
 
-void TFPPage::SetLabelRed(bool red)
-{
-    const QColor colour = red ? QColor(255, 0, 0) : QApplication::palette().color(QPalette::WindowText);
-    if (FPLabel3->palette().color(QPalette::WindowText) == colour)
-        return; // a new palette costs a restyle on every keystroke
-    QPalette palette = FPLabel3->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    FPLabel3->setPalette(palette);
-}
-
 bool TFPPage::SolveHalf(FieldGroup& half, double& C_, double& L_, double& F_, std::uint8_t& target, long double k,
                         double mC, double mL)
 {
-    const auto show = [&half](int i, double value, double multiplier) {
-        ShowResult(half.edit(i), ToDouble(XFloat(value) / (XFloat(half.Factor(i)) * XFloat(multiplier))));
-    };
     return RunOrderedSteps(target, {{[&] { return C_ == 0; }, [&] { return L_ > 0 && F_ > 0; },
-                                     [&] {
-                                         C_ = ToDouble(LcElement(L_, F_, k));
-                                         show(C, C_, mC);
-                                     }},
+                                     [&] { half.Put(C, C_, LcElement(L_, F_, k), mC); }},
                                     {[&] { return L_ == 0; }, [&] { return C_ > 0 && F_ > 0; },
-                                     [&] {
-                                         L_ = ToDouble(LcElement(C_, F_, k));
-                                         show(L, L_, mL);
-                                     }},
+                                     [&] { half.Put(L, L_, LcElement(C_, F_, k), mL); }},
                                     {[&] { return F_ == 0; }, [&] { return L_ > 0 && C_ > 0; },
-                                     [&] {
-                                         F_ = ToDouble(LcCutoff(C_, L_, k));
-                                         show(F, F_, 1);
-                                     }}});
+                                     [&] { half.Put(F, F_, LcCutoff(C_, L_, k)); }}});
 }
 
 void TFPPage::CalcFP(QObject* sender)
@@ -169,9 +133,8 @@ void TFPPage::CalcFP(QObject* sender)
     else if (sender == FPCBFc2)
         FPCBFc1->setCurrentIndex(FPCBFc2->currentIndex());
 
-    for (FieldGroup* half : {&half1_, &half2_})
-        for (int i = 0; i < half->size(); ++i)
-            half->StoreFactor(i);
+    half1_.StoreFactors();
+    half2_.StoreFactors();
     s.C1 = half1_.ReadStored(C);
     s.L1 = half1_.ReadStored(L, kL1Multiplier);
     s.F1 = half1_.ReadStored(F);
@@ -179,12 +142,7 @@ void TFPPage::CalcFP(QObject* sender)
     s.L2 = half2_.ReadStored(L);
     s.F2 = half2_.ReadStored(F);
 
-    const auto inHalf = [sender](const FieldGroup& half) {
-        for (int i = 0; i < half.size(); ++i)
-            if (sender == half.edit(i))
-                return true;
-        return false;
-    };
+    const auto inHalf = [sender](const FieldGroup& half) { return half.IndexOfEdit(sender) >= 0; };
     // A step whose requirements fail ends the whole routine: the other half and the order check too.
     if ((inHalf(half1_) || s.target1 != 0) && !SolveHalf(half1_, s.C1, s.L1, s.F1, s.target1, Pi, 1, kL1Multiplier))
         return;
@@ -193,7 +151,7 @@ void TFPPage::CalcFP(QObject* sender)
     // Band-pass needs Fc1 > Fc2, band-stop Fc1 < Fc2; equal edges are wrong in both. A band-stop
     // page without any edge frequency yet (both 0) is not flagged.
     const bool none = s.F1 == 0 && s.F2 == 0;
-    SetLabelRed(BandStop() ? s.F1 >= s.F2 && !none : !(s.F1 > s.F2));
+    MarkText(FPLabel3, BandStop() ? s.F1 >= s.F2 && !none : !(s.F1 > s.F2));
 }
 
 void TFPPage::ClearFP()
@@ -203,5 +161,5 @@ void TFPPage::ClearFP()
     half1_.Clear();
     half2_.Clear();
     FPLabel3->setText(BandStop() ? kBandStopOrder : kBandPassOrder);
-    SetLabelRed(false);
+    MarkText(FPLabel3, false);
 }

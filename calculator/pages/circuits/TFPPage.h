@@ -58,7 +58,6 @@ public:
 private:
     bool BandStop() const;
     void ShowPictures();
-    void SetLabelRed(bool red);
     // Runs one half's steps; false when a step's requirements ended the whole routine.
     bool SolveHalf(FieldGroup& half, double& C, double& L, double& F, std::uint8_t& target, long double k, double mC,
                    double mL);

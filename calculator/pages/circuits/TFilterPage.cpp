@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
@@ -37,22 +36,13 @@ const QString kResistanceCaption = QStringLiteral("Сопротивление R"
 // Fixed picture size beside the fields.
 constexpr QSize kFixedPicture(230, 150);
 
-QGroupBox* MakeRadioGroup(QWidget* parent, const QString& name, const QStringList& items, QButtonGroup*& buttons)
+// A radio group without a title, its items one below the other.
+QGroupBox* MakeTypeGroup(QWidget* parent, const QString& name, const QStringList& items, QButtonGroup*& buttons)
 {
-    auto* group = new QGroupBox(parent);
-    group->setObjectName(name);
-    buttons = new QButtonGroup(group);
-    auto* layout = new QVBoxLayout(group);
-    layout->setContentsMargins(10, 6, 10, 6);
-    layout->setSpacing(2);
-    for (int i = 0; i < items.size(); ++i) {
-        auto* radio = new QRadioButton(items[i], group);
-        radio->setObjectName(name + QStringLiteral("Item%1").arg(i));
-        buttons->addButton(radio, i);
-        layout->addWidget(radio);
-    }
-    buttons->button(0)->setChecked(true);
-    return group;
+    const RadioGroup group = MakeRadioGroup(parent, name, {}, items, ItemNames(name, items.size()),
+                                            {.margins = {10, 6, 10, 6}, .spacing = 2});
+    buttons = group.buttons;
+    return group.box;
 }
 } // namespace
 
@@ -87,10 +77,9 @@ TFilterPage::TFilterPage(const FilterTwin& twin, QWidget* parent)
       C(fields_.edit(C_)), LR(fields_.edit(X_)), Fc(fields_.edit(F_)), CBC(fields_.box(C_)), CBLR(fields_.box(X_)),
       CBFc(fields_.box(F_))
 {
-    GB1 = new QGroupBox(QStringLiteral("Тип фильтра"), this);
-    GB1->setObjectName(Name("GB1"));
-    RG2 = MakeRadioGroup(GB1, Name("RG2"), {QStringLiteral("LC"), QStringLiteral("RC")}, RG2Buttons);
-    RG1 = MakeRadioGroup(
+    GB1 = MakeGroup(this, Name("GB1"), QStringLiteral("Тип фильтра"));
+    RG2 = MakeTypeGroup(GB1, Name("RG2"), {QStringLiteral("LC"), QStringLiteral("RC")}, RG2Buttons);
+    RG1 = MakeTypeGroup(
         GB1, Name("RG1"),
         {QStringLiteral("Г - образный"), QStringLiteral("Т - образный"), QStringLiteral("П - образный")}, RG1Buttons);
     Image1 = MakeLabel(this, Name("Image1"));
@@ -118,11 +107,7 @@ TFilterPage::TFilterPage(const FilterTwin& twin, QWidget* parent)
     layout->addLayout(fields_.Column(Button, 130));
     layout->addStretch(1);
 
-    for (int i = 0; i < fields_.size(); ++i) {
-        ConnectEdit(fields_.edit(i), EditKind::Number, [this] { CalcFilter(); });
-        QComboBox* box = fields_.box(i);
-        ConnectUnitBox(box, [this, box] { FilterUnitChanged(box); });
-    }
+    fields_.Connect([this] { CalcFilter(); }, [this](int i) { FilterUnitChanged(fields_.box(i)); });
     ConnectRadioGroup(RG1Buttons, [this] { FilterTypeChanged(RG1); });
     ConnectRadioGroup(RG2Buttons, [this] { FilterTypeChanged(RG2); });
     ConnectClick(Button, [this] { ClearFilter(); });
@@ -146,31 +131,17 @@ void TFilterPage::CalcFilter()
     s.C = fields_.ReadStored(C_, s.mC);
     s.X = fields_.ReadStored(X_, s.mX);
     s.F = fields_.ReadStored(F_);
-    const auto show = [this](int i, double value, double multiplier) {
-        ShowResult(fields_.edit(i), ToDouble(XFloat(value) / (XFloat(multiplier) * XFloat(fields_.Factor(i)))));
-    };
     RunOrderedSteps(s.target, {{[&] { return s.C == 0; }, [&] { return s.X > 0 && s.F > 0; },
-                                [&] {
-                                    s.C = ToDouble(rc ? RcElement(s.X, s.F) : LcElement(s.X, s.F, k));
-                                    show(C_, s.C, s.mC);
-                                }},
+                                [&] { fields_.Put(C_, s.C, rc ? RcElement(s.X, s.F) : LcElement(s.X, s.F, k), s.mC); }},
                                {[&] { return s.X == 0; }, [&] { return s.C > 0 && s.F > 0; },
-                                [&] {
-                                    s.X = ToDouble(rc ? RcElement(s.C, s.F) : LcElement(s.C, s.F, k));
-                                    show(X_, s.X, s.mX);
-                                }},
+                                [&] { fields_.Put(X_, s.X, rc ? RcElement(s.C, s.F) : LcElement(s.C, s.F, k), s.mX); }},
                                {[&] { return s.F == 0; }, [&] { return s.C > 0 && s.X > 0; },
-                                [&] {
-                                    s.F = ToDouble(rc ? RcCutoff(s.X, s.C) : LcCutoff(s.X, s.C, k));
-                                    show(F_, s.F, 1);
-                                }}});
+                                [&] { fields_.Put(F_, s.F, rc ? RcCutoff(s.X, s.C) : LcCutoff(s.X, s.C, k)); }}});
 }
 
 void TFilterPage::FilterUnitChanged(QComboBox* box)
 {
-    for (int i = 0; i < fields_.size(); ++i)
-        if (fields_.box(i) == box)
-            fields_.StoreFactor(i);
+    fields_.StoreFactor(fields_.IndexOfBox(box));
     if (state_.target != 0)
         CalcFilter();
 }
@@ -186,11 +157,11 @@ void TFilterPage::FilterTypeChanged(QGroupBox* sender)
     if (sender == RG2) {
         // The typed number stays and is read in the first unit of the new list.
         if (IsRc()) {
-            SetCaption(fields_.caption(X_), LR, kResistanceCaption);
+            fields_.SetCaption(X_, kResistanceCaption);
             FillCombo(CBLR, ResistanceUnitItems, LookupUnit('R', 0).hint, 0);
             fields_.SetLetter(X_, 'R');
         } else {
-            SetCaption(fields_.caption(X_), LR, kInductanceCaption);
+            fields_.SetCaption(X_, kInductanceCaption);
             FillCombo(CBLR, InductanceUnitItems, LookupUnit('L', 0).hint, 0);
             fields_.SetLetter(X_, 'L');
         }
@@ -207,7 +178,7 @@ void TFilterPage::ClearFilter()
     state_.mC = 1;
     FillCombo(CBLR, InductanceUnitItems, LookupUnit('L', 0).hint, 0);
     fields_.Clear(); // "0", editable, window colour; start units and factors 1e-12, 1e-6, 1e6
-    SetCaption(fields_.caption(X_), LR, kInductanceCaption);
+    fields_.SetCaption(X_, kInductanceCaption);
     {
         // The clicks these resets cause do nothing.
         const QScopedValueRollback suppress(state_.suppress, true);

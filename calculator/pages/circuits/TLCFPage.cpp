@@ -7,8 +7,6 @@
 #include <QPushButton>
 
 #include "ProFun/Pictures.h"
-#include "ProFun/Zeros.h"
-#include "circuits_formulas.h"
 
 namespace {
 enum : int { C, L, F };
@@ -42,33 +40,3 @@ TLCFPage::TLCFPage(QWidget* parent)
 void TLCFPage::CalcLCF() { CalcLcGroup(fields_, state_); }
 
 void TLCFPage::ClearLCF() { ClearLcGroup(fields_, state_); }
-
-void CalcLcGroup(FieldGroup& fields, LcState& s)
-{
-    s.C = fields.Read(C);
-    s.L = fields.Read(L);
-    s.F = fields.Read(F);
-    if (s.target == 0)
-        s.target = FindOnlyZero({s.C, s.L, s.F});
-    switch (s.target) {
-    case 1:
-        s.C = ToDouble(LcCapacitance(s.F, s.L));
-        fields.Show(C, s.C);
-        break;
-    case 2:
-        s.L = ToDouble(LcInductance(s.F, s.C));
-        fields.Show(L, s.L);
-        break;
-    case 3:
-        s.F = ToDouble(LcFrequency(s.C, s.L));
-        fields.Show(F, s.F);
-        break;
-    default: break;
-    }
-}
-
-void ClearLcGroup(FieldGroup& fields, LcState& s)
-{
-    s.target = 0;
-    fields.Clear();
-}

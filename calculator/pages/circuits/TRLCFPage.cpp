@@ -100,18 +100,9 @@ void TRLCFPage::CalcRLCFL()
     if (s.coilTarget == 0)
         s.coilTarget = FindOnlyZero({s.L, s.F, s.X});
     switch (s.coilTarget) {
-    case 1:
-        s.L = ToDouble(CoilFromReactance(s.X, s.F));
-        coil_.Show(L, s.L);
-        break;
-    case 2:
-        s.F = ToDouble(CoilFromReactance(s.X, s.L));
-        coil_.Show(F, s.F);
-        break;
-    case 3:
-        s.X = ToDouble(CoilReactance(s.L, s.F));
-        coil_.Show(X, s.X);
-        break;
+    case 1: coil_.Put(L, s.L, CoilFromReactance(s.X, s.F)); break;
+    case 2: coil_.Put(F, s.F, CoilFromReactance(s.X, s.L)); break;
+    case 3: coil_.Put(X, s.X, CoilReactance(s.L, s.F)); break;
     default: return;
     }
     extra_.Show(Z, ToDouble(CoilImpedance(s.R, s.X)));
@@ -120,24 +111,11 @@ void TRLCFPage::CalcRLCFL()
 void TRLCFPage::CalcRLCFC()
 {
     State& s = state_;
-    s.C = capacitor_.Read(C);
-    s.Fc = capacitor_.Read(F);
-    s.Xc = capacitor_.Read(X);
-    if (s.capacitorTarget == 0)
-        s.capacitorTarget = FindOnlyZero({s.C, s.Fc, s.Xc});
+    capacitor_.ReadSolved({&s.C, &s.Fc, &s.Xc}, s.capacitorTarget);
     switch (s.capacitorTarget) {
-    case 1:
-        s.C = ToDouble(CapacitorRelation(s.Fc, s.Xc));
-        capacitor_.Show(C, s.C);
-        break;
-    case 2:
-        s.Fc = ToDouble(CapacitorRelation(s.C, s.Xc));
-        capacitor_.Show(F, s.Fc);
-        break;
-    case 3:
-        s.Xc = ToDouble(CapacitorRelation(s.Fc, s.C));
-        capacitor_.Show(X, s.Xc);
-        break;
+    case 1: capacitor_.Put(C, s.C, CapacitorRelation(s.Fc, s.Xc)); break;
+    case 2: capacitor_.Put(F, s.Fc, CapacitorRelation(s.C, s.Xc)); break;
+    case 3: capacitor_.Put(X, s.Xc, CapacitorRelation(s.Fc, s.C)); break;
     default: break;
     }
 }

@@ -1,10 +1,8 @@
 #include "SingleLayerCoil.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 
 #include "ProFun/Fields.h"
 #include "ProFun/NumText.h"
@@ -16,20 +14,10 @@ namespace {
 // The winding length is an input with open winding and a result with close winding.
 void SetLengthState(QLineEdit* field, bool result)
 {
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, result ? ResultColor : WindowColor());
-    field->setPalette(palette);
+    PaintBase(field, result ? ResultColor : WindowColor());
     field->setReadOnly(result);
 }
 } // namespace
-
-void SetLabelRed(QLabel* label, bool red)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText,
-                     red ? QColor(255, 0, 0) : QApplication::palette().color(QPalette::WindowText));
-    label->setPalette(palette);
-}
 
 QString SingleLayerCoil::StartRatioText() { return QStringLiteral("0.45 < ?? < 2.5"); }
 
@@ -49,8 +37,7 @@ void SingleLayerCoil::Calc()
     if (extended) {
         s_.L = fields_.Read(L);
         if (close) {
-            s_.J = ToDouble(XFloat(s_.W) * XFloat(s_.Dp));
-            fields_.Show(J, s_.J);
+            fields_.Put(J, s_.J, XFloat(s_.W) * XFloat(s_.Dp));
         } else {
             s_.J = fields_.Read(J);
         }
@@ -68,36 +55,22 @@ void SingleLayerCoil::Calc()
 
     const XFloat w = s_.W, dk = s_.Dk, dp = s_.Dp, j = s_.J, l = s_.L, d = s_.D;
     switch (s_.target) {
-    case 1:
-        s_.W = ToDouble(close ? CoilTurnsClose(l, d, dp) : CoilTurns(l, d, j));
-        fields_.Show(W, s_.W);
-        break;
-    case 2:
-        s_.Dk = ToDouble(CoilDiameter(w, l, close && !extended ? w * dp : j, dp));
-        fields_.Show(Dk, s_.Dk);
-        break;
-    case 3:
-        s_.Dp = ToDouble(close ? CoilWireClose(w, dk, l) : CoilDiameter(w, l, j, dk));
-        fields_.Show(Dp, s_.Dp);
-        break;
+    case 1: fields_.Put(W, s_.W, close ? CoilTurnsClose(l, d, dp) : CoilTurns(l, d, j)); break;
+    case 2: fields_.Put(Dk, s_.Dk, CoilDiameter(w, l, close && !extended ? w * dp : j, dp)); break;
+    case 3: fields_.Put(Dp, s_.Dp, close ? CoilWireClose(w, dk, l) : CoilDiameter(w, l, j, dk)); break;
     case 4:
         if (!close) {
-            s_.J = ToDouble(CoilLength(w, d, l));
-            fields_.Show(J, s_.J);
+            fields_.Put(J, s_.J, CoilLength(w, d, l));
         }
         break;
-    case 5:
-        s_.L = ToDouble(CoilInductance(w, d, close && !extended ? w * dp : j));
-        fields_.Show(L, s_.L);
-        break;
+    case 5: fields_.Put(L, s_.L, CoilInductance(w, d, close && !extended ? w * dp : j)); break;
     default: break;
     }
 
     // Close winding: the length follows from the turns and the wire as they now stand (the
     // extended page keeps the length it read).
     if (close && !extended) {
-        s_.J = ToDouble(XFloat(s_.W) * XFloat(s_.Dp));
-        fields_.Show(J, s_.J);
+        fields_.Put(J, s_.J, XFloat(s_.W) * XFloat(s_.Dp));
     }
     ShowLabels();
 }
@@ -106,8 +79,8 @@ void SingleLayerCoil::ShowLabels()
 {
     const double ratio = ToDouble(XFloat(s_.J) / (XFloat(s_.Dk) + XFloat(s_.Dp)));
     ratio_->setText(QStringLiteral("0.45 < ") + FloatToText(ratio) + QStringLiteral(" < 2.5"));
-    SetLabelRed(ratio_, ratio < 0.45 || ratio > 2.5);
-    SetLabelRed(fit_, XFloat(s_.W) * XFloat(s_.Dp) > XFloat(s_.J));
+    MarkText(ratio_, ratio < 0.45 || ratio > 2.5);
+    MarkText(fit_, XFloat(s_.W) * XFloat(s_.Dp) > XFloat(s_.J));
 }
 
 std::vector<PageLine> SingleLayerCoil::LabelLines() const
@@ -129,7 +102,7 @@ void SingleLayerCoil::Clear()
     s_.target = 0;
     fields_.Clear();
     ratio_->setText(StartRatioText());
-    SetLabelRed(ratio_, false);
-    SetLabelRed(fit_, false);
+    MarkText(ratio_, false);
+    MarkText(fit_, false);
     closeWinding_->setChecked(false); // when it was checked, the toggle runs Calc once more
 }

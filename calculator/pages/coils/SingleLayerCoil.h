@@ -43,6 +43,3 @@ private:
         std::uint8_t target = 0;                    // 0 none yet, 1 W, 2 Dk, 3 Dp, 4 J, 5 L
     } s_;
 };
-
-// Paints a label's text red, or back in the window-text colour.
-void SetLabelRed(QLabel* label, bool red);

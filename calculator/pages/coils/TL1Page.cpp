@@ -22,7 +22,7 @@ TL1Page::TL1Page(QWidget* parent)
       LDk1(fields_.edit(SingleLayerCoil::Dk)), LDp1(fields_.edit(SingleLayerCoil::Dp)),
       LJ1(fields_.edit(SingleLayerCoil::J)), LL1(fields_.edit(SingleLayerCoil::L)),
       LCB1(new QCheckBox(QStringLiteral("Виток к витку"), this)),
-      LGB1(new QGroupBox(QStringLiteral("Предельные значения"), this)),
+      LGB1(MakeGroup(this, QStringLiteral("LGB1"), QStringLiteral("Предельные значения"))),
       LLabel1(MakeLabel(LGB1, QStringLiteral("LLabel1"), SingleLayerCoil::StartRatioText())),
       LLabel2(MakeLabel(LGB1, QStringLiteral("LLabel2"), QStringLiteral("J < W*Dп"))),
       L1Button(MakeClearButton(this, QStringLiteral("L1Button"))),
@@ -30,7 +30,6 @@ TL1Page::TL1Page(QWidget* parent)
       coil_(SingleLayerCoil::Variant::Page, fields_, LCB1, LLabel1, LLabel2)
 {
     LCB1->setObjectName(QStringLiteral("LCB1"));
-    LGB1->setObjectName(QStringLiteral("LGB1"));
     LLabel1->setToolTip(QStringLiteral("В пределах 0.45-2.5 погрешность вычисления составляет 1%"));
     LoadPicture(L1Image1, QStringLiteral("L1Image1"), QSize(260, 300));
 
@@ -48,9 +47,7 @@ TL1Page::TL1Page(QWidget* parent)
 
     auto* right = new QVBoxLayout;
     right->setSpacing(12);
-    QGridLayout* column = fields_.Column();
-    column->setRowStretch(column->rowCount() - 1, 0);
-    right->addLayout(column);
+    right->addLayout(fields_.Column({.stretch = false}));
     right->addWidget(LCB1);
     right->addSpacing(4);
     right->addWidget(L1Button, 0, Qt::AlignLeft);

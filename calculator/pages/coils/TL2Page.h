@@ -2,10 +2,12 @@
 // Multilayer cylindrical air coil (Wheeler's multilayer relation) in explicit modes: the
 // inductance from the turns, the turns from the inductance, or the exact form from turns per row
 // and wire diameter. The same edits change their meaning with the mode; L2L shows the result.
+#include <span>
+#include <utility>
+
 #include "shell/PageKit.h"
 #include "shell/TCalcPage.h"
 
-class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -18,15 +20,23 @@ class TL2Page final : public TCalcPage {
 public:
     explicit TL2Page(QWidget* parent = nullptr);
 
-    // sender: the edit, radio button or check box whose event runs the routine.
-    void CalcL2(QObject* sender);
+    // The calculation in the current mode, run by every edit and after every change of mode.
+    void CalcL2();
+    // "Найти": the inductance (findL) or the turns; the inputs are enabled and zeroed.
+    void FindChanged(bool findL);
+    // "Точный расчёт индуктивности" on or off: the exact form's captions and picture, or back to
+    // no mode at all.
+    void ExactChanged();
     void ClearL2();
     void PageOpened() override;
+    // A field's caption of a mode: the field's index (the result after the inputs) and its text.
+    using Caption = std::pair<int, const char16_t*>;
     std::vector<const FieldGroup*> FieldGroups() const override { return {&fields_}; }
 
 private:
     FieldGroup fields_;
-    LabeledField result_;
+    FieldGroup result_; // L2L alone: the result, yellow and read-only for good
+    RadioGroup find_;   // L2GB with L2RB1, L2RB2; none checked at start
 
 public:
     QGroupBox* L2GB;
@@ -42,7 +52,7 @@ public:
     QLabel* L2Image1;
 
 private:
-    void SetCaptions(std::initializer_list<std::pair<int, const char16_t*>> captions);
+    void SetCaptions(std::span<const Caption> captions);
     void SetInputsEnabled(bool enabled);
     void ZeroEdits();
     void MovePicture(int top);

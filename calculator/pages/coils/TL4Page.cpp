@@ -6,7 +6,6 @@
 #include <QPushButton>
 
 #include "ProFun/Pictures.h"
-#include "ProFun/Zeros.h"
 #include "coils_formulas.h"
 
 namespace {
@@ -39,24 +38,14 @@ TL4Page::TL4Page(QWidget* parent)
 void TL4Page::CalcL4()
 {
     State& s = state_;
-    s.J = fields_.Read(J);
-    s.D = fields_.Read(D);
-    s.L = fields_.Read(L);
-    if (s.target == 0)
-        s.target = FindOnlyZero({s.J, s.D, s.L});
+    fields_.ReadSolved({&s.J, &s.D, &s.L}, s.target);
     switch (s.target) {
     case 1:
         s.J = SolveWireLength(12, -5, s.D, s.L);
         fields_.Show(J, s.J);
         break;
-    case 2:
-        s.D = ToDouble(WireDiameter(s.J, s.L));
-        fields_.Show(D, s.D);
-        break;
-    case 3:
-        s.L = ToDouble(WireInductance(s.J, s.D));
-        fields_.Show(L, s.L);
-        break;
+    case 2: fields_.Put(D, s.D, WireDiameter(s.J, s.L)); break;
+    case 3: fields_.Put(L, s.L, WireInductance(s.J, s.D)); break;
     default: break;
     }
 }

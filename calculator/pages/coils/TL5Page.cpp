@@ -8,7 +8,6 @@
 
 #include "ProFun/Fields.h"
 #include "ProFun/Pictures.h"
-#include "ProFun/Zeros.h"
 #include "coils_formulas.h"
 
 namespace {
@@ -42,20 +41,10 @@ TL5Page::TL5Page(QWidget* parent)
 void TL5Page::CalcL5()
 {
     State& s = state_;
-    s.W = fields_.Read(W);
-    s.AL = fields_.Read(AL);
-    s.L = fields_.Read(L);
-    if (s.target == 0)
-        s.target = FindOnlyZero({s.W, s.AL, s.L});
+    fields_.ReadSolved({&s.W, &s.AL, &s.L}, s.target);
     switch (s.target) {
-    case 1:
-        s.W = ToDouble(CoreTurns(s.L, s.AL));
-        fields_.Show(W, s.W);
-        break;
-    case 2:
-        s.AL = ToDouble(CoreAL(s.L, s.W));
-        fields_.Show(AL, s.AL);
-        break;
+    case 1: fields_.Put(W, s.W, CoreTurns(s.L, s.AL)); break;
+    case 2: fields_.Put(AL, s.AL, CoreAL(s.L, s.W)); break;
     case 3: {
         // Worked out directly in the box's unit.
         const double shown = ToDouble(CoreInductance(s.W, s.AL, fields_.Factor(L)));

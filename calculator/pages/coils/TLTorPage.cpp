@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 
 #include "ProFun/Fields.h"
@@ -21,13 +20,6 @@ constexpr FieldRow kFields[] = {
     {"LTorH", u"Высота H (мм)"},
     {"LTorL", u"Индуктивность L (мкГн)"},
 };
-
-void PaintBase(QLineEdit* field, const QColor& colour)
-{
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, colour);
-    field->setPalette(palette);
-}
 } // namespace
 
 TLTorPage::TLTorPage(QWidget* parent)
@@ -63,36 +55,18 @@ void TLTorPage::CalcLTor()
 
     // The outer diameter not above the inner one is flagged, not refused.
     if (s.Dn != 0)
-        PaintBase(LTorDn, s.Dn <= s.Dv ? QColor(255, 0, 0) : WindowColor());
+        PaintBase(LTorDn, s.Dn <= s.Dv ? MarkColor : WindowColor());
 
     if (s.target == 0)
         s.target = FindOnlyZero({s.W, s.M, s.Dn, s.Dv, s.H, s.L});
     const XFloat w = s.W, mu = s.M, dn = s.Dn, dv = s.Dv, h = s.H, l = s.L, sum = s.S, delta = s.Delta;
     switch (s.target) {
-    case 1:
-        s.W = ToDouble(RingTurns(l, sum, mu, delta, h));
-        fields_.Show(W, s.W);
-        break;
-    case 2:
-        s.M = ToDouble(RingPermeability(l, sum, w, delta, h));
-        fields_.Show(M, s.M);
-        break;
-    case 3:
-        s.Dn = ToDouble(RingOuter(RingRatio(w, mu, h, l), dv));
-        fields_.Show(Dn, s.Dn);
-        break;
-    case 4:
-        s.Dv = ToDouble(RingInner(RingRatio(w, mu, h, l), dn));
-        fields_.Show(Dv, s.Dv);
-        break;
-    case 5:
-        s.H = ToDouble(RingHeight(l, sum, w, mu, delta));
-        fields_.Show(H, s.H);
-        break;
-    case 6:
-        s.L = ToDouble(RingInductance(w, mu, delta, h, sum));
-        fields_.Show(L, s.L);
-        break;
+    case 1: fields_.Put(W, s.W, RingTurns(l, sum, mu, delta, h)); break;
+    case 2: fields_.Put(M, s.M, RingPermeability(l, sum, w, delta, h)); break;
+    case 3: fields_.Put(Dn, s.Dn, RingOuter(RingRatio(w, mu, h, l), dv)); break;
+    case 4: fields_.Put(Dv, s.Dv, RingInner(RingRatio(w, mu, h, l), dn)); break;
+    case 5: fields_.Put(H, s.H, RingHeight(l, sum, w, mu, delta)); break;
+    case 6: fields_.Put(L, s.L, RingInductance(w, mu, delta, h, sum)); break;
     default: break;
     }
 }

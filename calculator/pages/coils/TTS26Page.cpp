@@ -37,6 +37,15 @@ constexpr FieldRow kCoil[] = {
 
 constexpr int kEditWidth = 112;
 
+// A number field that is never shown, its caption label neither.
+QLineEdit* MakeHiddenField(QWidget* page, const QString& name, const QString& caption)
+{
+    const LabeledField field = MakeNumberField(page, name, caption);
+    field.edit->hide();
+    field.caption->hide();
+    return field.edit;
+}
+
 // A group's picture above its fields.
 QVBoxLayout* GroupLayout(QGroupBox* group, QLabel* picture)
 {
@@ -62,7 +71,7 @@ TTS26Page::TTS26Page(QWidget* parent)
       TS26Image2(MakeLabel(this, QStringLiteral("TS26Image2"))), TS26W(coilFields_.edit(SingleLayerCoil::W)),
       TS26Dk(coilFields_.edit(SingleLayerCoil::Dk)), TS26Dp(coilFields_.edit(SingleLayerCoil::Dp)),
       TS26J(coilFields_.edit(SingleLayerCoil::J)), TS26Ll(coilFields_.edit(SingleLayerCoil::L)),
-      TS26Step(MakeNumberField(this, QStringLiteral("TS26Step"), QStringLiteral("Шаг L (мм)")).edit),
+      TS26Step(MakeHiddenField(this, QStringLiteral("TS26Step"), QStringLiteral("Шаг L (мм)"))),
       TS26ChB1(new QCheckBox(QStringLiteral("Виток к витку"), this)),
       TS26GB31(MakeGroup(this, QStringLiteral("TS26GB31"), QStringLiteral("Предельные значения"))),
       TS26Label1(MakeLabel(TS26GB31, QStringLiteral("TS26Label1"), SingleLayerCoil::StartRatioText())),
@@ -79,11 +88,6 @@ TTS26Page::TTS26Page(QWidget* parent)
     // Room for a ratio of 15 digits, so the group does not grow while the user types.
     TS26Label1->setMinimumWidth(
         TS26Label1->fontMetrics().horizontalAdvance(QStringLiteral("0.45 < 0,000000000000000 < 2.5")));
-    // The step edit is never shown; its caption label goes with it.
-    TS26Step->hide();
-    for (QLabel* label : findChildren<QLabel*>())
-        if (label->buddy() == TS26Step)
-            label->hide();
 
     // Drawn for this page's narrow groups, so their letters are as large as the captions'.
     LoadPicture(TS26Image1, QStringLiteral("TS26Image1"), QSize(200, 175));
@@ -102,13 +106,7 @@ TTS26Page::TTS26Page(QWidget* parent)
     limits->addWidget(TS26Label2);
     QVBoxLayout* coil = GroupLayout(TS26GB3, TS26Image3);
     coil->setSpacing(6);
-    QGridLayout* coilColumn = coilFields_.Column(nullptr, 150);
-    coilColumn->setVerticalSpacing(1);
-    for (int row = 0; row < coilColumn->rowCount(); ++row)
-        if (coilColumn->rowMinimumHeight(row) > 0)
-            coilColumn->setRowMinimumHeight(row, 4);
-    coilColumn->setRowStretch(coilColumn->rowCount() - 1, 0);
-    coil->addLayout(coilColumn);
+    coil->addLayout(coilFields_.Column({.gap = 4, .verticalSpacing = 1, .stretch = false}));
     coil->addWidget(TS26ChB1);
     coil->addWidget(TS26GB31);
     coil->addWidget(TS26Button3, 0, Qt::AlignLeft);

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "SingleLayerCoil.h"
-#include "pages/circuits/TLCFPage.h"
+#include "pages/circuits/LcGroup.h"
 #include "shell/PageKit.h"
 #include "shell/TCalcPage.h"
 

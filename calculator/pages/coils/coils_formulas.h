@@ -53,6 +53,10 @@ inline XFloat CoilLength(XFloat W, XFloat D, XFloat L)
 
 // ---- Multilayer coil (Wheeler): L = W^2 D / (1000 k), k = 1.125 J/D + 1.25 t/D + 0.375 ----------
 
+// Winding thickness t = (a - b) / 2 and mean diameter D = (a + b) / 2 of outer diameter a and inner
+// diameter b.
+inline XFloat MultilayerThickness(XFloat a, XFloat b) { return (a - b) / XFloat(2); }
+inline XFloat MultilayerMeanDiameter(XFloat a, XFloat b) { return (a + b) / XFloat(2); }
 // k of outer diameter a, inner diameter b, winding length J (with t = (a - b)/2, D = (a + b)/2).
 inline XFloat MultilayerK(XFloat J, XFloat t, XFloat D)
 {

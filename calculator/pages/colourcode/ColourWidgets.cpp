@@ -20,6 +20,12 @@ const std::array<const char16_t*, 9> kChokeStripHints = {u"Первое коль
                                                          u"Второе кольцо",    u"Третье кольцо",    u"Четвёртое кольцо",
                                                          u"Четвёртое кольцо", u"Четвёртое кольцо", u"Четвёртое кольцо"};
 
+RadioGroup MakeBandCountGroup(QWidget* parent, const QString& name)
+{
+    return MakeRadioGroup(parent, name, QStringLiteral("Количество точек или полос"),
+                          {QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")}, {}, {.rows = 1});
+}
+
 TColorSwatch::TColorSwatch(const QString& name, int tag, BandColour colour, bool lowerRow, QWidget* parent)
     : QAbstractButton(parent), tag_(tag), colour_(colour), lowerRow_(lowerRow)
 {

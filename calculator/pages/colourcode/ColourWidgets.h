@@ -9,6 +9,7 @@
 
 #include "colourcode_formulas.h"
 #include "shell/TCalcPage.h"
+#include "shell/PageKit.h"
 
 class QLabel;
 
@@ -49,6 +50,8 @@ BandStrip MakeBandStrip(QWidget* parent, const QString& prefix, const std::array
 // The bands the strip draws now, by their hint and colour name ("Первое кольцо: Коричневый");
 // nothing when the strip is not shown on the page.
 std::vector<PageLine> BandLines(const BandStrip& strip, const QWidget* page);
+// The radio group "Количество точек или полос": the items "4", "5", "6" side by side, "4" checked.
+RadioGroup MakeBandCountGroup(QWidget* parent, const QString& name);
 
 // Loads a colour's band picture into a box.
 void ShowBand(QLabel* box, BandColour colour);

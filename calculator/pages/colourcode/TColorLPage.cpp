@@ -30,15 +30,8 @@ std::u16string_view View(const QString& text)
 QGroupBox* MakeAnswerGroup(QWidget* parent, const QString& name, QLabel* valueCaption, QLabel* value,
                            QLabel* toleranceCaption, QLabel* tolerance)
 {
-    auto* box = new QGroupBox(QStringLiteral("Ответ"), parent);
-    box->setObjectName(name);
-    auto* grid = new QGridLayout(box);
-    grid->setColumnMinimumWidth(1, 120);
-    grid->setColumnStretch(1, 1);
-    grid->addWidget(valueCaption, 0, 0);
-    grid->addWidget(value, 0, 1);
-    grid->addWidget(toleranceCaption, 1, 0);
-    grid->addWidget(tolerance, 1, 1);
+    QGroupBox* box = MakeGroup(parent, name, QStringLiteral("Ответ"));
+    box->setLayout(ResultGrid({{valueCaption, value}, {toleranceCaption, tolerance}}, {.valueColumnWidth = 120}));
     return box;
 }
 } // namespace
@@ -138,14 +131,11 @@ void TColorLPage::BuildEncoding()
                                 ColorLLabel(7));
     ColorLButton2 = MakeClearButton(sheet, QStringLiteral("ColorLButton2"));
 
-    auto* inputs = fields_.Column(nullptr, 110);
-    const int row = inputs->rowCount();
-    inputs->setRowStretch(row - 1, 0);
-    inputs->setRowMinimumHeight(row, 12);
+    ColumnGrid inputColumn({.editWidth = 110});
+    fields_.AddTo(inputColumn);
     toleranceCaption->setParent(sheet);
-    inputs->addWidget(toleranceCaption, row + 1, 0, 1, 2);
-    inputs->addWidget(ColorLCB2, row + 2, 0);
-    inputs->setRowStretch(row + 3, 1);
+    inputColumn.AddRow(toleranceCaption, ColorLCB2);
+    QGridLayout* inputs = inputColumn.Finish();
     auto* right = new QVBoxLayout;
     right->addWidget(ColorLGB2);
     right->addSpacing(12);

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "ProFun/NumText.h"
@@ -55,16 +54,9 @@ void TColorRPage::BuildEncoding()
     auto* tcrCaption = MakeLabel(sheet, QStringLiteral("ColorRCB4Label"), QStringLiteral("ТКС"));
     tcrCaption->setBuddy(ColorRCB4);
 
-    ColorRRG2 = new QGroupBox(QStringLiteral("Количество точек или полос"), sheet);
-    ColorRRG2->setObjectName(QStringLiteral("ColorRRG2"));
-    markGroup_ = new QButtonGroup(ColorRRG2);
-    auto* items = new QHBoxLayout(ColorRRG2);
-    for (int i = 0; i < 3; ++i) {
-        auto* item = new QRadioButton(QString::number(4 + i), ColorRRG2);
-        markGroup_->addButton(item, i);
-        items->addWidget(item);
-    }
-    markGroup_->button(0)->setChecked(true);
+    const RadioGroup marks = MakeBandCountGroup(sheet, QStringLiteral("ColorRRG2"));
+    ColorRRG2 = marks.box;
+    markGroup_ = marks.buttons;
 
     L7 = MakeLabel(sheet, QStringLiteral("L7"), QStringLiteral("Номинал"));
     L8 = MakeLabel(sheet, QStringLiteral("L8"), QStringLiteral("Погрешность"));
@@ -72,29 +64,16 @@ void TColorRPage::BuildEncoding()
     L10 = MakeLabel(sheet, QStringLiteral("L10"));
     L11 = MakeLabel(sheet, QStringLiteral("L11"));
     L12 = MakeLabel(sheet, QStringLiteral("L12"));
-    ColorRGB3 = new QGroupBox(QStringLiteral("Ответ"), sheet);
-    ColorRGB3->setObjectName(QStringLiteral("ColorRGB3"));
-    auto* answers = new QGridLayout(ColorRGB3);
-    answers->setColumnMinimumWidth(1, 120);
-    answers->setColumnStretch(1, 1);
-    QLabel* const answerLabels[3][2] = {{L7, L10}, {L8, L11}, {L9, L12}};
-    for (int i = 0; i < 3; ++i) {
-        answers->addWidget(answerLabels[i][0], i, 0);
-        answers->addWidget(answerLabels[i][1], i, 1);
-    }
+    ColorRGB3 = MakeGroup(sheet, QStringLiteral("ColorRGB3"), QStringLiteral("Ответ"));
+    ColorRGB3->setLayout(ResultGrid({{L7, L10}, {L8, L11}, {L9, L12}}, {.valueColumnWidth = 120}));
     ColorRButton1 = MakeClearButton(sheet, QStringLiteral("ColorRButton1"));
 
     // Below the strip: value, unit, tolerance and TCR at left; band count; answer and clear at right.
-    auto* inputs = fields_.Column(nullptr, 110);
-    const int row = inputs->rowCount();
-    inputs->setRowStretch(row - 1, 0);
-    inputs->setRowMinimumHeight(row, 12);
-    inputs->addWidget(toleranceCaption, row + 1, 0, 1, 2);
-    inputs->addWidget(ColorRCB3, row + 2, 0);
-    inputs->setRowMinimumHeight(row + 3, 12);
-    inputs->addWidget(tcrCaption, row + 4, 0, 1, 2);
-    inputs->addWidget(ColorRCB4, row + 5, 0);
-    inputs->setRowStretch(row + 6, 1);
+    ColumnGrid inputColumn({.editWidth = 110});
+    fields_.AddTo(inputColumn);
+    inputColumn.AddRow(toleranceCaption, ColorRCB3);
+    inputColumn.AddRow(tcrCaption, ColorRCB4);
+    QGridLayout* inputs = inputColumn.Finish();
     auto* right = new QVBoxLayout;
     right->addWidget(ColorRGB3);
     right->addSpacing(12);

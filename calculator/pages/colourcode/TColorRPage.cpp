@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -23,36 +22,16 @@ constexpr FieldRow kFields[] = {
 };
 constexpr int kRowY[] = {162, 192, 222, 252, 282, 309};
 
-// A radio group of the items "4", "5", "6" side by side, item "4" checked.
-QGroupBox* MakeBandCountGroup(QWidget* parent, const QString& name, QButtonGroup*& group)
-{
-    auto* box = new QGroupBox(QStringLiteral("Количество точек или полос"), parent);
-    box->setObjectName(name);
-    group = new QButtonGroup(box);
-    auto* row = new QHBoxLayout(box);
-    for (int i = 0; i < 3; ++i) {
-        auto* item = new QRadioButton(QString::number(4 + i), box);
-        group->addButton(item, i);
-        row->addWidget(item);
-    }
-    group->button(0)->setChecked(true);
-    return box;
-}
-
 // The answer group: captions at left, answers at right.
 QGroupBox* MakeAnswerGroup(QWidget* parent, const QString& name, const std::array<QLabel*, 6>& labels)
 {
-    auto* box = new QGroupBox(QStringLiteral("Ответ"), parent);
-    box->setObjectName(name);
-    auto* grid = new QGridLayout(box);
-    grid->setColumnMinimumWidth(1, 120);
+    QGroupBox* box = MakeGroup(parent, name, QStringLiteral("Ответ"));
     for (int i = 0; i < 3; ++i) {
         labels[i]->setParent(box);
         labels[i + 3]->setParent(box);
-        grid->addWidget(labels[i], i, 0);
-        grid->addWidget(labels[i + 3], i, 1);
     }
-    grid->setColumnStretch(1, 1);
+    box->setLayout(ResultGrid({{labels[0], labels[3]}, {labels[1], labels[4]}, {labels[2], labels[5]}},
+                              {.valueColumnWidth = 120}));
     return box;
 }
 } // namespace
@@ -122,7 +101,9 @@ void TColorRPage::BuildDecoding()
     for (int i = 0; i < static_cast<int>(kTcrRow.size()); ++i)
         addSwatch(6, QString::number(i), kTcrRow[i], SwatchX(i));
 
-    ColorRRG1 = MakeBandCountGroup(sheet, QStringLiteral("ColorRRG1"), bandsGroup_);
+    const RadioGroup bands = MakeBandCountGroup(sheet, QStringLiteral("ColorRRG1"));
+    ColorRRG1 = bands.box;
+    bandsGroup_ = bands.buttons;
     ColorRRG1->setGeometry(410, 156, 270, 52);
     ConnectRadioGroup(bandsGroup_, [this] { ColorRBandsChanged(); });
 

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ProFun/TDivisionList.h"
+#include "shell/PageKit.h"
 #include "shell/Routing.h"
 #include "LookupGrid.h"
 #include "LookupTable.h"
@@ -20,15 +21,13 @@ TAnalogPage::TAnalogPage(const QString& pageName, const QString& prefix, const Q
     Grid->setColumnWidth(0, 155);
     Grid->setColumnWidth(1, 155);
 
-    SearchGroup = new QGroupBox(QStringLiteral("Поиск"), this);
-    SearchGroup->setObjectName(prefix + QStringLiteral("GroupBox1"));
+    SearchGroup = MakeGroup(this, prefix + QStringLiteral("GroupBox1"), QStringLiteral("Поиск"));
     SearchGroup->setGeometry(345, 15, 230, 120);
     Edit = new QLineEdit(SearchGroup);
     Edit->setObjectName(prefix + QStringLiteral("Edit"));
     Edit->setAccessibleName(QStringLiteral("Поиск"));
 
-    CountGroup = new QGroupBox(QStringLiteral("Найдено записей"), SearchGroup);
-    CountGroup->setObjectName(prefix + QStringLiteral("GroupBox2"));
+    CountGroup = MakeGroup(SearchGroup, prefix + QStringLiteral("GroupBox2"), QStringLiteral("Найдено записей"));
     Counter = new QLabel(QStringLiteral("0"), CountGroup);
     Counter->setObjectName(prefix + QStringLiteral("Label1"));
     Counter->setAlignment(Qt::AlignCenter);

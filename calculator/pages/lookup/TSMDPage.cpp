@@ -7,11 +7,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "ProFun/TDivisionList.h"
+#include "shell/PageKit.h"
 #include "shell/Routing.h"
 #include "LookupGrid.h"
 #include "LookupTable.h"
@@ -39,8 +39,7 @@ TSMDPage::TSMDPage(QWidget* parent) : TCalcPage(QStringLiteral("TS27"), parent)
     SMDStringGrid1 = MakeLookupGrid(this, QStringLiteral("SMDStringGrid1"), 6);
     SMDStringGrid1->setGeometry(5, 10, 710, 232);
 
-    SMDGroupBox1 = new QGroupBox(QStringLiteral("Поиск"), this);
-    SMDGroupBox1->setObjectName(QStringLiteral("SMDGroupBox1"));
+    SMDGroupBox1 = MakeGroup(this, QStringLiteral("SMDGroupBox1"), QStringLiteral("Поиск"));
     SMDGroupBox1->setGeometry(5, 250, 710, 130);
 
     SMDEdit1 = new QLineEdit(SMDGroupBox1);
@@ -49,26 +48,16 @@ TSMDPage::TSMDPage(QWidget* parent) : TCalcPage(QStringLiteral("TS27"), parent)
     SMDCheckBox1 = new QCheckBox(QStringLiteral("Частичное совпадение"), SMDGroupBox1);
     SMDCheckBox1->setObjectName(QStringLiteral("SMDCheckBox1"));
 
-    SMDRadioGroup1 = new QGroupBox(QStringLiteral("Тип поиска"), SMDGroupBox1);
-    SMDRadioGroup1->setObjectName(QStringLiteral("SMDRadioGroup1"));
-    SMDRadioButtons = new QButtonGroup(SMDRadioGroup1);
-    auto* radios = new QGridLayout(SMDRadioGroup1);
-    radios->setContentsMargins(10, 6, 10, 6);
-    radios->setHorizontalSpacing(16);
-    radios->setVerticalSpacing(2);
-    const QStringList items = {QStringLiteral("Обозначение"),   QStringLiteral("Наименование"),
-                               QStringLiteral("Производитель"), QStringLiteral("Тип"),
-                               QStringLiteral("Корпус"),        QStringLiteral("По всему")};
-    for (int i = 0; i < items.size(); ++i) {
-        auto* radio = new QRadioButton(items[i], SMDRadioGroup1);
-        radio->setObjectName(QStringLiteral("SMDRadioGroup1Item%1").arg(i));
-        SMDRadioButtons->addButton(radio, i);
-        radios->addWidget(radio, i % 3, i / 3);
-    }
-    SMDRadioButtons->button(0)->setChecked(true);
+    const RadioGroup kinds =
+        MakeRadioGroup(SMDGroupBox1, QStringLiteral("SMDRadioGroup1"), QStringLiteral("Тип поиска"),
+                       {QStringLiteral("Обозначение"), QStringLiteral("Наименование"), QStringLiteral("Производитель"),
+                        QStringLiteral("Тип"), QStringLiteral("Корпус"), QStringLiteral("По всему")},
+                       ItemNames(QStringLiteral("SMDRadioGroup1"), 6),
+                       {.margins = {10, 6, 10, 6}, .spacing = 2, .rows = 3, .horizontalSpacing = 16});
+    SMDRadioGroup1 = kinds.box;
+    SMDRadioButtons = kinds.buttons;
 
-    SMDGroupBox2 = new QGroupBox(QStringLiteral("Найдено записей"), SMDGroupBox1);
-    SMDGroupBox2->setObjectName(QStringLiteral("SMDGroupBox2"));
+    SMDGroupBox2 = MakeGroup(SMDGroupBox1, QStringLiteral("SMDGroupBox2"), QStringLiteral("Найдено записей"));
     SMDLabel1 = new QLabel(QStringLiteral("0"), SMDGroupBox2);
     SMDLabel1->setObjectName(QStringLiteral("SMDLabel1"));
     SMDLabel1->setAlignment(Qt::AlignCenter);

@@ -21,14 +21,6 @@ constexpr FieldRow kFields[] = {
     {"CDF", u"Частота", "CDCBF", 'F', 0},
     {"CDC", u"Ёмкость С", "CDCBC", 'C', 2},
 };
-const QColor kRed(255, 0, 0);
-
-void Paint(QLineEdit* field, const QColor& colour)
-{
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, colour);
-    field->setPalette(palette);
-}
 } // namespace
 
 TCDPage::TCDPage(QWidget* parent)
@@ -67,34 +59,19 @@ void TCDPage::CalcCD()
         s.Uv = lastUv;
     // A load voltage not below the input voltage is only marked, before anything else.
     if (s.Un > 0 && s.Uv > 0 && s.Un >= s.Uv) {
-        Paint(CDUn, kRed);
+        PaintBase(CDUn, MarkColor);
         return;
     }
     // The mark goes; a computed Un keeps its result colour.
-    Paint(CDUn, s.target == 2 ? ResultColor : WindowColor());
+    PaintBase(CDUn, s.target == 2 ? ResultColor : WindowColor());
     if (s.target == 0)
         s.target = FindOnlyZero({s.In, s.Un, s.Uv, s.F, s.C});
     switch (s.target) {
-    case 1:
-        s.In = ToDouble(QuenchCurrent(s.Un, s.Uv, s.F, s.C));
-        fields_.Show(In, s.In);
-        break;
-    case 2:
-        s.Un = ToDouble(QuenchLoadVoltage(s.In, s.Uv, s.F, s.C));
-        fields_.Show(Un, s.Un);
-        break;
-    case 3:
-        s.Uv = ToDouble(QuenchInputVoltage(s.In, s.Un, s.F, s.C));
-        fields_.Show(Uv, s.Uv);
-        break;
-    case 4:
-        s.F = ToDouble(QuenchFrequency(s.In, s.Un, s.Uv, s.C));
-        fields_.Show(F, s.F);
-        break;
-    case 5:
-        s.C = ToDouble(QuenchCapacitance(s.In, s.Un, s.Uv, s.F));
-        fields_.Show(C, s.C);
-        break;
+    case 1: fields_.Put(In, s.In, QuenchCurrent(s.Un, s.Uv, s.F, s.C)); break;
+    case 2: fields_.Put(Un, s.Un, QuenchLoadVoltage(s.In, s.Uv, s.F, s.C)); break;
+    case 3: fields_.Put(Uv, s.Uv, QuenchInputVoltage(s.In, s.Un, s.F, s.C)); break;
+    case 4: fields_.Put(F, s.F, QuenchFrequency(s.In, s.Un, s.Uv, s.C)); break;
+    case 5: fields_.Put(C, s.C, QuenchCapacitance(s.In, s.Un, s.Uv, s.F)); break;
     default: break;
     }
 }

@@ -36,19 +36,13 @@ TOmPage::TOmPage(QWidget* parent)
     layout->addStretch(1);
 
     // The edits go through the shared change handler; each box has its own unit routine.
-    for (int i = 0; i < fields_.size(); ++i) {
-        ConnectEdit(fields_.edit(i), EditKind::Number, [this] { CalcOm(); });
-        QComboBox* box = fields_.box(i);
-        ConnectUnitBox(box, [this, box] { OmUnitChanged(box); });
-    }
+    fields_.Connect([this] { CalcOm(); }, [this](int i) { OmUnitChanged(fields_.box(i)); });
     ConnectClick(OmButton, [this] { ClearOm(); });
 }
 
 void TOmPage::OmUnitChanged(QComboBox* combo)
 {
-    for (int i = 0; i < fields_.size(); ++i)
-        if (fields_.box(i) == combo)
-            fields_.StoreFactor(i);
+    fields_.StoreFactor(fields_.IndexOfBox(combo));
     if (state_.first != 0)
         CalcOm();
 }
@@ -67,34 +61,30 @@ void TOmPage::CalcOm()
     }
     // Both targets in their order: the first is written before the second is worked out, so
     // it stays written when the second fails.
-    const auto put = [this](int field, double& value, XFloat result) {
-        value = ToDouble(result);
-        fields_.Show(field, value);
-    };
     switch (s.first * 10 + s.second) {
     case 12:
-        put(V, s.V, OhmVoltageFromRP(s.R, s.P));
-        put(I, s.I, OhmCurrentFromRP(s.R, s.P));
+        fields_.Put(V, s.V, OhmVoltageFromRP(s.R, s.P));
+        fields_.Put(I, s.I, OhmCurrentFromRP(s.R, s.P));
         break;
     case 13:
-        put(V, s.V, OhmVoltageFromIP(s.I, s.P));
-        put(R, s.R, OhmResistanceFromIP(s.I, s.P));
+        fields_.Put(V, s.V, OhmVoltageFromIP(s.I, s.P));
+        fields_.Put(R, s.R, OhmResistanceFromIP(s.I, s.P));
         break;
     case 14:
-        put(V, s.V, OhmVoltageFromIR(s.I, s.R));
-        put(P, s.P, OhmPowerFromIR(s.I, s.R));
+        fields_.Put(V, s.V, OhmVoltageFromIR(s.I, s.R));
+        fields_.Put(P, s.P, OhmPowerFromIR(s.I, s.R));
         break;
     case 23:
-        put(I, s.I, OhmCurrentFromVP(s.V, s.P));
-        put(R, s.R, OhmResistanceFromVP(s.V, s.P));
+        fields_.Put(I, s.I, OhmCurrentFromVP(s.V, s.P));
+        fields_.Put(R, s.R, OhmResistanceFromVP(s.V, s.P));
         break;
     case 24:
-        put(I, s.I, OhmCurrentFromVR(s.V, s.R));
-        put(P, s.P, OhmPowerFromVR(s.V, s.R));
+        fields_.Put(I, s.I, OhmCurrentFromVR(s.V, s.R));
+        fields_.Put(P, s.P, OhmPowerFromVR(s.V, s.R));
         break;
     case 34:
-        put(R, s.R, OhmResistanceFromVI(s.V, s.I));
-        put(P, s.P, OhmPowerFromVI(s.V, s.I));
+        fields_.Put(R, s.R, OhmResistanceFromVI(s.V, s.I));
+        fields_.Put(P, s.P, OhmPowerFromVI(s.V, s.I));
         break;
     default: break;
     }

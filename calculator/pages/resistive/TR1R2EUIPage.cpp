@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
@@ -16,7 +15,6 @@
 #include "ProFun/NumText.h"
 #include "ProFun/OrderedSteps.h"
 #include "ProFun/Pictures.h"
-#include "shell/ResultLabel.h"
 #include "divider_formulas.h"
 
 namespace {
@@ -44,19 +42,8 @@ const char16_t* const kFigureCaptions[] = {
 };
 const QString kUnknown = QStringLiteral("??");
 
-// A field as the kit's column shows it: caption above, edit and unit box side by side.
-void AddField(QGridLayout* grid, int& row, QLabel* caption, QLineEdit* edit, QComboBox* box)
-{
-    if (row > 0)
-        grid->setRowMinimumHeight(row++, 8);
-    grid->addWidget(caption, row++, 0, 1, 2);
-    grid->addWidget(edit, row, 0);
-    grid->addWidget(box, row++, 1);
-    // Room for a long result such as a load current of 0,000290721649484536 A, shown whole.
-    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0,000290721649484536")) + 14);
-    box->setMinimumWidth(64);
-}
-
+// The field groups' columns: the style's spacing, narrower edits, smaller gaps.
+constexpr ColumnStyle kColumn{.editWidth = 100, .gap = 8, .kitSpacing = false};
 } // namespace
 
 TR1R2EUIPage::TR1R2EUIPage(QWidget* parent)
@@ -67,7 +54,6 @@ TR1R2EUIPage::TR1R2EUIPage(QWidget* parent)
       R1R2EUIGB3(MakeGroup(this, "R1R2EUIGB3", QStringLiteral("Входные параметры"))),
       R1R2EUIGB2(MakeGroup(this, "R1R2EUIGB2", QStringLiteral("Выходные параметры"))),
       R1R2EUIGB1(MakeGroup(this, "R1R2EUIGB1", QStringLiteral("Дополнительные сведения"))),
-      R1R2EUIRG1(MakeGroup(this, "R1R2EUIRG1", QStringLiteral("Расчет по"))),
       R1R2EUIL1(MakeLabel(R1R2EUIGB1, QStringLiteral("R1R2EUIL1"), kUnknown)),
       R1R2EUIL2(MakeLabel(R1R2EUIGB1, QStringLiteral("R1R2EUIL2"), kUnknown)),
       R1R2EUIL3(MakeLabel(R1R2EUIGB1, QStringLiteral("R1R2EUIL3"), kUnknown)),
@@ -76,43 +62,41 @@ TR1R2EUIPage::TR1R2EUIPage(QWidget* parent)
       R1R2EUIL6(MakeLabel(R1R2EUIGB1, QStringLiteral("R1R2EUIL6"), kUnknown)),
       R1R2EUIL7(MakeLabel(R1R2EUIGB1, QStringLiteral("R1R2EUIL7"), kUnknown)),
       R1R2EUIButton(MakeClearButton(this, QStringLiteral("R1R2EUIButton"))),
-      R1R2EUIImage1(MakeLabel(this, QStringLiteral("R1R2EUIImage1"))),
-      mode_(new QButtonGroup(this)), figures_{R1R2EUIL1, R1R2EUIL2, R1R2EUIL3, R1R2EUIL4,
-                                              R1R2EUIL5, R1R2EUIL6, R1R2EUIL7}
+      R1R2EUIImage1(MakeLabel(this, QStringLiteral("R1R2EUIImage1"))), figures_{R1R2EUIL1, R1R2EUIL2, R1R2EUIL3,
+                                                                                R1R2EUIL4, R1R2EUIL5, R1R2EUIL6,
+                                                                                R1R2EUIL7}
 {
     R1R2EUIRn->setReadOnly(true);
     LoadPicture(R1R2EUIImage1, QStringLiteral("R1R2EUIImage1"), QSize(240, 200));
+    QStringList modes;
+    for (const char16_t* mode : kModes)
+        modes << QString::fromUtf16(mode);
+    const RadioGroup mode = MakeRadioGroup(this, QStringLiteral("R1R2EUIRG1"), QStringLiteral("Расчет по"), modes, {},
+                                           {.rows = 1, .horizontalSpacing = 16});
+    R1R2EUIRG1 = mode.box;
+    mode_ = mode.buttons;
 
-    auto* modes = new QHBoxLayout(R1R2EUIRG1);
-    modes->setSpacing(16);
-    for (int k = 0; k < 3; ++k) {
-        auto* button = new QRadioButton(QString::fromUtf16(kModes[k]), R1R2EUIRG1);
-        mode_->addButton(button, k);
-        modes->addWidget(button);
-    }
-    modes->addStretch(1);
-    mode_->button(0)->setChecked(true);
+    ColumnGrid inputs(new QGridLayout(R1R2EUIGB3), kColumn);
+    fields_.AddTo(inputs, E, U);
+    inputs.Finish();
+    ColumnGrid outputs(new QGridLayout(R1R2EUIGB2), kColumn);
+    fields_.AddTo(outputs, U);
+    load_.AddTo(outputs);
+    outputs.Finish();
+    // Room for a long result such as a load current of 0,000290721649484536 A, shown whole.
+    const int longResult = R1R2EUIU->fontMetrics().horizontalAdvance(QStringLiteral("0,000290721649484536")) + 14;
+    for (const FieldGroup* group : {&fields_, &load_})
+        for (int i = 0; i < group->size(); ++i) {
+            group->edit(i)->setMinimumWidth(longResult);
+            if (group->box(i))
+                group->box(i)->setMinimumWidth(64);
+        }
 
-    auto* inputs = new QGridLayout(R1R2EUIGB3);
-    int row = 0;
-    for (int f : {E, R1, R2})
-        AddField(inputs, row, fields_.caption(f), fields_.edit(f), fields_.box(f));
-    inputs->setRowStretch(row, 1);
-    auto* outputs = new QGridLayout(R1R2EUIGB2);
-    row = 0;
-    AddField(outputs, row, fields_.caption(U), R1R2EUIU, R1R2EUIUCB);
-    AddField(outputs, row, load_.caption(I), R1R2EUII, R1R2EUIICB);
-    AddField(outputs, row, load_.caption(Rn), R1R2EUIRn, R1R2EUIRnCB);
-    outputs->setRowStretch(row, 1);
-
-    auto* figures = new QGridLayout(R1R2EUIGB1);
-    figures->setHorizontalSpacing(16);
-    for (int k = 0; k < 7; ++k) {
-        figures->addWidget(new QLabel(QString::fromUtf16(kFigureCaptions[k]), R1R2EUIGB1), k, 0);
-        figures->addWidget(figures_[k], k, 1);
-        MakeResultLabel(figures_[k]);
-    }
-    figures->setColumnStretch(1, 1);
+    std::array<ResultRow, 7> figures{};
+    for (int k = 0; k < 7; ++k)
+        figures[k] = {new QLabel(QString::fromUtf16(kFigureCaptions[k]), R1R2EUIGB1), figures_[k]};
+    R1R2EUIGB1->setLayout(
+        ResultGrid(figures, {.horizontalSpacing = 16, .valueWidth = 130, .selectable = true, .steady = true}));
 
     // The mode in one row on top; the two field groups (wide enough for long results) and the
     // clear button below it; then the picture and the figures.
@@ -158,11 +142,9 @@ void TR1R2EUIPage::CalcR1R2EUI()
     // It is stored and written before the step's own value.
     const auto showSideValue = [&] {
         if (load == DividerLoad::Current) {
-            s.Rn = ToDouble(XFloat(s.U) / XFloat(s.I));
-            load_.Show(Rn, s.Rn);
+            load_.Put(Rn, s.Rn, LoadResistance(s.U, s.I));
         } else if (load == DividerLoad::Resistance) {
-            s.I = ToDouble(XFloat(s.U) / XFloat(s.Rn));
-            load_.Show(I, s.I);
+            load_.Put(I, s.I, LoadCurrent(s.U, s.Rn));
         }
     };
     // The load value each step requires besides its three quantities.
@@ -211,8 +193,7 @@ void TR1R2EUIPage::CalcR1R2EUI()
                                [&] {
                                    if (load == DividerLoad::None)
                                        return;
-                                   s.Rn = ToDouble(XFloat(s.U) / XFloat(s.I));
-                                   load_.Show(Rn, s.Rn);
+                                   load_.Put(Rn, s.Rn, LoadResistance(s.U, s.I));
                                    load_.Show(I, s.I);
                                }};
     const bool completed = RunOrderedSteps(s.target, {stepE, stepR1, stepR2, stepU, stepLoad});

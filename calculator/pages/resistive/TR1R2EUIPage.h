@@ -23,8 +23,8 @@ public:
     void CalcR1R2EUI();
     void R1R2EUIModeChanged();
     void ClearR1R2EUI();
-    // The load pair stays out of the shared check of number fields: whichever the mode, one of
-    // the two is a computed, read-only field from the start.
+    // E, R1, R2 and U, any one solved from the other three. The load pair is apart: whichever the
+    // mode, one of the two is a computed, read-only field from the start.
     std::vector<const FieldGroup*> FieldGroups() const override { return {&fields_}; }
     std::vector<const FieldGroup*> ExportGroups() const override { return {&fields_, &load_}; }
     std::vector<PageLine> ResultLines() const override

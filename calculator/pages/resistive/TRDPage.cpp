@@ -21,14 +21,6 @@ constexpr FieldRow kFields[] = {
     {"RDI", u"Ток Iн (Ампер)", "RDCBI", 'I', 2},
     {"RDR", u"Сопротивление Rд (Ом)", "RDCBR", 'R', 0},
 };
-const QColor kRed(255, 0, 0);
-
-void Paint(QLineEdit* field, const QColor& colour)
-{
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, colour);
-    field->setPalette(palette);
-}
 } // namespace
 
 TRDPage::TRDPage(QWidget* parent)
@@ -79,30 +71,18 @@ void TRDPage::CalcRD()
         s.Un = lastUn;
     // An input voltage below the load voltage is only marked, before anything else is decided.
     if (s.Uv < s.Un && s.Uv > 0) {
-        Paint(RDUv, kRed);
+        PaintBase(RDUv, MarkColor);
         return;
     }
     // The mark goes; a computed Uv keeps its result colour.
-    Paint(RDUv, s.target == 1 ? ResultColor : WindowColor());
+    PaintBase(RDUv, s.target == 1 ? ResultColor : WindowColor());
     if (s.target == 0)
         s.target = FindOnlyZero({s.Uv, s.Un, s.In, s.Rd});
     switch (s.target) {
-    case 1:
-        s.Uv = ToDouble(DropInputVoltage(s.Un, s.In, s.Rd));
-        fields_.Show(Uv, s.Uv);
-        break;
-    case 2:
-        s.Un = ToDouble(DropLoadVoltage(s.Uv, s.In, s.Rd));
-        fields_.Show(Un, s.Un);
-        break;
-    case 3:
-        s.In = ToDouble(DropCurrent(s.Uv, s.Un, s.Rd));
-        fields_.Show(In, s.In);
-        break;
-    case 4:
-        s.Rd = ToDouble(DropResistance(s.Uv, s.Un, s.In));
-        fields_.Show(Rd, s.Rd);
-        break;
+    case 1: fields_.Put(Uv, s.Uv, DropInputVoltage(s.Un, s.In, s.Rd)); break;
+    case 2: fields_.Put(Un, s.Un, DropLoadVoltage(s.Uv, s.In, s.Rd)); break;
+    case 3: fields_.Put(In, s.In, DropCurrent(s.Uv, s.Un, s.Rd)); break;
+    case 4: fields_.Put(Rd, s.Rd, DropResistance(s.Uv, s.Un, s.In)); break;
     default: return;
     }
     RDLabel2->setText(QStringLiteral("W = ") + FloatToText(ToDouble(DropPower(s.In, s.Rd))));

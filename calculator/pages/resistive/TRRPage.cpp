@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "ProFun/Pictures.h"
-#include "ProFun/Zeros.h"
 #include "resistive_formulas.h"
 
 namespace {
@@ -40,29 +39,20 @@ TRRPage::TRRPage(QWidget* parent)
 void TRRPage::CalcRR()
 {
     State& s = state_;
-    s.R1 = fields_.Read(R1);
-    s.R2 = fields_.Read(R2);
-    s.R = fields_.Read(R);
-    if (s.target == 0)
-        s.target = FindOnlyZero({s.R1, s.R2, s.R});
+    fields_.ReadSolved({&s.R1, &s.R2, &s.R}, s.target);
     switch (s.target) {
     case 1:
         // A combined resistance not below the other resistor has no answer: refused silently.
         if (s.R >= s.R2)
             return;
-        s.R1 = ToDouble(ParallelOther(s.R2, s.R));
-        fields_.Show(R1, s.R1);
+        fields_.Put(R1, s.R1, ParallelOther(s.R2, s.R));
         break;
     case 2:
         if (s.R >= s.R1)
             return;
-        s.R2 = ToDouble(ParallelOther(s.R1, s.R));
-        fields_.Show(R2, s.R2);
+        fields_.Put(R2, s.R2, ParallelOther(s.R1, s.R));
         break;
-    case 3:
-        s.R = ToDouble(ParallelTotal(s.R1, s.R2));
-        fields_.Show(R, s.R);
-        break;
+    case 3: fields_.Put(R, s.R, ParallelTotal(s.R1, s.R2)); break;
     default: break;
     }
 }

@@ -28,13 +28,12 @@ TRabcPage::TRabcPage(QWidget* parent)
       RabcRbc(fields_.edit(Rbc)), RabcRca(fields_.edit(Rca)), RabcRa(fields_.edit(Ra)), RabcRb(fields_.edit(Rb)),
       RabcRc(fields_.edit(Rc)), RabcRabCB(fields_.box(Rab)), RabcRbcCB(fields_.box(Rbc)), RabcRcaCB(fields_.box(Rca)),
       RabcRaCB(fields_.box(Ra)), RabcRbCB(fields_.box(Rb)), RabcRcCB(fields_.box(Rc)),
-      RabcGB1(new QGroupBox(QStringLiteral("Треугольник"), this)),
-      RabcGB2(new QGroupBox(QStringLiteral("Звезда"), this)), RabcImage1(MakeLabel(this, QStringLiteral("RabcImage1"))),
+      RabcGB1(MakeGroup(this, QStringLiteral("RabcGB1"), QStringLiteral("Треугольник"))),
+      RabcGB2(MakeGroup(this, QStringLiteral("RabcGB2"), QStringLiteral("Звезда"))),
+      RabcImage1(MakeLabel(this, QStringLiteral("RabcImage1"))),
       RabcImage2(MakeLabel(this, QStringLiteral("RabcImage2"))),
       RabcButton(MakeClearButton(this, QStringLiteral("RabcButton")))
 {
-    RabcGB1->setObjectName(QStringLiteral("RabcGB1"));
-    RabcGB2->setObjectName(QStringLiteral("RabcGB2"));
     LoadPicture(RabcImage1, QStringLiteral("RabcImage1"), kPictureSize);
     LoadPicture(RabcImage2, QStringLiteral("RabcImage2"), kPictureSize);
 
@@ -42,19 +41,10 @@ TRabcPage::TRabcPage(QWidget* parent)
     const auto fill = [this](QGroupBox* group, QLabel* picture, int from) {
         auto* grid = new QGridLayout(group);
         grid->setContentsMargins(12, 12, 12, 12);
-        grid->setHorizontalSpacing(8);
-        grid->setVerticalSpacing(3);
-        int row = 0;
-        grid->addWidget(picture, row++, 0, 1, 2, Qt::AlignHCenter);
-        for (int i = from; i < from + 3; ++i) {
-            grid->setRowMinimumHeight(row++, 10);
-            grid->addWidget(fields_.caption(i), row++, 0, 1, 2);
-            grid->addWidget(fields_.edit(i), row, 0);
-            grid->addWidget(fields_.box(i), row++, 1);
-            fields_.edit(i)->setMinimumWidth(150);
-            fields_.box(i)->setMinimumWidth(72);
-        }
-        grid->setRowStretch(row, 1);
+        ColumnGrid column(grid, {.gap = 10});
+        column.AddWide(picture, Qt::AlignHCenter);
+        fields_.AddTo(column, from, from + 3);
+        column.Finish();
     };
     fill(RabcGB2, RabcImage2, Ra);
     fill(RabcGB1, RabcImage1, Rab);
@@ -88,22 +78,18 @@ void TRabcPage::CalcRabc()
     if (s.target == 0)
         s.target = static_cast<std::uint8_t>(CompareZeroGroups({s.Rab, s.Rbc, s.Rca}, {s.Ra, s.Rb, s.Rc}));
     // Each result is written before the next is worked out, so a failing one leaves those before.
-    const auto put = [this](int field, double& value, XFloat result) {
-        value = ToDouble(result);
-        fields_.Show(field, value);
-    };
     switch (s.target) {
     case 1: {
         const XFloat sum = XFloat(s.Rab) + s.Rbc + s.Rca;
-        put(Ra, s.Ra, StarArm(s.Rab, s.Rca, sum));
-        put(Rb, s.Rb, StarArm(s.Rbc, s.Rab, sum));
-        put(Rc, s.Rc, StarArm(s.Rca, s.Rbc, sum));
+        fields_.Put(Ra, s.Ra, StarArm(s.Rab, s.Rca, sum));
+        fields_.Put(Rb, s.Rb, StarArm(s.Rbc, s.Rab, sum));
+        fields_.Put(Rc, s.Rc, StarArm(s.Rca, s.Rbc, sum));
         break;
     }
     case 2:
-        put(Rab, s.Rab, DeltaSide(s.Ra, s.Rb, s.Rc));
-        put(Rbc, s.Rbc, DeltaSide(s.Rb, s.Rc, s.Ra));
-        put(Rca, s.Rca, DeltaSide(s.Rc, s.Ra, s.Rb));
+        fields_.Put(Rab, s.Rab, DeltaSide(s.Ra, s.Rb, s.Rc));
+        fields_.Put(Rbc, s.Rbc, DeltaSide(s.Rb, s.Rc, s.Ra));
+        fields_.Put(Rca, s.Rca, DeltaSide(s.Rc, s.Ra, s.Rb));
         break;
     default: break;
     }

@@ -13,7 +13,6 @@
 #include "ProFun/NumText.h"
 #include "ProFun/OrderedSteps.h"
 #include "ProFun/Pictures.h"
-#include "shell/ResultLabel.h"
 #include "meters_formulas.h"
 
 namespace {
@@ -54,15 +53,9 @@ TRoPage::TRoPage(QWidget* parent)
     head->addLayout(head_.Column(nullptr, 130));
     auto* solved = new QVBoxLayout(RoGB2);
     solved->addLayout(extension_.Column(nullptr, 130));
-    auto* figures = new QGridLayout(RoGB3);
-    figures->setHorizontalSpacing(12);
-    figures->addWidget(new QLabel(QStringLiteral("Мощность рассеивания Ro (Ват)"), RoGB3), 0, 0);
-    figures->addWidget(RoLabel2, 0, 1);
-    figures->addWidget(new QLabel(QStringLiteral("Напряжение на Ro (Вольт)"), RoGB3), 1, 0);
-    figures->addWidget(RoLabel4, 1, 1);
-    for (QLabel* label : {RoLabel2, RoLabel4})
-        MakeResultLabel(label);
-    figures->setColumnStretch(1, 1);
+    RoGB3->setLayout(ResultGrid({{new QLabel(QStringLiteral("Мощность рассеивания Ro (Ват)"), RoGB3), RoLabel2},
+                                 {new QLabel(QStringLiteral("Напряжение на Ro (Вольт)"), RoGB3), RoLabel4}},
+                                {.horizontalSpacing = 12, .valueWidth = 100, .selectable = true, .steady = true}));
 
     // The circuit and the extras at left, the head, the resistor and the clear button at right.
     auto* left = new QVBoxLayout;
@@ -91,10 +84,8 @@ TRoPage::TRoPage(QWidget* parent)
 void TRoPage::CalcRo()
 {
     // Every unit first (the hints follow), then every number in its unit.
-    for (int i = 0; i < head_.size(); ++i)
-        head_.StoreFactor(i);
-    for (int i = 0; i < extension_.size(); ++i)
-        extension_.StoreFactor(i);
+    head_.StoreFactors();
+    extension_.StoreFactors();
     State& s = state_;
     s.Ru = head_.ReadStored(Ru);
     s.Iu = head_.ReadStored(Iu);
@@ -104,20 +95,11 @@ void TRoPage::CalcRo()
 
     // The head first: each step its quantity from the other two.
     const OrderedStep stepRu{[&] { return s.Ru == 0; }, [&] { return s.Iu > 0 && s.Uu > 0; },
-                             [&] {
-                                 s.Ru = ToDouble(HeadResistance(s.Uu, s.Iu));
-                                 head_.Show(Ru, s.Ru);
-                             }};
+                             [&] { head_.Put(Ru, s.Ru, HeadResistance(s.Uu, s.Iu)); }};
     const OrderedStep stepIu{[&] { return s.Iu == 0; }, [&] { return s.Ru > 0 && s.Uu > 0; },
-                             [&] {
-                                 s.Iu = ToDouble(HeadCurrent(s.Uu, s.Ru));
-                                 head_.Show(Iu, s.Iu);
-                             }};
+                             [&] { head_.Put(Iu, s.Iu, HeadCurrent(s.Uu, s.Ru)); }};
     const OrderedStep stepUu{[&] { return s.Uu == 0; }, [&] { return s.Iu > 0 && s.Ru > 0; },
-                             [&] {
-                                 s.Uu = ToDouble(HeadVoltage(s.Iu, s.Ru));
-                                 head_.Show(Uu, s.Uu);
-                             }};
+                             [&] { head_.Put(Uu, s.Uu, HeadVoltage(s.Iu, s.Ru)); }};
     // A failed requirement of the head ends the extension too.
     if (!RunOrderedSteps(s.headTarget, {stepRu, stepIu, stepUu}))
         return;
@@ -126,10 +108,7 @@ void TRoPage::CalcRo()
     const std::uint8_t before = s.extensionTarget;
     bool ended = false;
     const OrderedStep stepE{[&] { return s.E == 0; }, [&] { return s.Ro > 0; },
-                            [&] {
-                                s.E = ToDouble(MeasuredVoltage(s.Ro, s.Iu, s.Uu));
-                                extension_.Show(E, s.E);
-                            }};
+                            [&] { extension_.Put(E, s.E, MeasuredVoltage(s.Ro, s.Iu, s.Uu)); }};
     const OrderedStep stepRo{[&] { return s.Ro == 0; }, [&] { return s.E > 0; },
                              [&] {
                                  if (s.E <= s.Uu) {
@@ -142,8 +121,7 @@ void TRoPage::CalcRo()
                                      ended = true;
                                      return;
                                  }
-                                 s.Ro = ToDouble(SeriesResistance(s.E, s.Uu, s.Iu));
-                                 extension_.Show(Ro, s.Ro);
+                                 extension_.Put(Ro, s.Ro, SeriesResistance(s.E, s.Uu, s.Iu));
                              }};
     const bool completed = RunOrderedSteps(s.extensionTarget, {stepE, stepRo});
     if (!completed || ended)

@@ -13,7 +13,6 @@
 #include "ProFun/NumText.h"
 #include "ProFun/OrderedSteps.h"
 #include "ProFun/Pictures.h"
-#include "shell/ResultLabel.h"
 #include "meters_formulas.h"
 
 namespace {
@@ -62,17 +61,10 @@ TRshPage::TRshPage(QWidget* parent)
     solved->addLayout(shunt_.Column(nullptr, 130));
     auto* extras = new QVBoxLayout(RshGB3);
     extras->addLayout(load_.Column(nullptr, 130));
-    auto* figures = new QGridLayout;
-    figures->setHorizontalSpacing(12);
-    figures->addWidget(new QLabel(QStringLiteral("Мощность рассеивания Rш (Ват)"), RshGB3), 0, 0);
-    figures->addWidget(RshLabel6, 0, 1);
-    figures->addWidget(new QLabel(QStringLiteral("Потребляемая мощность Rн (Ват)"), RshGB3), 1, 0);
-    figures->addWidget(RshLabel7, 1, 1);
-    for (QLabel* label : {RshLabel6, RshLabel7})
-        MakeResultLabel(label);
-    figures->setColumnStretch(1, 1);
     extras->addSpacing(8);
-    extras->addLayout(figures);
+    extras->addLayout(ResultGrid({{new QLabel(QStringLiteral("Мощность рассеивания Rш (Ват)"), RshGB3), RshLabel6},
+                                  {new QLabel(QStringLiteral("Потребляемая мощность Rн (Ват)"), RshGB3), RshLabel7}},
+                                 {.horizontalSpacing = 12, .valueWidth = 100, .selectable = true, .steady = true}));
 
     // The circuit and the load's extras at left, the head, the shunt and the clear button at right.
     auto* left = new QVBoxLayout;
@@ -106,11 +98,7 @@ void TRshPage::WriteResult(const FieldGroup& group, int i, double base)
 
 void TRshPage::WriteText(QLineEdit* field, const QString& text)
 {
-    if (field->palette().color(QPalette::Base) != ResultColor) {
-        QPalette palette = field->palette();
-        palette.setColor(QPalette::Base, ResultColor);
-        field->setPalette(palette);
-    }
+    PaintBase(field, ResultColor);
     // The same text again changes nothing and raises no change event: spare the field's relayout.
     if (field->text() != text)
         WriteFieldText(field, text);

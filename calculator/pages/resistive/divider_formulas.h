@@ -50,6 +50,10 @@ inline XFloat DividerU(DividerLoad load, XFloat E, XFloat R1, XFloat R2, XFloat 
     return E * R2 / (R1 + R2);
 }
 
+// The load's resistance from its voltage and current, and its current from its resistance.
+inline XFloat LoadResistance(XFloat U, XFloat I) { return U / I; }
+inline XFloat LoadCurrent(XFloat U, XFloat Rn) { return U / Rn; }
+
 // The load current that the divider delivers at the output voltage U.
 inline XFloat DividerLoadCurrent(XFloat E, XFloat R1, XFloat R2, XFloat U)
 {

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
@@ -37,122 +36,30 @@ constexpr int kWidths[TTrPage::GridColumns] = {50, 85, 70, 75, 120};
 constexpr int kRowHeight = 17;
 
 const QColor kBlack(0, 0, 0);
-const QColor kRed(255, 0, 0);
-
-// Colours change only when they differ: a palette change makes the widget repolish.
-void SetTextColour(QLabel* label, const QColor& colour)
-{
-    if (label->palette().color(QPalette::WindowText) == colour)
-        return;
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
-void SetBaseColour(QLineEdit* field, const QColor& colour)
-{
-    if (field->palette().color(QPalette::Base) == colour)
-        return;
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, colour);
-    field->setPalette(palette);
-}
 
 QString Rounded(XFloat value) { return FormatRounded(4, ToDouble(value)); }
 } // namespace
 
 TTrPage::TTrPage(QWidget* parent)
-    : TCalcPage(QStringLiteral("TS12"), parent), sizes_(this, kSizes),
-      TrRG1(new QGroupBox(QStringLiteral("Тип трансформатора"), this)), TrCB1(new QComboBox(this)), Trb(sizes_.edit(B)),
+    : TCalcPage(QStringLiteral("TS12"), parent), sizes_(this, kSizes), TrCB1(new QComboBox(this)), Trb(sizes_.edit(B)),
       Tra(sizes_.edit(A)), Trc(sizes_.edit(C)), Trh(sizes_.edit(H)),
       TrButton2(MakeClearButton(this, QStringLiteral("TrButton2"))), TrStringGrid1(nullptr), TrEdit(nullptr),
       TrButton1(MakeClearButton(this, QStringLiteral("TrButton1"))),
       TrN(MakeLabel(this, QStringLiteral("TrN"), QStringLiteral("??"))),
       TrNn(MakeLabel(this, QStringLiteral("TrNn"), QStringLiteral("??"))),
-      TrImage1(MakeLabel(this, QStringLiteral("TrImage1"))), types_(new QButtonGroup(this)),
-      windings_(new QGroupBox(QStringLiteral("Обмотки"), this))
+      TrImage1(MakeLabel(this, QStringLiteral("TrImage1"))), windings_(MakeGroup(this, {}, QStringLiteral("Обмотки")))
 {
-    // Core type and steel.
-    TrRG1->setObjectName(QStringLiteral("TrRG1"));
-    auto* typeLayout = new QVBoxLayout(TrRG1);
-    typeLayout->setContentsMargins(8, 2, 8, 4);
-    typeLayout->setSpacing(1);
-    int id = 0;
-    for (const char16_t* item : {u"Броневой пластинчатый", u"Броневой ленточный", u"Тороидальный"}) {
-        auto* button = new QRadioButton(QString::fromUtf16(item), TrRG1);
-        types_->addButton(button, id++);
-        typeLayout->addWidget(button);
-    }
-    types_->button(0)->setChecked(true);
-    TrCB1->setObjectName(QStringLiteral("TrCB1"));
-    auto* steelCaption = new QLabel(QStringLiteral("Толщина стали (мм)"), this);
-    steelCaption->setBuddy(TrCB1);
-    TrCB1->setAccessibleName(steelCaption->text());
-
-    // The estimate.
-    auto* estimate = new QGroupBox(QStringLiteral("Оценка трансформаторного железа"), this);
-    auto* coreCaption = new QLabel(QStringLiteral("Оценочная мощность трансформатор (Ват)"), estimate);
-    coreCaption->setToolTip(QStringLiteral("Не факт!!!"));
-    TrN->setToolTip(QStringLiteral("Не факт!!!"));
-    auto* neededCaption = new QLabel(QStringLiteral("Требуемая мощность трансформатора (Ват)"), estimate);
-    for (QLabel* label : {TrN, TrNn}) {
-        label->setParent(estimate);
-        SetTextColour(label, kBlack);
-    }
-    auto* estimateLayout = new QGridLayout(estimate);
-    estimateLayout->setContentsMargins(8, 4, 8, 6);
-    estimateLayout->setHorizontalSpacing(10);
-    estimateLayout->addWidget(coreCaption, 0, 0);
-    estimateLayout->addWidget(TrN, 0, 1);
-    estimateLayout->addWidget(neededCaption, 1, 0);
-    estimateLayout->addWidget(TrNn, 1, 1);
-    estimateLayout->setColumnStretch(1, 1);
-
-    // The windings grid and its cell editor, both in one group.
-    TrStringGrid1 = new TTrStringGrid(GridColumns, GridRows, kRowHeight, windings_);
-    TrStringGrid1->setObjectName(QStringLiteral("TrStringGrid1"));
-
-    TrEdit = new QLineEdit(QStringLiteral("0"), windings_);
-    TrEdit->setObjectName(QStringLiteral("TrEdit"));
-    TrEdit->setFrame(false);
-    SetBaseColour(TrEdit, QColor(240, 240, 240));
-    TrEdit->setFocusPolicy(Qt::ClickFocus); // a part of the grid, not a stop of the Tab chain
-    TrEdit->installEventFilter(this);
-    TrEdit->hide();
-
-    auto* windingsLayout = new QVBoxLayout(windings_);
-    windingsLayout->setContentsMargins(8, 4, 8, 6);
-    windingsLayout->addWidget(TrStringGrid1);
-    windingsLayout->addWidget(TrButton1, 0, Qt::AlignLeft);
-    TrButton1->setParent(windings_);
+    QLabel* steelCaption = BuildType();
+    QGroupBox* estimate = BuildEstimate();
+    BuildWindings();
+    QGroupBox* core = BuildCore(steelCaption);
 
     // Left: type, clear button, steel and sizes. Right: estimate, windings, the core's picture.
-    auto* core = new QGroupBox(QStringLiteral("Трансформатор"), this);
-    auto* coreLayout = new QVBoxLayout(core);
-    coreLayout->setContentsMargins(8, 4, 8, 8);
-    coreLayout->setSpacing(6);
-    coreLayout->addWidget(TrRG1);
-    coreLayout->addWidget(TrButton2, 0, Qt::AlignLeft);
-    auto* sizeBox = new QGroupBox(QStringLiteral("Типа размер трансформатора"), core);
-    auto* sizeLayout = new QVBoxLayout(sizeBox);
-    sizeLayout->setContentsMargins(8, 4, 8, 6);
-    sizeLayout->setSpacing(1);
-    sizeLayout->addWidget(steelCaption);
-    sizeLayout->addWidget(TrCB1);
-    for (int i = 0; i < sizes_.size(); ++i) {
-        sizeLayout->addSpacing(4);
-        sizeLayout->addWidget(sizes_.caption(i));
-        sizeLayout->addWidget(sizes_.edit(i));
-    }
-    sizeLayout->addStretch(1);
-    coreLayout->addWidget(sizeBox, 1);
-
     auto* right = new QVBoxLayout;
     right->setSpacing(6);
     right->addWidget(estimate);
     right->addWidget(windings_);
     right->addWidget(TrImage1, 1, Qt::AlignLeft | Qt::AlignTop);
-
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 10);
     layout->setSpacing(10);
@@ -175,6 +82,83 @@ TTrPage::TTrPage(QWidget* parent)
         RunGuarded([&] { OpenTrCell(column, row, maySelect); });
         return maySelect;
     };
+}
+
+QLabel* TTrPage::BuildType()
+{
+    const RadioGroup type = MakeRadioGroup(
+        this, QStringLiteral("TrRG1"), QStringLiteral("Тип трансформатора"),
+        {QStringLiteral("Броневой пластинчатый"), QStringLiteral("Броневой ленточный"), QStringLiteral("Тороидальный")},
+        {}, {.margins = {8, 2, 8, 4}, .spacing = 1});
+    TrRG1 = type.box;
+    types_ = type.buttons;
+    TrCB1->setObjectName(QStringLiteral("TrCB1"));
+    auto* steelCaption = new QLabel(QStringLiteral("Толщина стали (мм)"), this);
+    steelCaption->setBuddy(TrCB1);
+    TrCB1->setAccessibleName(steelCaption->text());
+    return steelCaption;
+}
+
+QGroupBox* TTrPage::BuildEstimate()
+{
+    QGroupBox* estimate = MakeGroup(this, {}, QStringLiteral("Оценка трансформаторного железа"));
+    auto* coreCaption = new QLabel(QStringLiteral("Оценочная мощность трансформатор (Ват)"), estimate);
+    coreCaption->setToolTip(QStringLiteral("Не факт!!!"));
+    TrN->setToolTip(QStringLiteral("Не факт!!!"));
+    auto* neededCaption = new QLabel(QStringLiteral("Требуемая мощность трансформатора (Ват)"), estimate);
+    for (QLabel* label : {TrN, TrNn}) {
+        label->setParent(estimate);
+        PaintText(label, kBlack);
+    }
+    QGridLayout* grid = ResultGrid({{coreCaption, TrN}, {neededCaption, TrNn}}, {.horizontalSpacing = 10});
+    grid->setContentsMargins(8, 4, 8, 6);
+    estimate->setLayout(grid);
+    return estimate;
+}
+
+void TTrPage::BuildWindings()
+{
+    // The windings grid and its cell editor, both in one group.
+    TrStringGrid1 = new TTrStringGrid(GridColumns, GridRows, kRowHeight, windings_);
+    TrStringGrid1->setObjectName(QStringLiteral("TrStringGrid1"));
+
+    TrEdit = new QLineEdit(QStringLiteral("0"), windings_);
+    TrEdit->setObjectName(QStringLiteral("TrEdit"));
+    TrEdit->setFrame(false);
+    PaintBase(TrEdit, QColor(240, 240, 240));
+    TrEdit->setFocusPolicy(Qt::ClickFocus); // a part of the grid, not a stop of the Tab chain
+    TrEdit->installEventFilter(this);
+    TrEdit->hide();
+
+    auto* layout = new QVBoxLayout(windings_);
+    layout->setContentsMargins(8, 4, 8, 6);
+    layout->addWidget(TrStringGrid1);
+    layout->addWidget(TrButton1, 0, Qt::AlignLeft);
+    TrButton1->setParent(windings_);
+}
+
+QGroupBox* TTrPage::BuildCore(QLabel* steelCaption)
+{
+    QGroupBox* core = MakeGroup(this, {}, QStringLiteral("Трансформатор"));
+    auto* coreLayout = new QVBoxLayout(core);
+    coreLayout->setContentsMargins(8, 4, 8, 8);
+    coreLayout->setSpacing(6);
+    coreLayout->addWidget(TrRG1);
+    coreLayout->addWidget(TrButton2, 0, Qt::AlignLeft);
+    QGroupBox* sizeBox = MakeGroup(core, {}, QStringLiteral("Типа размер трансформатора"));
+    auto* sizeLayout = new QVBoxLayout(sizeBox);
+    sizeLayout->setContentsMargins(8, 4, 8, 6);
+    sizeLayout->setSpacing(1);
+    sizeLayout->addWidget(steelCaption);
+    sizeLayout->addWidget(TrCB1);
+    for (int i = 0; i < sizes_.size(); ++i) {
+        sizeLayout->addSpacing(4);
+        sizeLayout->addWidget(sizes_.caption(i));
+        sizeLayout->addWidget(sizes_.edit(i));
+    }
+    sizeLayout->addStretch(1);
+    coreLayout->addWidget(sizeBox, 1);
+    return core;
 }
 
 QString TTrPage::Cell(int column, int row) const { return TrStringGrid1->Cell(column, row); }
@@ -309,22 +293,14 @@ void TTrPage::CalcTr()
     for (int k = 1; k <= 5; ++k)
         s.I[k - 1] = ToDouble(ReadNumberText(Cell(2, k + 1)));
 
-    XFloat P = 0;
-    for (int k = 0; k < 5; ++k) {
-        if (s.U[k] == 0 && s.I[k] != 0)
-            s.I[k] = 0;
-        else if (s.U[k] != 0 && s.I[k] == 0)
-            s.U[k] = 0;
-        P += XFloat(s.U[k]) * XFloat(s.I[k]);
-    }
-    s.P = ToDouble(P);
+    s.P = ToDouble(TrRequiredPower(s.U, s.I));
 
     if (s.P > TrMaxPower) {
         TrNn->setText(QStringLiteral("Выход за пределы больше 1кВт"));
-        SetTextColour(TrNn, kRed);
+        PaintText(TrNn, MarkColor);
         return;
     }
-    SetTextColour(TrNn, kBlack);
+    PaintText(TrNn, kBlack);
     if (s.P > 0) {
         TrNn->setText(FormatRounded(4, s.P));
     } else {
@@ -357,17 +333,17 @@ void TTrPage::CalcTrWinding(int k)
         if (!(a > zero && b > zero && c > zero && U1 > zero && Uk > zero && Ik > zero))
             return;
         if (a <= c) {
-            SetBaseColour(Trc, kRed);
+            PaintBase(Trc, MarkColor);
             return;
         }
-        SetBaseColour(Trc, WindowColor());
+        PaintBase(Trc, WindowColor());
         s.Sc = ToDouble(TrRingSection(a, b, c));
         s.Sw = ToDouble(TrRingWindow(c));
     } else {
         if (!(a > zero && b > zero && c > zero && h > zero && U1 > zero && Uk > zero && Ik > zero))
             return;
-        s.Sc = ToDouble(a * b);
-        s.Sw = ToDouble(c * h);
+        s.Sc = ToDouble(TrShellSection(a, b));
+        s.Sw = ToDouble(TrShellWindow(c, h));
     }
 
     // A required power the table has no row for gives no working values to compute with.
@@ -384,7 +360,7 @@ void TTrPage::CalcTrWinding(int k)
     const XFloat wk = TrSecondaryTurns(w, Uk, s.Sc);
     const QString texts[] = {Rounded(Pc), Rounded(d1), Rounded(w1), Rounded(I1), Rounded(dk), Rounded(wk)};
 
-    SetTextColour(TrN, Pc >= P ? kBlack : kRed);
+    PaintText(TrN, Pc >= P ? kBlack : MarkColor);
     TrN->setText(texts[0]);
     SetCell(4, 1, texts[1]);
     SetCell(3, 1, texts[2]);
@@ -398,10 +374,9 @@ void TTrPage::SetTypeCaptions(int type)
     const bool ring = type == TrToroid;
     const auto& captions = ring ? kRingCaptions : kShellCaptions;
     for (int i : {B, A, C})
-        SetCaption(sizes_.caption(i), sizes_.edit(i), QString::fromUtf16(captions[i]));
-    SetCaption(sizes_.caption(H), Trh, QString::fromUtf16(kSizes[H].caption));
-    Trh->setVisible(!ring);
-    sizes_.caption(H)->setVisible(!ring);
+        sizes_.SetCaption(i, QString::fromUtf16(captions[i]));
+    sizes_.SetCaption(H, QString::fromUtf16(kSizes[H].caption));
+    sizes_.SetShown(H, !ring);
 }
 
 void TTrPage::TrTypeChanged()
@@ -414,7 +389,7 @@ void TTrPage::TrTypeChanged()
     SetTypeCaptions(type);
     // The ring's mark on Trc means nothing for a shell core.
     if (type != TrToroid)
-        SetBaseColour(Trc, WindowColor());
+        PaintBase(Trc, WindowColor());
     LoadPicture(TrImage1, QStringLiteral("TrCore%1").arg(type), QSize(247, 150));
     TrCB1->setCurrentIndex(0);
     CalcTr();
@@ -461,7 +436,7 @@ void TTrPage::ClearTrCore()
     for (QLineEdit* field : {Trb, Trc, Tra, Trh})
         WriteFieldText(field, QStringLiteral("0"));
     TrN->setText(QStringLiteral("??"));
-    SetTextColour(TrN, kBlack);
+    PaintText(TrN, kBlack);
     Trh->setEnabled(true);
     SetTypeCaptions(TrShellLaminated);
 }

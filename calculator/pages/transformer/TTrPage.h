@@ -30,8 +30,8 @@ public:
     static constexpr int GridRows = 7;
 
     void PageOpened() override { SetupTr(); }
-    // The size fields are inputs only: the page computes into labels and grid cells, not into a
-    // field of its own group, so it takes no part in the shared check of solved fields.
+    // None: the size fields are inputs only; the page computes into labels and grid cells, never
+    // into a field of its own.
     std::vector<const FieldGroup*> FieldGroups() const override { return {}; }
     std::vector<const FieldGroup*> ExportGroups() const override { return {&sizes_}; }
     std::vector<PageLine> ResultLines() const override { return LabelLines(this, {TrN, TrNn}); }
@@ -65,6 +65,11 @@ private:
     // when there is none that way.
     bool StepTrCell(int step);
     void SetTypeCaptions(int type);
+    // The four groups: core type and steel, the estimate, the windings, the core with its sizes.
+    QLabel* BuildType();
+    QGroupBox* BuildEstimate();
+    void BuildWindings();
+    QGroupBox* BuildCore(QLabel* steelCaption);
     int CoreType() const;
 
     FieldGroup sizes_;

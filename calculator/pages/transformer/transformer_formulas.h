@@ -156,3 +156,23 @@ inline XFloat TrRingSection(XFloat a, XFloat b, XFloat c)
     return (a - c) / XFloat(2) * b;
 }
 inline XFloat TrRingWindow(XFloat c) { return XFloat(TwoPi / 2) * c * c / XFloat(4); }
+
+// Shell core section and window: Sc = a b, Sw = c h, with a the width and b the thickness of the
+// core, c the width and h the height of its window.
+inline XFloat TrShellSection(XFloat a, XFloat b) { return a * b; }
+inline XFloat TrShellWindow(XFloat c, XFloat h) { return c * h; }
+
+// The required power: the sum of U I over the secondaries. A winding with only its voltage or only
+// its current given counts as empty: the other value is set to 0 as well.
+inline XFloat TrRequiredPower(std::array<double, 5>& U, std::array<double, 5>& I)
+{
+    XFloat P = 0;
+    for (std::size_t k = 0; k < U.size(); ++k) {
+        if (U[k] == 0 && I[k] != 0)
+            I[k] = 0;
+        else if (U[k] != 0 && I[k] == 0)
+            U[k] = 0;
+        P += XFloat(U[k]) * XFloat(I[k]);
+    }
+    return P;
+}

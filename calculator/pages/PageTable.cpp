@@ -1,4 +1,4 @@
-#include "PageTable.h"
+#include "shell/PageTable.h"
 
 #include "pages/lookup/TAnalogPage.h"
 #include "pages/lookup/TSMDPage.h"
