@@ -99,3 +99,10 @@ std::vector<PageLine> BandLines(const BandStrip& strip, const QWidget* page)
 }
 
 void ShowBand(QLabel* box, BandColour colour) { LoadPicture(box, QString::fromLatin1(Colour(colour).picture)); }
+
+void KeepControlsInside(QWidget* sheet)
+{
+    constexpr int kMargin = 4;
+    const QRect taken = sheet->childrenRect();
+    sheet->setMinimumSize(taken.right() + 1 + kMargin, taken.bottom() + 1 + kMargin);
+}

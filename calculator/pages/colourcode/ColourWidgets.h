@@ -53,6 +53,10 @@ std::vector<PageLine> BandLines(const BandStrip& strip, const QWidget* page);
 // The radio group "Количество точек или полос": the items "4", "5", "6" side by side, "4" checked.
 RadioGroup MakeBandCountGroup(QWidget* parent, const QString& name);
 
+// A sheet whose controls stand at fixed places asks for the room they take, so that a short page
+// area scrolls rather than cutting them off.
+void KeepControlsInside(QWidget* sheet);
+
 // Loads a colour's band picture into a box.
 void ShowBand(QLabel* box, BandColour colour);
 

@@ -54,6 +54,8 @@ TColorLPage::TColorLPage(QWidget* parent)
             labels_[k - 1] = MakeLabel(this, QStringLiteral("ColorLLabel%1").arg(k));
     BuildDecoding();
     BuildEncoding();
+    for (QWidget* sheet : {TabSheet30, TabSheet31})
+        KeepControlsInside(sheet);
 }
 
 void TColorLPage::PageOpened() { ResetBandImages(this, QStringLiteral("ColorLImage")); }

@@ -52,6 +52,8 @@ TColorRPage::TColorRPage(QWidget* parent)
 
     BuildDecoding();
     BuildEncoding();
+    for (QWidget* sheet : {TabSheet32, TabSheet33})
+        KeepControlsInside(sheet);
     ResetColorR();
     LayOutRows(state_.bandCount);
 }

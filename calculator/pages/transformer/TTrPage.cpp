@@ -238,6 +238,12 @@ bool TTrPage::eventFilter(QObject* watched, QEvent* event)
         return TCalcPage::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    // Leaving the cell ends its editing first (a value typed with a multiplier letter is written
+    // out in full), as Enter does in any other field.
+    if (plain
+        && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Return
+            || key->key() == Qt::Key_Enter))
+        EditFinished(TrEdit);
     switch (key->key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
