@@ -123,12 +123,15 @@ void SetField(QLineEdit* field, const QColor& colour, bool readOnly, double valu
     WriteFieldText(field, FloatToText(checked));
 }
 
+const QLineEdit* FieldBeingTyped = nullptr;
+
 void WriteFieldText(QLineEdit* field, const QString& text)
 {
     field->setText(text);
     // A number longer than its field shows its first digits; the field the user is typing into
     // keeps its caret where the typing goes on.
-    if (!field->hasFocus() || field->isReadOnly())
+    const bool typing = field->hasFocus() || field == FieldBeingTyped;
+    if (!typing || field->isReadOnly())
         field->setCursorPosition(0);
 }
 

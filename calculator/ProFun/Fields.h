@@ -60,8 +60,10 @@ bool TakesMultiplierLetters(QLineEdit* field);
 // computes again with the same value. Any other text stays as it is.
 void RewriteMultiplier(QLineEdit* field);
 
+// The field whose typed change the shared change handler is running now (none outside it).
+extern const QLineEdit* FieldBeingTyped;
 // Every text the program writes into a field goes through here: the field shows it from its first
-// character, not scrolled to its end.
+// character, not scrolled to its end; the field being typed into keeps its caret.
 void WriteFieldText(QLineEdit* field, const QString& text);
 void SetField(QLineEdit* field, const QColor& colour, bool readOnly, double value);
 void ShowResult(QLineEdit* field, double value);            // yellow, read-only

@@ -83,6 +83,8 @@ void EditChange(QLineEdit* field, EditKind kind, const PageRoutine& routine)
 {
     if (Updating)
         return;
+    // The outermost change is the user's: that field keeps its caret when the routine writes it.
+    const QScopedValueRollback typing(FieldBeingTyped, FieldBeingTyped ? FieldBeingTyped : field);
     RunGuarded([&] {
         if (kind == EditKind::Number)
             SanitizeNumber(field);

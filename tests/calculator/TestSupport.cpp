@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include "ProFun/Fields.h"
 
@@ -61,6 +62,13 @@ int InkPixels(const QImage& image)
             ink += qAlpha(image.pixel(x, y)) > 0 && qGray(image.pixel(x, y)) < 128;
     return ink;
 }
+
+namespace {
+// Every test program of the calculator keeps its settings apart from the user's: a main form
+// built in a test reads and writes the test store, never the real one.
+void UseTestSettings() { QStandardPaths::setTestModeEnabled(true); }
+} // namespace
+Q_CONSTRUCTOR_FUNCTION(UseTestSettings)
 
 namespace {
 // Inside a scroll area's viewport: scrolled, never cut off.

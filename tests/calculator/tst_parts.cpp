@@ -584,7 +584,7 @@ private slots:
         TypeInto(page->PartsVout, QStringLiteral("1,2"));
         QCOMPARE(form.size(), QSize(728, 600));
         const auto check = [&](const QString& name) {
-            auto* scroll = page->findChild<QScrollArea*>(QStringLiteral("PartsScroll"));
+            auto* scroll = form.findChild<QScrollArea*>(QStringLiteral("TSPartsScroller"));
             QCoreApplication::processEvents();
             QVERIFY2(scroll->widget()->width() <= scroll->viewport()->width(),
                      qPrintable(QStringLiteral("%1 > %2 (at least %3)")

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -164,9 +163,8 @@ TPartsPage::TPartsPage(QWidget* parent)
     PartsGrid->setMinimumHeight(140);
     PartsGrid->setMinimumWidth(200);
 
-    // Left: the nearest value above the combinations; right: the divider. The whole scrolls
-    // when the tab rows leave the page too little height.
-    auto* content = new QWidget;
+    // Left: the nearest value above the combinations; right: the divider.
+    auto* content = new QWidget(this);
     auto* columns = new QHBoxLayout(content);
     columns->setContentsMargins(8, 8, 8, 8);
     columns->setSpacing(8);
@@ -264,15 +262,10 @@ TPartsPage::TPartsPage(QWidget* parent)
                           PartsVreal, PartsRatioErr, PartsTol1, PartsTol5})
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("PartsScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
+    // The page area scrolls the page when the tab rows leave it too little height.
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
-    page->addWidget(scroll);
+    page->addWidget(content);
 
     valueFields_.Connect([this] { CalcParts(); });
     dividerFields_.Connect([this] { CalcDivider(); });
