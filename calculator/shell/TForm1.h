@@ -1,5 +1,5 @@
 #pragma once
-// The main form: menu bar, the close picture and the page control with the 25 pages. It starts
+// The main form: menu bar, the close picture and the page control with its pages. It starts
 // collapsed to its menu bar and expands while a page is open.
 #include <QMainWindow>
 
