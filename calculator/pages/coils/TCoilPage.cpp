@@ -15,6 +15,7 @@
 #include "ProFun/NumText.h"
 #include "ProFun/Zeros.h"
 #include "coilexact_formulas.h"
+#include "pages/parts/parts_formulas.h"
 #include "coils_formulas.h"
 
 namespace {
@@ -75,18 +76,6 @@ void ShowNumber(QLabel* label, double value) { label->setText(std::isfinite(valu
 void ShowSignificant(QLabel* label, double value, int digits)
 {
     ShowNumber(label, std::isfinite(value) ? RoundSignificant(value, digits) : NaN);
-}
-
-// A relative error in percent with its sign and two decimals ("+0,81 %"); one that rounds to zero
-// carries no sign.
-QString PercentText(double percent)
-{
-    const double r = RoundDigits(2, percent);
-    QString digits = QString::number(std::fabs(r), 'f', 2);
-    digits.replace(u'.', DecimalSeparator());
-    if (r == 0)
-        return digits + QStringLiteral(" %");
-    return (r > 0 ? QStringLiteral("+") : QStringLiteral("-")) + digits + QStringLiteral(" %");
 }
 
 // A result row: caption at left, the value beside it.
@@ -254,8 +243,10 @@ void TCoilPage::CalcEx()
     }
     ShowSignificant(ExL, L * 1e6, 4);
     ShowSignificant(ExLApprox, approx, 4);
-    const double error = (approx / (L * 1e6) - 1) * 100;
-    ExLApproxErr->setText(Positive(L) && std::isfinite(error) ? PercentText(error) : QString());
+    // The error as the standard values page writes it ("+0,81 %").
+    ExLApproxErr->setText(Positive(L) ? QString::fromStdString(
+                              parts::ErrorText(approx, L * 1e6, static_cast<char>(DecimalSeparator().toLatin1())))
+                                      : QString());
     ShowSignificant(ExWire, wire, 3);
     ShowSignificant(ExRdc, R, 3);
     ShowSignificant(ExCs, Cs * 1e12, 3);
