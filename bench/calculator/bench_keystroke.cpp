@@ -104,15 +104,15 @@ private slots:
         const FieldGroup& fields = *page->FieldGroups().at(r.group);
         const QList<int> empty = r.solve.isEmpty() ? QList<int>{0} : r.solve.first();
         QLineEdit* typed = nullptr;
-        for (int j = 0; j < fields.size(); ++j) {
+        for (int j = 0; j < fields.Size(); ++j) {
             if (empty.contains(j))
                 continue;
-            TypeInto(fields.edit(j), L(r.values[j]));
-            typed = fields.edit(j);
+            TypeInto(fields.Edit(j), L(r.values[j]));
+            typed = fields.Edit(j);
         }
         QVERIFY(typed);
         // A row whose group has no field to solve (the result stands apart) still times the key.
-        QLineEdit* result = empty.isEmpty() ? nullptr : fields.edit(empty.first());
+        QLineEdit* result = empty.isEmpty() ? nullptr : fields.Edit(empty.first());
         QVERIFY(!result || result->palette().color(QPalette::Base) == QColor(255, 255, 0));
         const QString before = result ? result->text() : QString();
         typed->setFocus();

@@ -70,7 +70,7 @@ void FieldGroup::Connect(const PageRoutine& routine) const
 
 void FieldGroup::Connect(const PageRoutine& routine, const std::function<void(int)>& unitPicked) const
 {
-    for (int i = 0; i < size(); ++i) {
+    for (int i = 0; i < Size(); ++i) {
         ConnectEdit(fields_[i].edit, EditKind::Number, routine);
         if (boxes_[i])
             ConnectUnitBox(boxes_[i], [unitPicked, i] { unitPicked(i); });
@@ -79,7 +79,7 @@ void FieldGroup::Connect(const PageRoutine& routine, const std::function<void(in
 
 void FieldGroup::ConnectSenders(const std::function<void(QObject*)>& routine) const
 {
-    for (int i = 0; i < size(); ++i) {
+    for (int i = 0; i < Size(); ++i) {
         QLineEdit* edit = fields_[i].edit;
         ConnectEdit(edit, EditKind::Number, [routine, edit] { routine(edit); });
         if (QComboBox* box = boxes_[i])
@@ -89,7 +89,7 @@ void FieldGroup::ConnectSenders(const std::function<void(QObject*)>& routine) co
 
 int FieldGroup::IndexOfEdit(const QObject* sender) const
 {
-    for (int i = 0; i < size(); ++i)
+    for (int i = 0; i < Size(); ++i)
         if (sender == fields_[i].edit)
             return i;
     return -1;
@@ -97,7 +97,7 @@ int FieldGroup::IndexOfEdit(const QObject* sender) const
 
 int FieldGroup::IndexOfBox(const QObject* sender) const
 {
-    for (int i = 0; i < size(); ++i)
+    for (int i = 0; i < Size(); ++i)
         if (boxes_[i] && sender == boxes_[i])
             return i;
     return -1;
@@ -114,7 +114,7 @@ double FieldGroup::Read(int i)
 
 void FieldGroup::StoreFactor(int i)
 {
-    if (i >= 0 && i < size() && boxes_[i])
+    if (i >= 0 && i < Size() && boxes_[i])
         factors_[i] = ComboFactor(boxes_[i], letters_[i]);
 }
 
@@ -130,7 +130,7 @@ void FieldGroup::ReadSolved(std::initializer_list<double*> into, std::uint8_t& t
 
 void FieldGroup::StoreFactors()
 {
-    for (int i = 0; i < size(); ++i)
+    for (int i = 0; i < Size(); ++i)
         StoreFactor(i);
 }
 
@@ -174,7 +174,7 @@ void FieldGroup::SetShown(int i, bool shown) const
 
 void FieldGroup::Clear()
 {
-    for (int i = 0; i < size(); ++i) {
+    for (int i = 0; i < Size(); ++i) {
         const FieldRow& field = rows_[i];
         SetLetter(i, field.letter);
         SetField(fields_[i].edit, WindowColor(), false, 0);
@@ -203,7 +203,7 @@ QGridLayout* FieldGroup::Column(const ColumnStyle& style, QPushButton* clearButt
 
 void FieldGroup::AddTo(ColumnGrid& column, int first, int end) const
 {
-    for (int i = first; i < (end < 0 ? size() : end); ++i)
+    for (int i = first; i < (end < 0 ? Size() : end); ++i)
         column.AddField(fields_[i].caption, fields_[i].edit, boxes_[i]);
 }
 

@@ -92,12 +92,12 @@ class FieldGroup {
 public:
     FieldGroup(QWidget* page, std::span<const FieldRow> table);
 
-    int size() const { return static_cast<int>(rows_.size()); }
+    int Size() const { return static_cast<int>(rows_.size()); }
     std::span<const FieldRow> Rows() const { return rows_; }
     const FieldRow& Row(int i) const { return rows_[i]; }
-    QLineEdit* edit(int i) const { return fields_[i].edit; }
-    QLabel* caption(int i) const { return fields_[i].caption; }
-    QComboBox* box(int i) const { return boxes_[i]; }
+    QLineEdit* Edit(int i) const { return fields_[i].edit; }
+    QLabel* Caption(int i) const { return fields_[i].caption; }
+    QComboBox* Box(int i) const { return boxes_[i]; }
     // The items a unit box of this field carries (its row's own list or the letter's table).
     QStringList UnitItemsOf(int i) const;
     // The hint a field's box shows at start and after clearing.

@@ -135,9 +135,9 @@ PageText TakePageText(const TCalcPage& page, const QString& title)
     const auto shown = [&page](const QWidget* w) { return w->isVisibleTo(&page); };
 
     for (const FieldGroup* group : page.ExportGroups()) {
-        for (int i = 0; i < group->size(); ++i) {
-            QLineEdit* edit = group->edit(i);
-            const QComboBox* box = group->box(i);
+        for (int i = 0; i < group->Size(); ++i) {
+            QLineEdit* edit = group->Edit(i);
+            const QComboBox* box = group->Box(i);
             done << edit << box;
             if (!shown(edit))
                 continue;
@@ -145,7 +145,7 @@ PageText TakePageText(const TCalcPage& page, const QString& title)
             if (!groupTitle.isEmpty() && groupTitle != heading)
                 text.lines.push_back({groupTitle, QString(), false});
             heading = groupTitle;
-            const QString caption = group->caption(i) ? group->caption(i)->text() : CaptionOf(edit, &page);
+            const QString caption = group->Caption(i) ? group->Caption(i)->text() : CaptionOf(edit, &page);
             if (!caption.trimmed().isEmpty()) // a field the page has not given a meaning yet
                 text.lines.push_back({caption, WithUnit(edit->text(), box), IsResult(edit)});
         }

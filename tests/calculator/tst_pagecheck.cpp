@@ -61,20 +61,20 @@ struct Fixture {
         if (!row.solve.isEmpty())
             return row.solve;
         QList<QList<int>> cases;
-        for (int i = 0; i < fields->size(); ++i)
+        for (int i = 0; i < fields->Size(); ++i)
             cases.append(QList<int>{i});
         return cases;
     }
     // Fills every field outside `empty` with its value (or the given text), in table order.
     void Fill(const QList<int>& empty, const QMap<int, QString>& texts = {}) const
     {
-        for (int j = 0; j < fields->size(); ++j) {
+        for (int j = 0; j < fields->Size(); ++j) {
             if (empty.contains(j))
                 continue;
             if (texts.contains(j))
-                Paste(fields->edit(j), texts[j]);
+                Paste(fields->Edit(j), texts[j]);
             else
-                TypeInto(fields->edit(j), L(row.values[j]));
+                TypeInto(fields->Edit(j), L(row.values[j]));
         }
     }
     double Value(int i) const { return row.values[i].toDouble(); }
@@ -89,21 +89,21 @@ struct Fixture {
 // Every box shows the unit table's hint for its letter and index (or still its start hint).
 void CheckHints(const FieldGroup& fields)
 {
-    for (int i = 0; i < fields.size(); ++i)
-        if (QComboBox* box = fields.box(i))
+    for (int i = 0; i < fields.Size(); ++i)
+        if (QComboBox* box = fields.Box(i))
             if (box->currentIndex() != fields.Row(i).startIndex || box->toolTip() != fields.StartHintOf(i))
                 QCOMPARE(box->toolTip(), LookupUnit(fields.Letter(i), box->currentIndex()).hint);
 }
 
 void CheckStart(const FieldGroup& fields, const QStringList& units)
 {
-    QCOMPARE(units.size(), fields.size());
-    for (int i = 0; i < fields.size(); ++i) {
-        QLineEdit* e = fields.edit(i);
-        QCOMPARE(fields.box(i) ? fields.box(i)->currentText() : QString(), units[i]);
+    QCOMPARE(units.size(), fields.Size());
+    for (int i = 0; i < fields.Size(); ++i) {
+        QLineEdit* e = fields.Edit(i);
+        QCOMPARE(fields.Box(i) ? fields.Box(i)->currentText() : QString(), units[i]);
         QCOMPARE(e->text(), QStringLiteral("0"));
         QVERIFY2(IsActiveInput(e), qPrintable(e->objectName()));
-        if (QComboBox* box = fields.box(i)) {
+        if (QComboBox* box = fields.Box(i)) {
             const FieldRow& field = fields.Row(i);
             QCOMPARE(Items(box), fields.UnitItemsOf(i));
             QCOMPARE(box->currentIndex(), field.startIndex);
@@ -205,7 +205,7 @@ private slots:
         QVERIFY(f.fields);
         QVERIFY(f.clear);
         QCOMPARE(f.clear->text(), QStringLiteral("Очистить"));
-        QCOMPARE(f.row.values.size(), f.fields->size());
+        QCOMPARE(f.row.values.size(), f.fields->Size());
         CheckStart(*f.fields, f.row.units);
     }
 
@@ -225,8 +225,8 @@ private slots:
             const Fixture f(r);
             const FieldGroup& fields = *f.fields;
             f.Fill(empty);
-            for (int j = 0; j < fields.size(); ++j) {
-                QLineEdit* e = fields.edit(j);
+            for (int j = 0; j < fields.Size(); ++j) {
+                QLineEdit* e = fields.Edit(j);
                 if (empty.contains(j)) {
                     QVERIFY2(IsResult(e, r), qPrintable(e->objectName()));
                     QVERIFY2(Near(Number(e), f.Value(j), r.tolerance),
@@ -240,7 +240,7 @@ private slots:
 
             // Picking a unit for a result shows the same quantity in that unit.
             for (int k : empty) {
-                QComboBox* box = fields.box(k);
+                QComboBox* box = fields.Box(k);
                 if (!box)
                     continue;
                 const char letter = fields.Letter(k);
@@ -248,11 +248,11 @@ private slots:
                 for (int idx = box->count() - 1; idx >= 0; --idx) {
                     PickUnit(box, idx);
                     const double expected = f.Value(k) * start / LookupUnit(letter, idx).factor;
-                    QVERIFY2(Near(Number(fields.edit(k)), expected, r.tolerance),
+                    QVERIFY2(Near(Number(fields.Edit(k)), expected, r.tolerance),
                              qPrintable(QStringLiteral("%1 in unit %2: %3, expected %4")
-                                            .arg(fields.edit(k)->objectName())
+                                            .arg(fields.Edit(k)->objectName())
                                             .arg(idx)
-                                            .arg(fields.edit(k)->text())
+                                            .arg(fields.Edit(k)->text())
                                             .arg(expected)));
                     QCOMPARE(box->toolTip(), LookupUnit(letter, idx).hint);
                 }
@@ -262,15 +262,15 @@ private slots:
             // The results typed back as inputs, the next case's fields left empty.
             QMap<int, QString> texts;
             for (int k : empty)
-                texts[k] = fields.edit(k)->text();
+                texts[k] = fields.Edit(k)->text();
             const QList<int>& next = cases[(c + 1) % cases.size()];
             f.clear->click();
             f.Prepare();
             f.Fill(next, texts);
             for (int j : next)
-                QVERIFY2(Near(Number(fields.edit(j)), f.Value(j), r.tolerance),
+                QVERIFY2(Near(Number(fields.Edit(j)), f.Value(j), r.tolerance),
                          qPrintable(QStringLiteral("round trip %1 = %2, expected %3")
-                                        .arg(fields.edit(j)->objectName(), fields.edit(j)->text(), r.values[j])));
+                                        .arg(fields.Edit(j)->objectName(), fields.Edit(j)->text(), r.values[j])));
         }
         QCOMPARE(errors.shown, QStringList());
     }
@@ -286,8 +286,8 @@ private slots:
         const Fixture f(PageCheckTable()[row]);
         const FieldGroup& fields = *f.fields;
         f.Fill(f.Cases().first());
-        for (int i = 0; i < fields.size(); ++i)
-            if (QComboBox* box = fields.box(i))
+        for (int i = 0; i < fields.Size(); ++i)
+            if (QComboBox* box = fields.Box(i))
                 PickUnit(box, box->count() - 1);
         f.clear->click();
         CheckStart(fields, f.row.units);
@@ -348,8 +348,8 @@ private slots:
             const Fixture f(r);
             QSet<QLineEdit*> grouped;
             for (const FieldGroup* group : f.groups)
-                for (int i = 0; i < group->size(); ++i)
-                    grouped.insert(group->edit(i));
+                for (int i = 0; i < group->Size(); ++i)
+                    grouped.insert(group->Edit(i));
             for (QLineEdit* e : f.page->findChildren<QLineEdit*>())
                 if (!grouped.contains(e) && !e->objectName().isEmpty())
                     targets.append({-1, e->objectName(), cases.first(), "field of no group"});
@@ -364,7 +364,7 @@ private slots:
             f.Fill(target.empty, values);
             QCOMPARE(errors.shown, QStringList());
             QLineEdit* e =
-                target.index >= 0 ? f.fields->edit(target.index) : f.page->findChild<QLineEdit*>(target.name);
+                target.index >= 0 ? f.fields->Edit(target.index) : f.page->findChild<QLineEdit*>(target.name);
             QVERIFY(e);
             const QString when = QStringLiteral("%1 as %2").arg(e->objectName(), QLatin1String(target.as));
             if (typed)

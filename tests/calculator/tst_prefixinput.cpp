@@ -55,15 +55,15 @@ public:
     KitPage() : fields(this, kRows)
     {
         setLayout(fields.Column());
-        for (int i = 0; i < fields.size(); ++i)
-            ConnectEdit(fields.edit(i), EditKind::Number, [this, i] {
+        for (int i = 0; i < fields.Size(); ++i)
+            ConnectEdit(fields.Edit(i), EditKind::Number, [this, i] {
                 ++runs;
                 values[i] = fields.Read(i);
             });
     }
     int Index(QChar letter) const
     {
-        for (int i = 0; i < fields.size(); ++i)
+        for (int i = 0; i < fields.Size(); ++i)
             if (QChar(QLatin1Char(kRows[i].letter ? kRows[i].letter : 'W')) == letter)
                 return i;
         return -1;
@@ -387,8 +387,8 @@ private slots:
             const int i = page.Index(quantity);
             QVERIFY(i >= 0);
             if (unit >= 0)
-                PickUnit(page.fields.box(i), unit);
-            QLineEdit* edit = page.fields.edit(i);
+                PickUnit(page.fields.Box(i), unit);
+            QLineEdit* edit = page.fields.Edit(i);
             TypeInto(edit, L(typed));
             if (!on) {
                 QCOMPARE(edit->text(), L(plainText));
@@ -425,8 +425,8 @@ private slots:
         QLocale::setDefault(CommaLocale());
         KitPage page;
         const int r = page.Index(u'R');
-        QLineEdit* edit = page.fields.edit(r);
-        PickUnit(page.fields.box(r), 1); // кОм: the letter overrides the box
+        QLineEdit* edit = page.fields.Edit(r);
+        PickUnit(page.fields.Box(r), 1); // кОм: the letter overrides the box
         edit->setFocus();
         edit->selectAll();
         QList<double> seen;
@@ -450,12 +450,12 @@ private slots:
         QApplication::setActiveWindow(&page);
         QVERIFY(QTest::qWaitForWindowActive(&page));
         const int c = page.Index(u'C');
-        PickUnit(page.fields.box(c), 2); // мкФ
-        TypeInto(page.fields.edit(c), QStringLiteral("100н"));
-        QVERIFY(page.fields.edit(c)->hasFocus());
+        PickUnit(page.fields.Box(c), 2); // мкФ
+        TypeInto(page.fields.Edit(c), QStringLiteral("100н"));
+        QVERIFY(page.fields.Edit(c)->hasFocus());
         QCOMPARE(page.values[c], 1e-7);
-        page.fields.edit(page.Index(u'R'))->setFocus();
-        QCOMPARE(page.fields.edit(c)->text(), QStringLiteral("0,1"));
+        page.fields.Edit(page.Index(u'R'))->setFocus();
+        QCOMPARE(page.fields.Edit(c)->text(), QStringLiteral("0,1"));
         QCOMPARE(page.values[c], 1e-7);
         QLocale::setDefault(QLocale::c());
     }
@@ -467,9 +467,9 @@ private slots:
         ErrorRecorder errors;
         KitPage page;
         const int mark = static_cast<int>(std::size(kRows)) - 1;
-        QLineEdit* edit = page.fields.edit(mark);
+        QLineEdit* edit = page.fields.Edit(mark);
         QVERIFY(!TakesMultiplierLetters(edit));
-        QVERIFY(TakesMultiplierLetters(page.fields.edit(0)));
+        QVERIFY(TakesMultiplierLetters(page.fields.Edit(0)));
         TypeInto(edit, QStringLiteral("4к7"));
         QCOMPARE(edit->text(), QStringLiteral("47"));
         QTest::keyClick(edit, Qt::Key_Return);
@@ -608,34 +608,34 @@ private slots:
         const FieldGroup& letterFields = *lettered->FieldGroups().at(r.group);
         const QList<int> empty = r.solve.isEmpty() ? QList<int>{0} : r.solve.first();
         QList<int> typed;
-        for (int j = 0; j < plainFields.size(); ++j) {
+        for (int j = 0; j < plainFields.Size(); ++j) {
             if (empty.contains(j))
                 continue;
-            TypeInto(plainFields.edit(j), L(r.values[j]));
-            const double base = r.values[j].toDouble() * UnitFactorOf(letterFields.edit(j));
-            TypeInto(letterFields.edit(j), WithLetter(base));
-            QVERIFY2(HasMultiplierLetter(letterFields.edit(j)->text()), qPrintable(letterFields.edit(j)->text()));
+            TypeInto(plainFields.Edit(j), L(r.values[j]));
+            const double base = r.values[j].toDouble() * UnitFactorOf(letterFields.Edit(j));
+            TypeInto(letterFields.Edit(j), WithLetter(base));
+            QVERIFY2(HasMultiplierLetter(letterFields.Edit(j)->text()), qPrintable(letterFields.Edit(j)->text()));
             typed << j;
         }
         QVERIFY(errors.shown.isEmpty());
         const auto sameResults = [&] {
-            for (int j = 0; j < plainFields.size(); ++j) {
+            for (int j = 0; j < plainFields.Size(); ++j) {
                 if (typed.contains(j))
                     continue;
-                const double want = Number(plainFields.edit(j)), got = Number(letterFields.edit(j));
+                const double want = Number(plainFields.Edit(j)), got = Number(letterFields.Edit(j));
                 QVERIFY2(std::fabs(got - want) <= r.tolerance * std::fabs(want),
                          qPrintable(QStringLiteral("%1: %2, not %3")
-                                        .arg(plainFields.edit(j)->objectName(), letterFields.edit(j)->text(),
-                                             plainFields.edit(j)->text())));
+                                        .arg(plainFields.Edit(j)->objectName(), letterFields.Edit(j)->text(),
+                                             plainFields.Edit(j)->text())));
             }
         };
         sameResults();
         for (int j : typed) {
-            QTest::keyClick(letterFields.edit(j), Qt::Key_Return);
-            QVERIFY(!HasMultiplierLetter(letterFields.edit(j)->text()));
-            const double want = Number(plainFields.edit(j));
-            QVERIFY2(std::fabs(Number(letterFields.edit(j)) - want) <= 1e-13 * std::fabs(want),
-                     qPrintable(letterFields.edit(j)->text()));
+            QTest::keyClick(letterFields.Edit(j), Qt::Key_Return);
+            QVERIFY(!HasMultiplierLetter(letterFields.Edit(j)->text()));
+            const double want = Number(plainFields.Edit(j));
+            QVERIFY2(std::fabs(Number(letterFields.Edit(j)) - want) <= 1e-13 * std::fabs(want),
+                     qPrintable(letterFields.Edit(j)->text()));
         }
         sameResults();
         QVERIFY(errors.shown.isEmpty());

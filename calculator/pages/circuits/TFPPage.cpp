@@ -40,9 +40,9 @@ const QString kBandStopOrder = QStringLiteral("Fc1  <  Fc2");
 TFPPage::TFPPage(QWidget* parent)
     : TCalcPage(QStringLiteral("TS5"), parent), FPGB1(MakeGroup(this, QStringLiteral("FPGB1"), QStringLiteral("Fc1"))),
       FPGB2(MakeGroup(this, QStringLiteral("FPGB2"), QStringLiteral("Fc2"))), half1_(FPGB1, kHalf1),
-      half2_(FPGB2, kHalf2), FPC1(half1_.edit(C)), FPL1(half1_.edit(L)), FPFc1(half1_.edit(F)), FPC2(half2_.edit(C)),
-      FPL2(half2_.edit(L)), FPFc2(half2_.edit(F)), FPCBC1(half1_.box(C)), FPCBL1(half1_.box(L)), FPCBFc1(half1_.box(F)),
-      FPCBC2(half2_.box(C)), FPCBL2(half2_.box(L)), FPCBFc2(half2_.box(F))
+      half2_(FPGB2, kHalf2), FPC1(half1_.Edit(C)), FPL1(half1_.Edit(L)), FPFc1(half1_.Edit(F)), FPC2(half2_.Edit(C)),
+      FPL2(half2_.Edit(L)), FPFc2(half2_.Edit(F)), FPCBC1(half1_.Box(C)), FPCBL1(half1_.Box(L)), FPCBFc1(half1_.Box(F)),
+      FPCBC2(half2_.Box(C)), FPCBL2(half2_.Box(L)), FPCBFc2(half2_.Box(F))
 {
     const RadioGroup types =
         MakeRadioGroup(this, QStringLiteral("FPRG1"), QStringLiteral("Тип фильтра"),

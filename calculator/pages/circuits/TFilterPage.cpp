@@ -74,8 +74,8 @@ QString TFilterPage::Name(const char* member) const
 
 TFilterPage::TFilterPage(const FilterTwin& twin, QWidget* parent)
     : TCalcPage(QString::fromLatin1(twin.page), parent), twin_(twin), fields_(this, std::span(twin.fields, 3)),
-      C(fields_.edit(C_)), LR(fields_.edit(X_)), Fc(fields_.edit(F_)), CBC(fields_.box(C_)), CBLR(fields_.box(X_)),
-      CBFc(fields_.box(F_))
+      C(fields_.Edit(C_)), LR(fields_.Edit(X_)), Fc(fields_.Edit(F_)), CBC(fields_.Box(C_)), CBLR(fields_.Box(X_)),
+      CBFc(fields_.Box(F_))
 {
     GB1 = MakeGroup(this, Name("GB1"), QStringLiteral("Тип фильтра"));
     RG2 = MakeTypeGroup(GB1, Name("RG2"), {QStringLiteral("LC"), QStringLiteral("RC")}, RG2Buttons);
@@ -107,7 +107,7 @@ TFilterPage::TFilterPage(const FilterTwin& twin, QWidget* parent)
     layout->addLayout(fields_.Column(Button, 130));
     layout->addStretch(1);
 
-    fields_.Connect([this] { CalcFilter(); }, [this](int i) { FilterUnitChanged(fields_.box(i)); });
+    fields_.Connect([this] { CalcFilter(); }, [this](int i) { FilterUnitChanged(fields_.Box(i)); });
     ConnectRadioGroup(RG1Buttons, [this] { FilterTypeChanged(RG1); });
     ConnectRadioGroup(RG2Buttons, [this] { FilterTypeChanged(RG2); });
     ConnectClick(Button, [this] { ClearFilter(); });

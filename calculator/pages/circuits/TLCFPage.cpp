@@ -18,8 +18,8 @@ constexpr FieldRow kFields[] = {
 } // namespace
 
 TLCFPage::TLCFPage(QWidget* parent)
-    : TCalcPage(QStringLiteral("TS1"), parent), fields_(this, kFields), LCFC(fields_.edit(C)), LCFL(fields_.edit(L)),
-      LCFF(fields_.edit(F)), LCFCBC(fields_.box(C)), LCFCBL(fields_.box(L)), LCFCBF(fields_.box(F)),
+    : TCalcPage(QStringLiteral("TS1"), parent), fields_(this, kFields), LCFC(fields_.Edit(C)), LCFL(fields_.Edit(L)),
+      LCFF(fields_.Edit(F)), LCFCBC(fields_.Box(C)), LCFCBL(fields_.Box(L)), LCFCBF(fields_.Box(F)),
       LCFButton(MakeClearButton(this, QStringLiteral("LCFButton"))),
       LCFImage1(MakeLabel(this, QStringLiteral("LCFImage1")))
 {

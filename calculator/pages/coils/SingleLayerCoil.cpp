@@ -46,7 +46,7 @@ void SingleLayerCoil::Calc()
         s_.L = fields_.Read(L);
     }
     s_.D = ToDouble(XFloat(s_.Dk) + XFloat(s_.Dp));
-    SetLengthState(fields_.edit(J), close);
+    SetLengthState(fields_.Edit(J), close);
 
     if (s_.target == 0)
         s_.target = FindOnlyZero({s_.W, s_.Dk, s_.Dp, extended && close ? 1.0 : s_.J, s_.L});

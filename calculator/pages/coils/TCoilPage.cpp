@@ -49,7 +49,7 @@ bool Positive(double x) { return x > 0 && std::isfinite(x); }
 // hint follow the box either way.
 double ReadOptional(FieldGroup& fields, int i)
 {
-    if (fields.edit(i)->text().isEmpty()) {
+    if (fields.Edit(i)->text().isEmpty()) {
         fields.StoreFactor(i);
         return NaN;
     }
@@ -105,15 +105,15 @@ QGridLayout* InputGrid(const FieldGroup& fields, QLabel* heading = nullptr, int 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(3);
-    for (int i = 0; i < fields.size(); ++i) {
+    for (int i = 0; i < fields.Size(); ++i) {
         if (heading && i == headingRow)
             grid->addWidget(heading, grid->rowCount(), 0, 1, 3);
         const int row = grid->rowCount();
-        fields.edit(i)->clear();
-        fields.edit(i)->setFixedWidth(72);
-        grid->addWidget(fields.caption(i), row, 0);
-        grid->addWidget(fields.edit(i), row, 1);
-        if (QComboBox* box = fields.box(i)) {
+        fields.Edit(i)->clear();
+        fields.Edit(i)->setFixedWidth(72);
+        grid->addWidget(fields.Caption(i), row, 0);
+        grid->addWidget(fields.Edit(i), row, 1);
+        if (QComboBox* box = fields.Box(i)) {
             box->setFixedWidth(62);
             grid->addWidget(box, row, 2);
         }
@@ -126,10 +126,10 @@ QGridLayout* InputGrid(const FieldGroup& fields, QLabel* heading = nullptr, int 
 TCoilPage::TCoilPage(QWidget* parent)
     : TCalcPage(QStringLiteral("TSCoil"), parent), cal_(this, kCalFields), ex_(this, kExFields),
       CalGB(MakeGroup(this, QStringLiteral("CalGB"), QStringLiteral("Калибровка по пробной обмотке"))),
-      CalW(cal_.edit(CW)), CalL(cal_.edit(CL)), CalLCB(cal_.box(CL)), CalD(cal_.edit(CD)), Cald(cal_.edit(Cd)),
-      CalH(cal_.edit(CH)), CalLt(cal_.edit(CLt)), CalLtCB(cal_.box(CLt)),
+      CalW(cal_.Edit(CW)), CalL(cal_.Edit(CL)), CalLCB(cal_.Box(CL)), CalD(cal_.Edit(CD)), Cald(cal_.Edit(Cd)),
+      CalH(cal_.Edit(CH)), CalLt(cal_.Edit(CLt)), CalLtCB(cal_.Box(CLt)),
       ExGB(MakeGroup(this, QStringLiteral("ExGB"), QStringLiteral("Однослойная катушка: точный расчёт"))),
-      ExD(ex_.edit(ED)), Exd(ex_.edit(Ed)), ExP(ex_.edit(EP)), ExN(ex_.edit(EN)), ExF(ex_.edit(EF)), ExFCB(ex_.box(EF))
+      ExD(ex_.Edit(ED)), Exd(ex_.Edit(Ed)), ExP(ex_.Edit(EP)), ExN(ex_.Edit(EN)), ExF(ex_.Edit(EF)), ExFCB(ex_.Box(EF))
 {
     // Calibration: the test winding and the ring, the wanted inductance, then what follows.
     QGridLayout* cal = InputGrid(

@@ -18,9 +18,9 @@ constexpr FieldRow kFields[] = {
 } // namespace
 
 TL1Page::TL1Page(QWidget* parent)
-    : TCalcPage(QStringLiteral("TS7"), parent), fields_(this, kFields), LW1(fields_.edit(SingleLayerCoil::W)),
-      LDk1(fields_.edit(SingleLayerCoil::Dk)), LDp1(fields_.edit(SingleLayerCoil::Dp)),
-      LJ1(fields_.edit(SingleLayerCoil::J)), LL1(fields_.edit(SingleLayerCoil::L)),
+    : TCalcPage(QStringLiteral("TS7"), parent), fields_(this, kFields), LW1(fields_.Edit(SingleLayerCoil::W)),
+      LDk1(fields_.Edit(SingleLayerCoil::Dk)), LDp1(fields_.Edit(SingleLayerCoil::Dp)),
+      LJ1(fields_.Edit(SingleLayerCoil::J)), LL1(fields_.Edit(SingleLayerCoil::L)),
       LCB1(new QCheckBox(QStringLiteral("Виток к витку"), this)),
       LGB1(MakeGroup(this, QStringLiteral("LGB1"), QStringLiteral("Предельные значения"))),
       LLabel1(MakeLabel(LGB1, QStringLiteral("LLabel1"), SingleLayerCoil::StartRatioText())),

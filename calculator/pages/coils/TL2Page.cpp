@@ -52,8 +52,8 @@ TL2Page::TL2Page(QWidget* parent)
                            {QStringLiteral("L2RB1"), QStringLiteral("L2RB2")},
                            {.margins = {12, 8, 12, 8}, .checked = -1})),
       L2GB(find_.box), L2RB1(Item(find_, 0)), L2RB2(Item(find_, 1)),
-      L2CB1(new QCheckBox(QStringLiteral("Точный расчёт индуктивности"), this)), L2W(fields_.edit(W)),
-      L2Dn(fields_.edit(Dn)), L2Dv(fields_.edit(Dv)), L2J(fields_.edit(J)), L2L(result_.edit(0)),
+      L2CB1(new QCheckBox(QStringLiteral("Точный расчёт индуктивности"), this)), L2W(fields_.Edit(W)),
+      L2Dn(fields_.Edit(Dn)), L2Dv(fields_.Edit(Dv)), L2J(fields_.Edit(J)), L2L(result_.Edit(0)),
       L2Button(MakeClearButton(this, QStringLiteral("L2Button"))), L2Image1(MakeLabel(this, QStringLiteral("L2Image1")))
 {
     L2CB1->setObjectName(QStringLiteral("L2CB1"));
@@ -106,8 +106,8 @@ void TL2Page::SetCaptions(std::span<const Caption> captions)
 
 void TL2Page::SetInputsEnabled(bool enabled)
 {
-    for (int i = 0; i < fields_.size(); ++i)
-        fields_.edit(i)->setEnabled(enabled);
+    for (int i = 0; i < fields_.Size(); ++i)
+        fields_.Edit(i)->setEnabled(enabled);
 }
 
 // Written directly: each edit's change event runs the page routine, which finds zeros. The kit's

@@ -18,8 +18,8 @@ constexpr FieldRow kFields[] = {
 } // namespace
 
 TL4Page::TL4Page(QWidget* parent)
-    : TCalcPage(QStringLiteral("TS10"), parent), fields_(this, kFields), L4J(fields_.edit(J)), L4D(fields_.edit(D)),
-      L4L(fields_.edit(L)), L4Button(MakeClearButton(this, QStringLiteral("L4Button"))),
+    : TCalcPage(QStringLiteral("TS10"), parent), fields_(this, kFields), L4J(fields_.Edit(J)), L4D(fields_.Edit(D)),
+      L4L(fields_.Edit(L)), L4Button(MakeClearButton(this, QStringLiteral("L4Button"))),
       L4Image1(MakeLabel(this, QStringLiteral("L4Image1")))
 {
     LoadPicture(L4Image1, QStringLiteral("L4Image1"), QSize(300, 200));

@@ -20,8 +20,8 @@ constexpr FieldRow kFields[] = {
 } // namespace
 
 TL5Page::TL5Page(QWidget* parent)
-    : TCalcPage(QStringLiteral("TS31"), parent), fields_(this, kFields), L5W(fields_.edit(W)), L5Al(fields_.edit(AL)),
-      L5L(fields_.edit(L)), L5ComboBox(fields_.box(L)), L5Button(MakeClearButton(this, QStringLiteral("L5Button"))),
+    : TCalcPage(QStringLiteral("TS31"), parent), fields_(this, kFields), L5W(fields_.Edit(W)), L5Al(fields_.Edit(AL)),
+      L5L(fields_.Edit(L)), L5ComboBox(fields_.Box(L)), L5Button(MakeClearButton(this, QStringLiteral("L5Button"))),
       L5Image1(MakeLabel(this, QStringLiteral("L5Image1")))
 {
     LoadPicture(L5Image1, QStringLiteral("L5Image1"), QSize(260, 220));

@@ -23,8 +23,8 @@ constexpr FieldRow kFields[] = {
 } // namespace
 
 TLTorPage::TLTorPage(QWidget* parent)
-    : TCalcPage(QStringLiteral("TS11"), parent), fields_(this, kFields), LTorW(fields_.edit(W)), LTorM(fields_.edit(M)),
-      LTorDn(fields_.edit(Dn)), LTorDv(fields_.edit(Dv)), LTorH(fields_.edit(H)), LTorL(fields_.edit(L)),
+    : TCalcPage(QStringLiteral("TS11"), parent), fields_(this, kFields), LTorW(fields_.Edit(W)), LTorM(fields_.Edit(M)),
+      LTorDn(fields_.Edit(Dn)), LTorDv(fields_.Edit(Dv)), LTorH(fields_.Edit(H)), LTorL(fields_.Edit(L)),
       LTorButton(MakeClearButton(this, QStringLiteral("LTorButton"))),
       LTorImage1(MakeLabel(this, QStringLiteral("LTorImage1")))
 {

@@ -38,7 +38,7 @@ QGroupBox* MakeAnswerGroup(QWidget* parent, const QString& name, QLabel* valueCa
 
 TColorLPage::TColorLPage(QWidget* parent)
     : TCalcPage(QStringLiteral("TS20"), parent), fields_(this, kFields), PageControl12(new QTabWidget(this)),
-      TabSheet30(new QWidget), TabSheet31(new QWidget), ColorLEdit1(fields_.edit(0)), ColorLCB1(fields_.box(0))
+      TabSheet30(new QWidget), TabSheet31(new QWidget), ColorLEdit1(fields_.Edit(0)), ColorLCB1(fields_.Box(0))
 {
     PageControl12->setObjectName(QStringLiteral("PageControl12"));
     TabSheet30->setObjectName(QStringLiteral("TabSheet30"));

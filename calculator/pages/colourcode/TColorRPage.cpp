@@ -38,7 +38,7 @@ QGroupBox* MakeAnswerGroup(QWidget* parent, const QString& name, const std::arra
 
 TColorRPage::TColorRPage(QWidget* parent)
     : TCalcPage(QStringLiteral("TS19"), parent), fields_(this, kFields), PageControl13(new QTabWidget(this)),
-      TabSheet32(new QWidget), TabSheet33(new QWidget), E1(fields_.edit(0)), ColorRCB2(fields_.box(0))
+      TabSheet32(new QWidget), TabSheet33(new QWidget), E1(fields_.Edit(0)), ColorRCB2(fields_.Box(0))
 {
     PageControl13->setObjectName(QStringLiteral("PageControl13"));
     TabSheet32->setObjectName(QStringLiteral("TabSheet32"));

@@ -111,7 +111,7 @@ TPartsPage::TPartsPage(QWidget* parent)
       PartsKindR(MakeRadio(PartsKind, QStringLiteral("PartsKindR"), QStringLiteral("Сопротивление"))),
       PartsKindC(MakeRadio(PartsKind, QStringLiteral("PartsKindC"), QStringLiteral("Ёмкость"))),
       PartsKindL(MakeRadio(PartsKind, QStringLiteral("PartsKindL"), QStringLiteral("Индуктивность"))),
-      PartsValue(valueFields_.edit(Value)), PartsUnit(valueFields_.box(Value)), PartsSeries(new QComboBox(this)),
+      PartsValue(valueFields_.Edit(Value)), PartsUnit(valueFields_.Box(Value)), PartsSeries(new QComboBox(this)),
       PartsNearest(MakeLabel(this, QStringLiteral("PartsNearest"))),
       PartsDown(MakeLabel(this, QStringLiteral("PartsDown"))), PartsUp(MakeLabel(this, QStringLiteral("PartsUp"))),
       PartsNearestErr(MakeLabel(this, QStringLiteral("PartsNearestErr"))),
@@ -120,10 +120,10 @@ TPartsPage::TPartsPage(QWidget* parent)
       PartsCount(MakeGroup(this, QStringLiteral("PartsCount"), {})),
       PartsCount2(MakeRadio(PartsCount, QStringLiteral("PartsCount2"), QStringLiteral("2 детали"))),
       PartsCount3(MakeRadio(PartsCount, QStringLiteral("PartsCount3"), QStringLiteral("3 детали"))),
-      PartsExclude(new QLineEdit(this)), PartsGrid(new QTableWidget(0, 3, this)), PartsVin(dividerFields_.edit(Vin)),
-      PartsVout(dividerFields_.edit(Vout)), PartsLoad(dividerFields_.edit(Load)),
-      PartsLoadUnit(dividerFields_.box(Load)), PartsTotal(dividerFields_.edit(Total)),
-      PartsTotalUnit(dividerFields_.box(Total)), PartsR1(MakeLabel(this, QStringLiteral("PartsR1"))),
+      PartsExclude(new QLineEdit(this)), PartsGrid(new QTableWidget(0, 3, this)), PartsVin(dividerFields_.Edit(Vin)),
+      PartsVout(dividerFields_.Edit(Vout)), PartsLoad(dividerFields_.Edit(Load)),
+      PartsLoadUnit(dividerFields_.Box(Load)), PartsTotal(dividerFields_.Edit(Total)),
+      PartsTotalUnit(dividerFields_.Box(Total)), PartsR1(MakeLabel(this, QStringLiteral("PartsR1"))),
       PartsR2(MakeLabel(this, QStringLiteral("PartsR2"))), PartsVreal(MakeLabel(this, QStringLiteral("PartsVreal"))),
       PartsRatioErr(MakeLabel(this, QStringLiteral("PartsRatioErr"))),
       PartsTol1(MakeLabel(this, QStringLiteral("PartsTol1"))), PartsTol5(MakeLabel(this, QStringLiteral("PartsTol5"))),
@@ -180,7 +180,7 @@ TPartsPage::TPartsPage(QWidget* parent)
         kindRow->addWidget(radio);
     kindRow->addStretch(1);
     nearestGrid->addWidget(PartsKind, 0, 0, 1, 4);
-    nearestGrid->addWidget(valueFields_.caption(Value), 1, 0);
+    nearestGrid->addWidget(valueFields_.Caption(Value), 1, 0);
     auto* valueRow = new QHBoxLayout;
     PartsValue->setMinimumWidth(80);
     valueRow->addWidget(PartsValue, 1);
@@ -234,15 +234,15 @@ TPartsPage::TPartsPage(QWidget* parent)
     auto* dividerGrid = new QGridLayout(divider);
     dividerGrid->setVerticalSpacing(3);
     row = 0;
-    for (int i = 0; i < dividerFields_.size(); ++i) {
-        dividerGrid->addWidget(dividerFields_.caption(i), row++, 0, 1, 2);
-        if (QComboBox* box = dividerFields_.box(i)) {
+    for (int i = 0; i < dividerFields_.Size(); ++i) {
+        dividerGrid->addWidget(dividerFields_.Caption(i), row++, 0, 1, 2);
+        if (QComboBox* box = dividerFields_.Box(i)) {
             auto* pair = new QHBoxLayout;
-            pair->addWidget(dividerFields_.edit(i), 1);
+            pair->addWidget(dividerFields_.Edit(i), 1);
             pair->addWidget(box);
             dividerGrid->addLayout(pair, row++, 0, 1, 2);
         } else {
-            dividerGrid->addWidget(dividerFields_.edit(i), row++, 0, 1, 2);
+            dividerGrid->addWidget(dividerFields_.Edit(i), row++, 0, 1, 2);
         }
     }
     dividerGrid->setRowMinimumHeight(row++, 10);

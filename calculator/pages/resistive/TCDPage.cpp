@@ -24,9 +24,9 @@ constexpr FieldRow kFields[] = {
 } // namespace
 
 TCDPage::TCDPage(QWidget* parent)
-    : TCalcPage(QStringLiteral("TS18"), parent), fields_(this, kFields), CDIn(fields_.edit(In)), CDUn(fields_.edit(Un)),
-      CDUv(fields_.edit(Uv)), CDF(fields_.edit(F)), CDC(fields_.edit(C)), CDCBIn(fields_.box(In)),
-      CDCBUn(fields_.box(Un)), CDCBUv(fields_.box(Uv)), CDCBF(fields_.box(F)), CDCBC(fields_.box(C)),
+    : TCalcPage(QStringLiteral("TS18"), parent), fields_(this, kFields), CDIn(fields_.Edit(In)), CDUn(fields_.Edit(Un)),
+      CDUv(fields_.Edit(Uv)), CDF(fields_.Edit(F)), CDC(fields_.Edit(C)), CDCBIn(fields_.Box(In)),
+      CDCBUn(fields_.Box(Un)), CDCBUv(fields_.Box(Uv)), CDCBF(fields_.Box(F)), CDCBC(fields_.Box(C)),
       CDButton(MakeClearButton(this, QStringLiteral("CDButton"))), CDImage1(MakeLabel(this, QStringLiteral("CDImage1")))
 {
     LoadPicture(CDImage1, QStringLiteral("CDImage1"), QSize(400, 250));

@@ -21,9 +21,9 @@ constexpr FieldRow kFields[] = {
 } // namespace
 
 TOmPage::TOmPage(QWidget* parent)
-    : TCalcPage(QStringLiteral("TS15"), parent), fields_(this, kFields), OmV(fields_.edit(V)), OmI(fields_.edit(I)),
-      OmRn(fields_.edit(R)), OmW(fields_.edit(P)), OmCBV(fields_.box(V)), OmCBI(fields_.box(I)), OmCBRn(fields_.box(R)),
-      OmCBW(fields_.box(P)), OmButton(MakeClearButton(this, QStringLiteral("OmButton"))),
+    : TCalcPage(QStringLiteral("TS15"), parent), fields_(this, kFields), OmV(fields_.Edit(V)), OmI(fields_.Edit(I)),
+      OmRn(fields_.Edit(R)), OmW(fields_.Edit(P)), OmCBV(fields_.Box(V)), OmCBI(fields_.Box(I)), OmCBRn(fields_.Box(R)),
+      OmCBW(fields_.Box(P)), OmButton(MakeClearButton(this, QStringLiteral("OmButton"))),
       OmImage1(MakeLabel(this, QStringLiteral("OmImage1")))
 {
     LoadPicture(OmImage1, QStringLiteral("OmImage1"), QSize(400, 250));
@@ -36,7 +36,7 @@ TOmPage::TOmPage(QWidget* parent)
     layout->addStretch(1);
 
     // The edits go through the shared change handler; each box has its own unit routine.
-    fields_.Connect([this] { CalcOm(); }, [this](int i) { OmUnitChanged(fields_.box(i)); });
+    fields_.Connect([this] { CalcOm(); }, [this](int i) { OmUnitChanged(fields_.Box(i)); });
     ConnectClick(OmButton, [this] { ClearOm(); });
 }
 

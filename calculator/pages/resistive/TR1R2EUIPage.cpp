@@ -47,10 +47,10 @@ constexpr ColumnStyle kColumn{.editWidth = 100, .gap = 8, .kitSpacing = false};
 } // namespace
 
 TR1R2EUIPage::TR1R2EUIPage(QWidget* parent)
-    : TCalcPage(QStringLiteral("TS22"), parent), fields_(this, kFields), load_(this, kLoad), R1R2EUIE(fields_.edit(E)),
-      R1R2EUIR1(fields_.edit(R1)), R1R2EUIR2(fields_.edit(R2)), R1R2EUIU(fields_.edit(U)), R1R2EUII(load_.edit(I)),
-      R1R2EUIRn(load_.edit(Rn)), R1R2EUIECB(fields_.box(E)), R1R2EUIR1CB(fields_.box(R1)), R1R2EUIR2CB(fields_.box(R2)),
-      R1R2EUIUCB(fields_.box(U)), R1R2EUIICB(load_.box(I)), R1R2EUIRnCB(load_.box(Rn)),
+    : TCalcPage(QStringLiteral("TS22"), parent), fields_(this, kFields), load_(this, kLoad), R1R2EUIE(fields_.Edit(E)),
+      R1R2EUIR1(fields_.Edit(R1)), R1R2EUIR2(fields_.Edit(R2)), R1R2EUIU(fields_.Edit(U)), R1R2EUII(load_.Edit(I)),
+      R1R2EUIRn(load_.Edit(Rn)), R1R2EUIECB(fields_.Box(E)), R1R2EUIR1CB(fields_.Box(R1)), R1R2EUIR2CB(fields_.Box(R2)),
+      R1R2EUIUCB(fields_.Box(U)), R1R2EUIICB(load_.Box(I)), R1R2EUIRnCB(load_.Box(Rn)),
       R1R2EUIGB3(MakeGroup(this, "R1R2EUIGB3", QStringLiteral("Входные параметры"))),
       R1R2EUIGB2(MakeGroup(this, "R1R2EUIGB2", QStringLiteral("Выходные параметры"))),
       R1R2EUIGB1(MakeGroup(this, "R1R2EUIGB1", QStringLiteral("Дополнительные сведения"))),
@@ -86,10 +86,10 @@ TR1R2EUIPage::TR1R2EUIPage(QWidget* parent)
     // Room for a long result such as a load current of 0,000290721649484536 A, shown whole.
     const int longResult = R1R2EUIU->fontMetrics().horizontalAdvance(QStringLiteral("0,000290721649484536")) + 14;
     for (const FieldGroup* group : {&fields_, &load_})
-        for (int i = 0; i < group->size(); ++i) {
-            group->edit(i)->setMinimumWidth(longResult);
-            if (group->box(i))
-                group->box(i)->setMinimumWidth(64);
+        for (int i = 0; i < group->Size(); ++i) {
+            group->Edit(i)->setMinimumWidth(longResult);
+            if (group->Box(i))
+                group->Box(i)->setMinimumWidth(64);
         }
 
     std::array<ResultRow, 7> figures{};

@@ -24,9 +24,9 @@ constexpr FieldRow kFields[] = {
 } // namespace
 
 TRDPage::TRDPage(QWidget* parent)
-    : TCalcPage(QStringLiteral("TS17"), parent), fields_(this, kFields), RDUv(fields_.edit(Uv)), RDU(fields_.edit(Un)),
-      RDI(fields_.edit(In)), RDR(fields_.edit(Rd)), RDCBUv(fields_.box(Uv)), RDCBU(fields_.box(Un)),
-      RDCBI(fields_.box(In)), RDCBR(fields_.box(Rd)), RDButton(MakeClearButton(this, QStringLiteral("RDButton"))),
+    : TCalcPage(QStringLiteral("TS17"), parent), fields_(this, kFields), RDUv(fields_.Edit(Uv)), RDU(fields_.Edit(Un)),
+      RDI(fields_.Edit(In)), RDR(fields_.Edit(Rd)), RDCBUv(fields_.Box(Uv)), RDCBU(fields_.Box(Un)),
+      RDCBI(fields_.Box(In)), RDCBR(fields_.Box(Rd)), RDButton(MakeClearButton(this, QStringLiteral("RDButton"))),
       RDLabel1(
           MakeLabel(this, QStringLiteral("RDLabel1"), QStringLiteral("Рассеваемая мощность сопротивления Rд (Вт)"))),
       RDLabel2(MakeLabel(this, QStringLiteral("RDLabel2"), QStringLiteral("W = "))),

@@ -19,8 +19,8 @@ constexpr FieldRow kFields[] = {
 } // namespace
 
 TRRPage::TRRPage(QWidget* parent)
-    : TCalcPage(QStringLiteral("TS16"), parent), fields_(this, kFields), RRR1(fields_.edit(R1)), RRR2(fields_.edit(R2)),
-      RRR12(fields_.edit(R)), RRCBR1(fields_.box(R1)), RRCBR2(fields_.box(R2)), RRCBR12(fields_.box(R)),
+    : TCalcPage(QStringLiteral("TS16"), parent), fields_(this, kFields), RRR1(fields_.Edit(R1)), RRR2(fields_.Edit(R2)),
+      RRR12(fields_.Edit(R)), RRCBR1(fields_.Box(R1)), RRCBR2(fields_.Box(R2)), RRCBR12(fields_.Box(R)),
       RRButton(MakeClearButton(this, QStringLiteral("RRButton"))), RRImage1(MakeLabel(this, QStringLiteral("RRImage1")))
 {
     LoadPicture(RRImage1, QStringLiteral("RRImage1"), QSize(400, 250));

@@ -24,10 +24,10 @@ const QSize kPictureSize(240, 170);
 } // namespace
 
 TRabcPage::TRabcPage(QWidget* parent)
-    : TCalcPage(QStringLiteral("TS21"), parent), fields_(this, kFields), RabcRab(fields_.edit(Rab)),
-      RabcRbc(fields_.edit(Rbc)), RabcRca(fields_.edit(Rca)), RabcRa(fields_.edit(Ra)), RabcRb(fields_.edit(Rb)),
-      RabcRc(fields_.edit(Rc)), RabcRabCB(fields_.box(Rab)), RabcRbcCB(fields_.box(Rbc)), RabcRcaCB(fields_.box(Rca)),
-      RabcRaCB(fields_.box(Ra)), RabcRbCB(fields_.box(Rb)), RabcRcCB(fields_.box(Rc)),
+    : TCalcPage(QStringLiteral("TS21"), parent), fields_(this, kFields), RabcRab(fields_.Edit(Rab)),
+      RabcRbc(fields_.Edit(Rbc)), RabcRca(fields_.Edit(Rca)), RabcRa(fields_.Edit(Ra)), RabcRb(fields_.Edit(Rb)),
+      RabcRc(fields_.Edit(Rc)), RabcRabCB(fields_.Box(Rab)), RabcRbcCB(fields_.Box(Rbc)), RabcRcaCB(fields_.Box(Rca)),
+      RabcRaCB(fields_.Box(Ra)), RabcRbCB(fields_.Box(Rb)), RabcRcCB(fields_.Box(Rc)),
       RabcGB1(MakeGroup(this, QStringLiteral("RabcGB1"), QStringLiteral("Треугольник"))),
       RabcGB2(MakeGroup(this, QStringLiteral("RabcGB2"), QStringLiteral("Звезда"))),
       RabcImage1(MakeLabel(this, QStringLiteral("RabcImage1"))),

@@ -32,10 +32,10 @@ const QString kUnknown = QStringLiteral("??");
 } // namespace
 
 TRoPage::TRoPage(QWidget* parent)
-    : TCalcPage(QStringLiteral("TS25"), parent), head_(this, kHead), extension_(this, kExtension), RoRu(head_.edit(Ru)),
-      RoIu(head_.edit(Iu)), RoUu(head_.edit(Uu)), RoE(extension_.edit(E)), RoR(extension_.edit(Ro)),
-      RoRuCB(head_.box(Ru)), RoIuCB(head_.box(Iu)), RoUuCB(head_.box(Uu)), RoECB(extension_.box(E)),
-      RoRCB(extension_.box(Ro)),
+    : TCalcPage(QStringLiteral("TS25"), parent), head_(this, kHead), extension_(this, kExtension), RoRu(head_.Edit(Ru)),
+      RoIu(head_.Edit(Iu)), RoUu(head_.Edit(Uu)), RoE(extension_.Edit(E)), RoR(extension_.Edit(Ro)),
+      RoRuCB(head_.Box(Ru)), RoIuCB(head_.Box(Iu)), RoUuCB(head_.Box(Uu)), RoECB(extension_.Box(E)),
+      RoRCB(extension_.Box(Ro)),
       RoGB1(MakeGroup(this, "RoGB1", QStringLiteral("Характеристики измерительной головки "))),
       RoGB2(MakeGroup(this, "RoGB2", QStringLiteral("Расчёт"))),
       RoGB3(MakeGroup(this, "RoGB3", QStringLiteral("Дополнительно"))),

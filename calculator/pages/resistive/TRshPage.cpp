@@ -39,9 +39,9 @@ void ShowFigure(QLabel* label, XFloat value) { label->setText(FloatToText(ToDoub
 
 TRshPage::TRshPage(QWidget* parent)
     : TCalcPage(QStringLiteral("TS24"), parent), head_(this, kHead), shunt_(this, kShunt), load_(this, kLoad),
-      RshRa(head_.edit(Ra)), RshIa(head_.edit(Ia)), RshUa(head_.edit(Ua)), RshI(shunt_.edit(I)), RshR(shunt_.edit(Rsh)),
-      RshE(load_.edit(E)), RshU(load_.edit(U)), RshRaCB(head_.box(Ra)), RshIaCB(head_.box(Ia)), RshUaCB(head_.box(Ua)),
-      RshICB(shunt_.box(I)), RshRCB(shunt_.box(Rsh)), RshECB(load_.box(E)), RshUCB(load_.box(U)),
+      RshRa(head_.Edit(Ra)), RshIa(head_.Edit(Ia)), RshUa(head_.Edit(Ua)), RshI(shunt_.Edit(I)), RshR(shunt_.Edit(Rsh)),
+      RshE(load_.Edit(E)), RshU(load_.Edit(U)), RshRaCB(head_.Box(Ra)), RshIaCB(head_.Box(Ia)), RshUaCB(head_.Box(Ua)),
+      RshICB(shunt_.Box(I)), RshRCB(shunt_.Box(Rsh)), RshECB(load_.Box(E)), RshUCB(load_.Box(U)),
       RshGB1(MakeGroup(this, "RshGB1", QStringLiteral("Характеристики измерительной головки"))),
       RshGB2(MakeGroup(this, "RshGB2", QStringLiteral("Расчёт"))),
       RshGB3(MakeGroup(this, "RshGB3", QStringLiteral("Дополнительно"))),
@@ -93,7 +93,7 @@ TRshPage::TRshPage(QWidget* parent)
 
 void TRshPage::WriteResult(const FieldGroup& group, int i, double base)
 {
-    WriteText(group.edit(i), FloatToText(ToDouble(XFloat(base) / XFloat(group.Factor(i)))));
+    WriteText(group.Edit(i), FloatToText(ToDouble(XFloat(base) / XFloat(group.Factor(i)))));
 }
 
 void TRshPage::WriteText(QLineEdit* field, const QString& text)

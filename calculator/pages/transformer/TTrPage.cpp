@@ -41,8 +41,8 @@ QString Rounded(XFloat value) { return FormatRounded(4, ToDouble(value)); }
 } // namespace
 
 TTrPage::TTrPage(QWidget* parent)
-    : TCalcPage(QStringLiteral("TS12"), parent), sizes_(this, kSizes), TrCB1(new QComboBox(this)), Trb(sizes_.edit(B)),
-      Tra(sizes_.edit(A)), Trc(sizes_.edit(C)), Trh(sizes_.edit(H)),
+    : TCalcPage(QStringLiteral("TS12"), parent), sizes_(this, kSizes), TrCB1(new QComboBox(this)), Trb(sizes_.Edit(B)),
+      Tra(sizes_.Edit(A)), Trc(sizes_.Edit(C)), Trh(sizes_.Edit(H)),
       TrButton2(MakeClearButton(this, QStringLiteral("TrButton2"))), TrStringGrid1(nullptr), TrEdit(nullptr),
       TrButton1(MakeClearButton(this, QStringLiteral("TrButton1"))),
       TrN(MakeLabel(this, QStringLiteral("TrN"), QStringLiteral("??"))),
@@ -151,10 +151,10 @@ QGroupBox* TTrPage::BuildCore(QLabel* steelCaption)
     sizeLayout->setSpacing(1);
     sizeLayout->addWidget(steelCaption);
     sizeLayout->addWidget(TrCB1);
-    for (int i = 0; i < sizes_.size(); ++i) {
+    for (int i = 0; i < sizes_.Size(); ++i) {
         sizeLayout->addSpacing(4);
-        sizeLayout->addWidget(sizes_.caption(i));
-        sizeLayout->addWidget(sizes_.edit(i));
+        sizeLayout->addWidget(sizes_.Caption(i));
+        sizeLayout->addWidget(sizes_.Edit(i));
     }
     sizeLayout->addStretch(1);
     coreLayout->addWidget(sizeBox, 1);
