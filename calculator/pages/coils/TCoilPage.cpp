@@ -15,7 +15,6 @@
 #include "ProFun/NumText.h"
 #include "ProFun/Zeros.h"
 #include "coilexact_formulas.h"
-#include "pages/parts/parts_formulas.h"
 #include "coils_formulas.h"
 
 namespace {
@@ -243,10 +242,7 @@ void TCoilPage::CalcEx()
     }
     ShowSignificant(ExL, L * 1e6, 4);
     ShowSignificant(ExLApprox, approx, 4);
-    // The error as the standard values page writes it ("+0,81 %").
-    ExLApproxErr->setText(Positive(L) ? QString::fromStdString(
-                              parts::ErrorText(approx, L * 1e6, static_cast<char>(DecimalSeparator().toLatin1())))
-                                      : QString());
+    ExLApproxErr->setText(Positive(L) ? PercentErrorText(approx, L * 1e6) : QString());
     ShowSignificant(ExWire, wire, 3);
     ShowSignificant(ExRdc, R, 3);
     ShowSignificant(ExCs, Cs * 1e12, 3);
