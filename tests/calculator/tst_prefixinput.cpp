@@ -47,7 +47,7 @@ constexpr FieldRow kRows[] = {
     {"PxU", u"Напряжение", "PxCBU", 'U', 1},
     {"PxW", u"Витки"},
     // A value field whose box has no unit table, as a marking page has.
-    {"PxMark", u"Номинал", "PxCBMark", 0, 0, &ResistanceUnitItems},
+    {"PxMark", u"Номинал", "PxCBMark", 0, 0, &kResistanceUnitItems},
 };
 
 class KitPage : public QWidget {

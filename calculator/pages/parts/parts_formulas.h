@@ -13,8 +13,8 @@
 namespace parts {
 
 enum class Series : int { E3, E6, E12, E24, E48, E96, E192 };
-inline constexpr std::array<Series, 7> AllSeries = {Series::E3,  Series::E6,  Series::E12, Series::E24,
-                                                    Series::E48, Series::E96, Series::E192};
+inline constexpr std::array<Series, 7> kAllSeries = {Series::E3,  Series::E6,  Series::E12, Series::E24,
+                                                     Series::E48, Series::E96, Series::E192};
 
 // Quantities whose values are shown with a unit ladder (milli..giga by thousands).
 enum class Quantity : int { Resistance, Capacitance, Inductance, Voltage };
