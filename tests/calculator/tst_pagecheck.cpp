@@ -3,6 +3,7 @@
 // solvable field is computed and round-trips, "Очистить" restores the start, and odd text typed or
 // pasted into any field never leaves inf, nan or garbage.
 #include <QAbstractButton>
+#include <QLabel>
 #include <QPushButton>
 #include <QSet>
 
@@ -112,6 +113,32 @@ void CheckStart(const FieldGroup& fields, const QStringList& units)
     }
 }
 
+// A page that starts with the texts of its row and shows its results in labels: each label
+// shows its text (',' standing for the separator) or, with no texts given, is empty.
+void CheckStartTexts(const FieldGroup& fields, const PageCheckRow& row)
+{
+    QCOMPARE(row.startTexts.size(), fields.Size());
+    QCOMPARE(row.units.size(), fields.Size());
+    for (int i = 0; i < fields.Size(); ++i) {
+        QLineEdit* e = fields.Edit(i);
+        QCOMPARE(e->text(), row.startTexts[i]);
+        QVERIFY2(IsActiveInput(e), qPrintable(e->objectName()));
+        QCOMPARE(fields.Box(i) ? fields.Box(i)->currentText() : QString(), row.units[i]);
+        if (QComboBox* box = fields.Box(i)) {
+            QCOMPARE(Items(box), fields.UnitItemsOf(i));
+            QCOMPARE(box->toolTip(), fields.StartHintOf(i));
+        }
+    }
+}
+void CheckLabels(const TCalcPage* page, const PageCheckRow& row, bool shown)
+{
+    for (const QString& label : row.labels) {
+        const auto* value = page->findChild<QLabel*>(label.section(u'=', 0, 0));
+        QVERIFY2(value, qPrintable(label));
+        QCOMPARE(value->text(), shown ? L(label.section(u'=', 1)) : QString());
+    }
+}
+
 // Text a user may type or paste that is no plain number, or one beyond what a field can hold.
 // The separator ',' of a text stays as it is: under a point separator it is just another mark.
 const QList<std::pair<const char*, QString>> kOddTexts = {
@@ -140,14 +167,19 @@ const QList<std::pair<const char*, QString>> kOddTexts = {
 
 // Every field of the page shows a number, but the one the text was pasted into, which may keep
 // it; no field shows inf or nan; every error box is one of the known ones.
-void CheckNoGarbage(TCalcPage* page, QLineEdit* pasted, const QStringList& shown, const QString& when)
+void CheckNoGarbage(TCalcPage* page, QLineEdit* pasted, const QStringList& shown, const QString& when,
+                    bool mayBeEmpty = false)
 {
+    for (QLabel* label : page->findChildren<QLabel*>())
+        QVERIFY2(!label->text().contains(QLatin1String("inf"), Qt::CaseInsensitive)
+                     && !label->text().contains(QLatin1String("nan"), Qt::CaseInsensitive),
+                 qPrintable(QStringLiteral("%1: %2 = %3").arg(when, label->objectName(), label->text())));
     for (QLineEdit* e : page->findChildren<QLineEdit*>()) {
         const QString what = QStringLiteral("%1: %2 = %3").arg(when, e->objectName(), e->text());
         QVERIFY2(!e->text().contains(QLatin1String("inf"), Qt::CaseInsensitive)
                      && !e->text().contains(QLatin1String("nan"), Qt::CaseInsensitive),
                  qPrintable(what));
-        if (e != pasted)
+        if (e != pasted && !(mayBeEmpty && e->text().isEmpty()))
             QVERIFY2(ShowsNumber(e->text()), qPrintable(what));
     }
     for (const QString& error : shown)
@@ -203,6 +235,12 @@ private slots:
         // group), which writes the unit table's hints over the start hints.
         const Fixture f(PageCheckTable()[row], false);
         QVERIFY(f.fields);
+        if (!f.row.startTexts.isEmpty()) {
+            QVERIFY(!f.clear);
+            CheckStartTexts(*f.fields, f.row);
+            CheckLabels(f.page.get(), f.row, false);
+            return;
+        }
         QVERIFY(f.clear);
         QCOMPARE(f.clear->text(), QStringLiteral("Очистить"));
         QCOMPARE(f.row.values.size(), f.fields->Size());
@@ -219,6 +257,15 @@ private slots:
         QLocale::setDefault(locale);
         ErrorRecorder errors;
         const PageCheckRow& r = PageCheckTable()[row];
+        if (!r.labels.isEmpty()) {
+            // Every value typed: the labels show the results; each unit pick keeps its hint.
+            const Fixture f(r);
+            f.Fill({});
+            CheckLabels(f.page.get(), r, true);
+            CheckHints(*f.fields);
+            QCOMPARE(errors.shown, QStringList());
+            return;
+        }
         const QList<QList<int>> cases = Fixture(r).Cases();
         for (int c = 0; c < cases.size(); ++c) {
             const QList<int>& empty = cases[c];
@@ -284,6 +331,8 @@ private slots:
         QLocale::setDefault(locale);
         ErrorRecorder errors;
         const Fixture f(PageCheckTable()[row]);
+        if (!f.clear)
+            QSKIP("the page has no \"Очистить\"");
         const FieldGroup& fields = *f.fields;
         f.Fill(f.Cases().first());
         for (int i = 0; i < fields.Size(); ++i)
@@ -372,14 +421,18 @@ private slots:
             else
                 e->setText(text);
             QLineEdit* pasted = typed ? nullptr : e;
-            CheckNoGarbage(f.page.get(), pasted, errors.shown, when);
-            if (pasted && target.index >= 0 && !target.empty.contains(target.index) && !ShowsNumber(e->text()))
+            const bool labels = !r.labels.isEmpty();
+            CheckNoGarbage(f.page.get(), pasted, errors.shown, when, labels);
+            if (labels && pasted && !ShowsNumber(e->text()))
+                QVERIFY2(errors.shown.isEmpty() && BaseColour(e, QPalette::Active) == kMarkColor,
+                         qPrintable(QStringLiteral("%1: %2 not marked").arg(when, e->text())));
+            else if (pasted && target.index >= 0 && !target.empty.contains(target.index) && !ShowsNumber(e->text()))
                 QVERIFY2(!errors.shown.isEmpty() && IsNotAFloatError(errors.shown.last()),
                          qPrintable(QStringLiteral("%1: %2 read without an error").arg(when, e->text())));
             for (QComboBox* box : f.page->findChildren<QComboBox*>())
                 if (box->isEnabled())
                     PickUnit(box, box->count() - 1);
-            CheckNoGarbage(f.page.get(), pasted, errors.shown, when + QStringLiteral(", last units"));
+            CheckNoGarbage(f.page.get(), pasted, errors.shown, when + QStringLiteral(", last units"), labels);
             if (QTest::currentTestFailed())
                 return;
         }

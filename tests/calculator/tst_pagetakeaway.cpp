@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include "TestSupport.h"
+#include "pages/coils/TCoilPage.h"
 #include "pages/transformer/TTrPage.h"
 #include "pages/transformer/TTrStringGrid.h"
 #include "shell/PagePrint.h"
@@ -316,6 +317,46 @@ private slots:
                     qInfo("%s: %s", info.name, qPrintable(line));
             }
         }
+    }
+
+    // The exact coil page: every field with its value and every result beside the caption it is
+    // shown under, the errors beside their values, and the warning.
+    void exactCoilPageGoesOutWhole()
+    {
+        QLocale::setDefault(CommaLocale());
+        TForm1 form;
+        form.show();
+        RunSteps(form, {"NCoil", "CalW=10", "CalL=24", "CalD=12,7", "Cald=7,62", "CalH=4,826", "CalLt=100", "ExD=20",
+                        "Exd=1", "ExN=20", "ExEps=2,5", "ExF=60"});
+        auto* page = form.findChild<TCoilPage*>(QStringLiteral("TSCoil"));
+        Item(form, "NCopyPage")->trigger();
+        const QStringList copied = ClipboardLines();
+        const auto line = [&copied](const QString& caption) {
+            for (const QString& l : copied)
+                if (l.startsWith(caption + u'\t'))
+                    return l;
+            return QString();
+        };
+        QCOMPARE(line(QStringLiteral("Проницаемость каркаса ε")), QStringLiteral("Проницаемость каркаса ε\t2,5"));
+        QCOMPARE(line(QStringLiteral("Измеренная индуктивность")), QStringLiteral("Измеренная индуктивность\t24 мкГн"));
+        QCOMPARE(line(QStringLiteral("Рабочая частота")), QStringLiteral("Рабочая частота\t60 МГц"));
+        int results = 0;
+        for (QLabel* caption : page->findChildren<QLabel*>()) {
+            const QString name = caption->objectName();
+            if (!name.endsWith(QStringLiteral("Caption")) || name == QStringLiteral("CalRingCaption"))
+                continue;
+            auto* value = page->findChild<QLabel*>(name.chopped(7));
+            QVERIFY2(value && !value->text().isEmpty(), qPrintable(name));
+            QVERIFY2(line(caption->text()).contains(value->text()),
+                     qPrintable(value->text() + u'\n' + copied.join(u'\n')));
+            if (auto* error = page->findChild<QLabel*>(name.chopped(7) + QStringLiteral("Err")))
+                QVERIFY2(line(caption->text()).contains(error->text()), qPrintable(error->objectName()));
+            ++results;
+        }
+        QCOMPARE(results, 13);
+        QVERIFY(!page->ExWarn->text().isEmpty());
+        QVERIFY(copied.join(u'\n').contains(page->ExWarn->text()));
+        QLocale::setDefault(QLocale::c());
     }
 
     void lookupRowsGoOut()

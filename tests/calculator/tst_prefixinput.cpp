@@ -650,13 +650,24 @@ private slots:
             if (empty.contains(j))
                 continue;
             TypeInto(plainFields.Edit(j), L(r.values[j]));
+            // A page of labels keeps plain numbers in its fields without a unit box.
+            if (!r.labels.isEmpty() && !letterFields.Box(j)) {
+                TypeInto(letterFields.Edit(j), L(r.values[j]));
+                continue;
+            }
             const double base = r.values[j].toDouble() * UnitFactorOf(letterFields.Edit(j));
             TypeInto(letterFields.Edit(j), WithLetter(base));
             QVERIFY2(HasMultiplierLetter(letterFields.Edit(j)->text()), qPrintable(letterFields.Edit(j)->text()));
             typed << j;
         }
         QVERIFY(errors.shown.isEmpty());
+        QVERIFY(r.labels.isEmpty() || !typed.isEmpty());
         const auto sameResults = [&] {
+            for (const QString& label : r.labels) {
+                const QString name = label.section(u'=', 0, 0);
+                QCOMPARE(lettered->findChild<QLabel*>(name)->text(), L(label.section(u'=', 1)));
+                QCOMPARE(plain->findChild<QLabel*>(name)->text(), L(label.section(u'=', 1)));
+            }
             for (int j = 0; j < plainFields.Size(); ++j) {
                 if (typed.contains(j))
                     continue;

@@ -32,6 +32,12 @@ struct PageCheckRow {
     // The page writes its results yellow but leaves them editable (typing into one runs its
     // routine again) instead of making them read-only.
     bool editableResults = false;
+    // A page whose fields start as written here ("" empty) instead of "0", without "Очистить",
+    // showing its results in labels: the check types every value and compares the labels,
+    // "objectName=text" with ',' for the separator; a field it cannot read turns red instead of
+    // raising an error box.
+    QStringList startTexts{};
+    QStringList labels{};
 };
 
 std::vector<PageCheckRow>& PageCheckTable();
