@@ -3,6 +3,9 @@
 // the page driven through its widgets under a comma and a point separator: the worked cases,
 // every result's empty state, the warning, the units, and the page in the main form.
 #include <QAction>
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -96,7 +99,8 @@ private slots:
         QFETCH(double, m);
         QFETCH(double, K);
         QFETCH(double, E);
-        const EllipticPair e = CompleteElliptic(std::sqrt(static_cast<long double>(m)), std::sqrt(1.0L - m));
+        const EllipticPair<long double> e =
+            CompleteElliptic(std::sqrt(static_cast<long double>(m)), std::sqrt(1.0L - m));
         QVERIFY2(std::fabs(static_cast<double>(e.K) - K) < 1e-14, qPrintable(QString::number(double(e.K), 'g', 17)));
         QVERIFY2(std::fabs(static_cast<double>(e.E()) - E) < 1e-14,
                  qPrintable(QString::number(double(e.E()), 'g', 17)));
@@ -818,6 +822,40 @@ private slots:
     }
 
     // ---- in the main form ---------------------------------------------------------------------
+
+    // Opened alone (one tab row) at 728 x 600 with every result and the warning shown, the page
+    // needs no scrolling: its scroll area shows no bar and every control lies inside its view.
+    void fitsWithOneTabRow()
+    {
+        QLocale::setDefault(CommaLocale());
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.findChild<QAction*>(QStringLiteral("NCoil"))->trigger();
+        auto* page = form.findChild<TCoilPage*>(QStringLiteral("TSCoil"));
+        QVERIFY(page && page->isVisible());
+        FillCalibration(*page);
+        FillExact(*page);
+        TypeInto(page->ExF, QStringLiteral("60"));
+        QVERIFY(!page->ExWarn->text().isEmpty());
+        QApplication::processEvents();
+        QScrollArea* area = form.PageControl1->PageScroller(form.PageControl1->ActivePageIndex());
+        QVERIFY(area);
+        QVERIFY(!area->verticalScrollBar()->isVisible());
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
+        const QRect view = area->viewport()->rect();
+        for (QWidget* child : page->findChildren<QWidget*>()) {
+            if (!child->isVisible())
+                continue;
+            const QRect r(child->mapTo(area->viewport(), QPoint(0, 0)), child->size());
+            QVERIFY2(view.contains(r), qPrintable(child->objectName()));
+        }
+        const QString dir = qEnvironmentVariable("SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            QVERIFY(form.grab().save(dir + QStringLiteral("/calculator-coil-exact-alone.png")));
+        }
+    }
 
     // The menu item behind a separator at the end of "Индуктивность" opens the page as the last
     // tab; with every other page open too the page still fits its tab. Renders at 100 % and 200 %

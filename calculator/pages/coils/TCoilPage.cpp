@@ -224,6 +224,8 @@ std::vector<PageLine> TCoilPage::ResultLines() const
     for (const auto* rows : {&calRows_, &exRows_})
         for (const ResultRow& row : *rows) {
             QString value = row.value->text();
+            if (value.isEmpty())
+                continue;
             if (row.error && !row.error->text().isEmpty())
                 value += QStringLiteral(" (") + row.error->text() + u')';
             lines.push_back({row.caption->text(), value, true});

@@ -11,30 +11,34 @@ inline constexpr double kMu0 = 1.25663706212e-6;        // magnetic constant, H/
 inline constexpr double kEps0 = 8.8541878128e-12;       // electric constant, F/m (CODATA 2018)
 inline constexpr double kCopperResistivity = 1.7241e-8; // annealed copper at 20 °C, Ohm m (IACS)
 
+template <class Real = long double>
 struct EllipticPair {
-    long double K;    // first kind
-    long double KmE;  // K - E, formed without cancellation for a small modulus
-    long double Maxw; // (1 - k^2/2) K - E, Maxwell's bracket, likewise without cancellation
-    long double E() const { return K - KmE; }
+    Real K;    // first kind
+    Real KmE;  // K - E, formed without cancellation for a small modulus
+    Real Maxw; // (1 - k^2/2) K - E, Maxwell's bracket, likewise without cancellation
+    Real E() const { return K - KmE; }
 };
 
 // Complete elliptic integrals K(k), E(k) by the arithmetic-geometric mean (Abramowitz & Stegun
 // 17.6.3-17.6.4); 0 <= k < 1, with k' = sqrt(1 - k^2) given apart so that k near 1 keeps its digits.
-// c_(n+1) = c_n^2 / (4 a_(n+1)) keeps every c_n exact where a_n and b_n nearly agree.
-inline EllipticPair CompleteElliptic(long double k, long double kc)
+// c_(n+1) = c_n^2 / (4 a_(n+1)) keeps every c_n exact where a_n and b_n nearly agree. In long
+// double, or in double where speed counts (a turn-by-turn sum).
+template <class Real>
+inline EllipticPair<Real> CompleteElliptic(Real k, Real kc)
 {
-    long double a = 1, b = kc, c = k;
-    long double tail = 0; // sum of 2^(n-1) c_n^2 from n = 1
-    long double weight = 0.5L;
-    for (int n = 0; n < 40 && c > a * 1e-19L; ++n) {
-        const long double an = (a + b) / 2;
+    Real a = 1, b = kc, c = k;
+    Real tail = 0; // sum of 2^(n-1) c_n^2 from n = 1
+    Real weight = 0.5;
+    const Real enough = std::numeric_limits<Real>::epsilon() / 8;
+    for (int n = 0; n < 40 && c > a * enough; ++n) {
+        const Real an = (a + b) / 2;
         c = c * c / (4 * an);
         b = std::sqrt(a * b);
         a = an;
         weight *= 2;
         tail += weight * c * c;
     }
-    const long double K = std::numbers::pi_v<long double> / (2 * a);
+    const Real K = std::numbers::pi_v<Real> / (2 * a);
     return {K, K * (k * k / 2 + tail), K * tail};
 }
 
@@ -69,10 +73,9 @@ inline double LoopSelfInductance(double R, double a) { return kMu0 * R * (std::l
 // Calculations: coaxial circles); R > 0, z > 0; full precision for near and far loops alike.
 inline double CoaxialMutualInductance(double R, double z)
 {
-    const long double r2 = 4.0L * R * R, z2 = static_cast<long double>(z) * z;
-    const long double h = std::sqrt(r2 + z2);
-    const long double k = 2.0L * R / h, kc = z / h;
-    return static_cast<double>(kMu0 * R * 2 / k * CompleteElliptic(k, kc).Maxw);
+    const double h = std::hypot(2 * R, z);
+    const double k = 2 * R / h, kc = z / h;
+    return kMu0 * R * 2 / k * CompleteElliptic(k, kc).Maxw;
 }
 
 // Low-frequency inductance of a single-layer winding of N turns of round wire of diameter d at
