@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <span>
 
 #include "ProFun/Errors.h"
 #include "ProFun/Fields.h"
@@ -99,16 +100,47 @@ QGridLayout* Results(const std::vector<ResultRow>& rows)
     return ResultGrid(rows, {.horizontalSpacing = 8, .valueWidth = 60, .selectable = true});
 }
 
-ResultRow Row(QWidget* parent, const char* name, const QString& caption, QLabel** error = nullptr)
+// One result row of the page: the label's name, its caption, the member that holds it and the one
+// that holds its error label when the row has one.
+struct ResultSpec {
+    const char* name;
+    const char16_t* caption;
+    QLabel* TCoilPage::*value;
+    QLabel* TCoilPage::*error = nullptr;
+};
+
+constexpr ResultSpec kCalResults[] = {
+    {"CalAL", u"AL, нГн/виток²", &TCoilPage::CalAL},         {"CalAL100", u"AL, мкГн/100 витков", &TCoilPage::CalAL100},
+    {"CalMu", u"Проницаемость кольца µ", &TCoilPage::CalMu}, {"CalN", u"Витков для нужной L", &TCoilPage::CalN},
+    {"CalNr", u"Округлённо, витков", &TCoilPage::CalNr},     {"CalLr", u"", &TCoilPage::CalLr},
+};
+
+constexpr ResultSpec kExResults[] = {
+    {"ExL", u"Индуктивность L, мкГн", &TCoilPage::ExL},
+    {"ExLSheet", u"Токовый слой, мкГн", &TCoilPage::ExLSheet, &TCoilPage::ExLSheetErr},
+    {"ExLApprox", u"Приближённо, мкГн", &TCoilPage::ExLApprox, &TCoilPage::ExLApproxErr},
+    {"ExWire", u"Длина провода, м", &TCoilPage::ExWire},
+    {"ExRdc", u"R при 20 °C, Ом", &TCoilPage::ExRdc},
+    {"ExCs", u"Собственная ёмкость, пФ", &TCoilPage::ExCs},
+    {"ExSrf", u"Собственный резонанс, МГц", &TCoilPage::ExSrf},
+};
+
+// The rows of a table as labels of a group, each held by its member of the page.
+std::vector<ResultRow> MakeRows(TCoilPage* page, QWidget* group, std::span<const ResultSpec> table)
 {
-    const QString value = QString::fromLatin1(name);
-    ResultRow row{MakeLabel(parent, value + QStringLiteral("Caption"), caption), MakeLabel(parent, value)};
-    if (error) {
-        *error = MakeLabel(parent, value + QStringLiteral("Err"));
-        (*error)->setAccessibleName(QStringLiteral("Погрешность: ") + caption);
-        row.error = *error;
+    std::vector<ResultRow> rows;
+    for (const ResultSpec& spec : table) {
+        const QString name = QString::fromLatin1(spec.name), caption = QString::fromUtf16(spec.caption);
+        ResultRow row{MakeLabel(group, name + QStringLiteral("Caption"), caption), MakeLabel(group, name)};
+        page->*spec.value = row.value;
+        if (spec.error) {
+            row.error = MakeLabel(group, name + QStringLiteral("Err"));
+            row.error->setAccessibleName(QStringLiteral("Погрешность: ") + caption);
+            page->*spec.error = row.error;
+        }
+        rows.push_back(row);
     }
-    return row;
+    return rows;
 }
 
 // The fields of a group in the kit's column, inputs empty.
@@ -141,18 +173,7 @@ TCoilPage::TCoilPage(QWidget* parent)
       ExF(ex_.Edit(EF)), ExFCB(ex_.Box(EF))
 {
     // Calibration: the test winding and the ring, the wanted inductance, then what follows.
-    calRows_ = {Row(CalGB, "CalAL", QStringLiteral("AL, нГн/виток²")),
-                Row(CalGB, "CalAL100", QStringLiteral("AL, мкГн/100 витков")),
-                Row(CalGB, "CalMu", QStringLiteral("Проницаемость кольца µ")),
-                Row(CalGB, "CalN", QStringLiteral("Витков для нужной L")),
-                Row(CalGB, "CalNr", QStringLiteral("Округлённо, витков")),
-                Row(CalGB, "CalLr", QString())};
-    CalAL = calRows_[0].value;
-    CalAL100 = calRows_[1].value;
-    CalMu = calRows_[2].value;
-    CalN = calRows_[3].value;
-    CalNr = calRows_[4].value;
-    CalLr = calRows_[5].value;
+    calRows_ = MakeRows(this, CalGB, kCalResults);
     CalLrCaption = calRows_[5].caption;
     CalNr->setWordWrap(true);
     auto* cal = new QVBoxLayout(CalGB);
@@ -164,20 +185,7 @@ TCoilPage::TCoilPage(QWidget* parent)
     cal->addStretch(1);
 
     // The exact coil: its geometry, former and working frequency, then the results and the warning.
-    exRows_ = {Row(ExGB, "ExL", QStringLiteral("Индуктивность L, мкГн")),
-               Row(ExGB, "ExLSheet", QStringLiteral("Токовый слой, мкГн"), &ExLSheetErr),
-               Row(ExGB, "ExLApprox", QStringLiteral("Приближённо, мкГн"), &ExLApproxErr),
-               Row(ExGB, "ExWire", QStringLiteral("Длина провода, м")),
-               Row(ExGB, "ExRdc", QStringLiteral("R при 20 °C, Ом")),
-               Row(ExGB, "ExCs", QStringLiteral("Собственная ёмкость, пФ")),
-               Row(ExGB, "ExSrf", QStringLiteral("Собственный резонанс, МГц"))};
-    ExL = exRows_[0].value;
-    ExLSheet = exRows_[1].value;
-    ExLApprox = exRows_[2].value;
-    ExWire = exRows_[3].value;
-    ExRdc = exRows_[4].value;
-    ExCs = exRows_[5].value;
-    ExSrf = exRows_[6].value;
+    exRows_ = MakeRows(this, ExGB, kExResults);
     ExP->setPlaceholderText(QStringLiteral("вплотную"));
     const QString epsHint =
         QStringLiteral("1 — воздух; 2,1 — фторопласт; 2,3 — полиэтилен; 2,5 — полистирол; около 4 — стеклотекстолит");
