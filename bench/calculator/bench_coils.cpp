@@ -2,6 +2,7 @@
 // accepts, and a keystroke on the wire page whose length is the target near that limit. Each
 // keystroke iteration types one key and takes it back with Backspace: two keystrokes. Then the
 // exact coil's turn-by-turn sum (within 1 ms for 2000 turns) and a keystroke on its page.
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>

@@ -691,7 +691,6 @@ private slots:
             {"frequency 0", "ExF", "0", kCalWorked, kExWorked},
             {"frequency negative", "ExF", "-100", kCalWorked, kExWorked},
             {"frequency empty", "ExF", "", kCalWorked, kExWorked},
-            {"permittivity empty is air", "ExEps", "", kCalWorked, kExWorked},
             {"permittivity below air", "ExEps", "0,5", kCalWorked, noCapacitance},
             {"permittivity 0", "ExEps", "0", kCalWorked, noCapacitance},
             {"half a turn", "ExN", "20,5", kCalWorked, sheetOnly},

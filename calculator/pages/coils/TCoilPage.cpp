@@ -136,6 +136,7 @@ std::vector<ResultRow> MakeRows(TCoilPage* page, QWidget* group, std::span<const
         if (spec.error) {
             row.error = MakeLabel(group, name + QStringLiteral("Err"));
             row.error->setAccessibleName(QStringLiteral("Погрешность: ") + caption);
+            row.error->setMinimumWidth(row.error->fontMetrics().horizontalAdvance(QStringLiteral("+100,00 %")));
             page->*spec.error = row.error;
         }
         rows.push_back(row);
