@@ -92,7 +92,7 @@ TTS26Page::TTS26Page(QWidget* parent)
     // Drawn for this page's narrow groups, so their letters are as large as the captions'.
     LoadPicture(TS26Image1, QStringLiteral("TS26Image1"), QSize(200, 175));
     LoadPicture(TS26Image2, QStringLiteral("TS26Image2"), QSize(200, 125));
-    LoadPicture(TS26Image3, QStringLiteral("TS26Image3"), QSize(160, 200));
+    LoadPicture(TS26Image3, QStringLiteral("TS26Image3"), QSize(200, 160));
 
     QVBoxLayout* circuit = GroupLayout(TS26GB1, TS26Image1);
     circuit->addLayout(lc_.Column(TS26Button1, kEditWidth));
