@@ -51,7 +51,7 @@ int StartOnce(int argc, char* argv[], const QString& mode, const std::clock_t cp
     if (mode == QLatin1String("bare")) {
         QMainWindow window;
         window.menuBar()->addMenu(QStringLiteral("Файл"))->addAction(QStringLiteral("О программе"));
-        window.resize(TForm1::FormWidth, TForm1::CollapsedHeight);
+        window.resize(TForm1::kFormWidth, TForm1::kCollapsedHeight);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             return 1;
@@ -149,7 +149,7 @@ int main(int argc, char* argv[])
     std::printf("first opening of the LC page: %.2f ms\n", open.nsecsElapsed() / 1e6);
 
     // Every page opened: resident memory.
-    for (const PageInfo& info : Pages)
+    for (const PageInfo& info : kPages)
         form.findChild<QAction*>(QString::fromLatin1(info.menuItem))->trigger();
     QApplication::processEvents();
 #ifdef Q_OS_LINUX

@@ -26,7 +26,7 @@ namespace {
 
 const QString kRemember = QStringLiteral("remember");
 const QString kSession = QStringLiteral("session");
-const QString kPages = QStringLiteral("session/pages");
+const QString kPagesKey = QStringLiteral("session/pages");
 const QString kActive = QStringLiteral("session/active");
 
 QString Key(const char* kind, const QObject* control) { return QLatin1String(kind) + u'/' + control->objectName(); }
@@ -40,7 +40,7 @@ bool ExplicitlyHidden(const QWidget* w)
 bool IsInput(const QLineEdit* edit)
 {
     return !edit->objectName().isEmpty() && !edit->isReadOnly() && !ExplicitlyHidden(edit)
-           && edit->palette().color(QPalette::Base) != ResultColor;
+           && edit->palette().color(QPalette::Base) != kResultColor;
 }
 
 bool IsSearchBox(const QLineEdit* edit) { return edit->property("searchBox").toBool(); }
@@ -188,7 +188,7 @@ StoredValues StoredOfUnbuiltTabs(QSettings& settings, const TPageControl& contro
     for (int i = 0; i < control.Count(); ++i) {
         if (!control.TabVisible(i) || control.Page(i))
             continue;
-        const QString group = kSession + u'/' + QString::fromLatin1(Pages[static_cast<std::size_t>(i)].name);
+        const QString group = kSession + u'/' + QString::fromLatin1(kPages[static_cast<std::size_t>(i)].name);
         settings.beginGroup(group);
         for (const QString& key : settings.allKeys())
             kept.emplace_back(group + u'/' + key, settings.value(key));
@@ -212,7 +212,7 @@ void SaveSession(TForm1& form)
         for (int i = 0; i < control->Count(); ++i) {
             if (!control->TabVisible(i))
                 continue;
-            open << QString::fromLatin1(Pages[static_cast<std::size_t>(i)].name);
+            open << QString::fromLatin1(kPages[static_cast<std::size_t>(i)].name);
             auto* page = static_cast<TCalcPage*>(control->Page(i));
             if (!page)
                 continue; // never shown: what was stored for it is written back below
@@ -222,10 +222,10 @@ void SaveSession(TForm1& form)
         }
         for (const auto& [key, value] : kept)
             settings.setValue(key, value);
-        settings.setValue(kPages, open);
+        settings.setValue(kPagesKey, open);
         const int active = control->ActivePageIndex();
         if (active >= 0)
-            settings.setValue(kActive, QString::fromLatin1(Pages[static_cast<std::size_t>(active)].name));
+            settings.setValue(kActive, QString::fromLatin1(kPages[static_cast<std::size_t>(active)].name));
     }
     settings.sync(); // written through a temporary file: a crash leaves the old store whole
 }
@@ -235,14 +235,14 @@ void RestoreSession(TForm1& form)
     QSettings settings;
     if (settings.value(kRemember).toString() != QLatin1String("true"))
         return;
-    const QVariant stored = settings.value(kPages);
+    const QVariant stored = settings.value(kPagesKey);
     const QStringList names = stored.typeId() == QMetaType::QStringList || stored.typeId() == QMetaType::QString
                                   ? stored.toStringList()
                                   : QStringList();
     std::vector<int> tabs;
     for (const QString& name : names)
-        for (int i = 0; i < static_cast<int>(Pages.size()); ++i)
-            if (name == QLatin1String(Pages[i].name) && std::find(tabs.begin(), tabs.end(), i) == tabs.end())
+        for (int i = 0; i < static_cast<int>(kPages.size()); ++i)
+            if (name == QLatin1String(kPages[i].name) && std::find(tabs.begin(), tabs.end(), i) == tabs.end())
                 tabs.push_back(i);
     if (tabs.empty())
         return;
@@ -251,12 +251,12 @@ void RestoreSession(TForm1& form)
     const QString activeName = settings.value(kActive).toString();
     int active = tabs.back();
     for (int i : tabs)
-        if (activeName == QLatin1String(Pages[i].name))
+        if (activeName == QLatin1String(kPages[i].name))
             active = i;
     for (int i : tabs)
         form.PageControl1->SetTabVisible(i, true);
     const QuietErrorBoxes quiet;
-    if (auto* item = form.findChild<QAction*>(QString::fromLatin1(Pages[active].menuItem)))
+    if (auto* item = form.findChild<QAction*>(QString::fromLatin1(kPages[active].menuItem)))
         form.PageActiv(item);
 }
 
