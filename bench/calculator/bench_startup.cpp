@@ -33,7 +33,7 @@ namespace {
 constexpr int kStarts = 9;
 
 // The ten pages brought back, opened in this order (the last stays active), and values typed.
-constexpr const char* kRememberedItems[] = {"N7", "N8", "N13", "N14", "N15", "N18", "N19", "N25", "N38", "N27"};
+constexpr const char* kRememberedItems[] = {"N8", "N13", "N14", "N15", "N18", "N19", "N25", "N38", "N27", "N7"};
 constexpr const char* kTyped[][2] = {{"LCFC", "100"}, {"LCFL", "10"}, {"TS26W", "20"}, {"TS26Dk", "10"},
                                      {"LW1", "20"},   {"LDk1", "10"}, {"L2W", "30"},   {"R1R2EUIE", "12"}};
 
