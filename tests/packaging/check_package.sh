@@ -25,7 +25,7 @@ done
 # Debian's checker: no error. A warning may stay only when the README's packaging paragraph names
 # it with its reason.
 command -v lintian >/dev/null || fail "lintian is not installed (./dev test installs it)"
-lintian_out=$(lintian --no-tag-display-limit "$deb" 2>&1) || { echo "$lintian_out"; fail "lintian reports errors"; }
+lintian_out=$(lintian --tag-display-limit 0 "$deb" 2>&1) || { echo "$lintian_out"; fail "lintian reports errors"; }
 echo "${lintian_out:-lintian: no remarks}"
 if grep -q '^E: ' <<<"$lintian_out"; then fail "lintian reports errors"; fi
 for tag in $(sed -n 's/^W: [^:]*: \([a-z0-9+.-]*\).*/\1/p' <<<"$lintian_out" | sort -u); do
