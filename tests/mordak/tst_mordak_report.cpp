@@ -18,6 +18,7 @@
 
 #include <memory>
 
+#include "../RequireTool.h"
 #include "pages/CTransMains.h"
 #include "pages/CTransPulse.h"
 #include "pages/Messages.h"
@@ -443,8 +444,7 @@ QList<Word> TestReport::PdfWords(const QString& pdf, int* pages)
 
 void TestReport::pdfTextAndPositions()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+    REQUIRE_TOOL("pdftotext", "poppler-utils");
     dlg_->OnMainsPage();
     for (int r = 1; r <= 12; ++r)
         FillRow(dlg_->MainsPage(), r, QString::number(r + 5), QStringLiteral("0.5"));
