@@ -35,7 +35,7 @@ int main(int argc, char* argv[])
     std::printf("first opening of the LC page: %.2f ms\n", open.nsecsElapsed() / 1e6);
 
     // Every page opened: resident memory.
-    for (const PageInfo& info : Pages)
+    for (const PageInfo& info : kPages)
         form.findChild<QAction*>(QString::fromLatin1(info.menuItem))->trigger();
     QApplication::processEvents();
 #ifdef Q_OS_LINUX

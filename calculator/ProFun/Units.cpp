@@ -71,10 +71,10 @@ QStringList UnitItems(char letter)
     return items;
 }
 
-const QStringList InductanceUnitItems = {QStringLiteral("мкГн"), QStringLiteral("мГн"), QStringLiteral("Гн")};
-const QStringList ResistanceUnitItems = {QStringLiteral("Ом"), QStringLiteral("кОм"), QStringLiteral("МОм"),
-                                         QStringLiteral("ГОм")};
+const QStringList kInductanceUnitItems = {QStringLiteral("мкГн"), QStringLiteral("мГн"), QStringLiteral("Гн")};
+const QStringList kResistanceUnitItems = {QStringLiteral("Ом"), QStringLiteral("кОм"), QStringLiteral("МОм"),
+                                          QStringLiteral("ГОм")};
 
-const std::array<const char*, 18> BandImageDefaults = {"PIC29", "PIC29", "PIC29", "PIC29", "PIC29", "PIC29",
-                                                       "PIC33", "PIC31", "PIC32", "PIC31", "PIC32", "PIC33",
-                                                       "PIC29", "PIC29", "PIC29", "PIC29", "PIC29", "PIC29"};
+const std::array<const char*, 18> kBandImageDefaults = {"PIC29", "PIC29", "PIC29", "PIC29", "PIC29", "PIC29",
+                                                        "PIC33", "PIC31", "PIC32", "PIC31", "PIC32", "PIC33",
+                                                        "PIC29", "PIC29", "PIC29", "PIC29", "PIC29", "PIC29"};

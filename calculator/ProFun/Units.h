@@ -29,8 +29,8 @@ UnitLookup LookupUnit(char letter, int index);
 QStringList UnitItems(char letter);
 
 // Item lists used when a filter page switches a box between inductance and resistance.
-extern const QStringList InductanceUnitItems;
-extern const QStringList ResistanceUnitItems;
+extern const QStringList kInductanceUnitItems;
+extern const QStringList kResistanceUnitItems;
 
 // Default picture of each of the 18 colour-band images of a marking page.
-extern const std::array<const char*, 18> BandImageDefaults;
+extern const std::array<const char*, 18> kBandImageDefaults;

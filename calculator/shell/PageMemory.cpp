@@ -24,7 +24,7 @@ namespace {
 
 const QString kRemember = QStringLiteral("remember");
 const QString kSession = QStringLiteral("session");
-const QString kPages = QStringLiteral("session/pages");
+const QString kPagesKey = QStringLiteral("session/pages");
 const QString kActive = QStringLiteral("session/active");
 
 QString Key(const char* kind, const QObject* control) { return QLatin1String(kind) + u'/' + control->objectName(); }
@@ -38,7 +38,7 @@ bool ExplicitlyHidden(const QWidget* w)
 bool IsInput(const QLineEdit* edit)
 {
     return !edit->objectName().isEmpty() && !edit->isReadOnly() && !ExplicitlyHidden(edit)
-           && edit->palette().color(QPalette::Base) != ResultColor;
+           && edit->palette().color(QPalette::Base) != kResultColor;
 }
 
 bool IsSearchBox(const QLineEdit* edit) { return edit->property("searchBox").toBool(); }
@@ -194,10 +194,10 @@ void SaveSession(TForm1& form)
             SavePageInputs(settings, *page);
             settings.endGroup();
         }
-        settings.setValue(kPages, open);
+        settings.setValue(kPagesKey, open);
         const int active = control->ActivePageIndex();
         if (active >= 0)
-            settings.setValue(kActive, QString::fromLatin1(Pages[static_cast<std::size_t>(active)].name));
+            settings.setValue(kActive, QString::fromLatin1(kPages[static_cast<std::size_t>(active)].name));
     }
     settings.sync(); // written through a temporary file: a crash leaves the old store whole
 }
@@ -208,28 +208,28 @@ void RestoreSession(TForm1& form)
     if (settings.value(kRemember).toString() != QLatin1String("true"))
         return;
     const QuietErrorBoxes quiet;
-    const QVariant stored = settings.value(kPages);
+    const QVariant stored = settings.value(kPagesKey);
     const QStringList names = stored.typeId() == QMetaType::QStringList || stored.typeId() == QMetaType::QString
                                   ? stored.toStringList()
                                   : QStringList();
     std::vector<int> opened;
     for (const QString& name : names) {
-        for (int i = 0; i < static_cast<int>(Pages.size()); ++i) {
-            if (name != QLatin1String(Pages[i].name) || std::find(opened.begin(), opened.end(), i) != opened.end())
+        for (int i = 0; i < static_cast<int>(kPages.size()); ++i) {
+            if (name != QLatin1String(kPages[i].name) || std::find(opened.begin(), opened.end(), i) != opened.end())
                 continue;
-            if (auto* item = form.findChild<QAction*>(QString::fromLatin1(Pages[i].menuItem)))
+            if (auto* item = form.findChild<QAction*>(QString::fromLatin1(kPages[i].menuItem)))
                 form.PageActiv(item);
             if (form.PageControl1->TabVisible(i))
                 opened.push_back(i);
         }
     }
     for (int i : opened) {
-        settings.beginGroup(kSession + u'/' + QString::fromLatin1(Pages[i].name));
+        settings.beginGroup(kSession + u'/' + QString::fromLatin1(kPages[i].name));
         RestorePageInputs(settings, *form.Page(i));
         settings.endGroup();
     }
     const QString active = settings.value(kActive).toString();
     for (int i : opened)
-        if (active == QLatin1String(Pages[i].name))
+        if (active == QLatin1String(kPages[i].name))
             form.PageControl1->SetActivePage(i);
 }

@@ -332,7 +332,7 @@ private slots:
         QVERIFY2(number.match(page.L4J->text()).hasMatch(), qPrintable(page.L4J->text()));
         if (error.isEmpty()) {
             QCOMPARE(errors.shown, QStringList());
-            QVERIFY(QLocale().toDouble(page.L4J->text()) <= WireLengthLimit);
+            QVERIFY(QLocale().toDouble(page.L4J->text()) <= kWireLengthLimit);
         } else {
             QVERIFY2(errors.shown.contains(error), qPrintable(errors.shown.join(u'|') + u' ' + page.L4J->text()));
         }

@@ -304,7 +304,7 @@ private slots:
     {
         TForm1 form;
         form.show();
-        for (const PageInfo& info : Pages) {
+        for (const PageInfo& info : kPages) {
             Item(form, info.menuItem)->trigger();
             Item(form, "NCopyPage")->trigger();
             const QStringList copied = ClipboardLines();

@@ -39,7 +39,7 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         SaveRender(&form, QStringLiteral("calculator-collapsed"));
-        for (const PageInfo& info : Pages) {
+        for (const PageInfo& info : kPages) {
             form.findChild<QAction*>(QString::fromLatin1(info.menuItem))->trigger();
             QApplication::processEvents(); // as the event loop does before the user sees it
             QWidget* page = form.findChild<TCalcPage*>(QString::fromLatin1(info.name));
@@ -61,13 +61,13 @@ private slots:
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        for (const PageInfo& info : Pages)
+        for (const PageInfo& info : kPages)
             form.findChild<QAction*>(QString::fromLatin1(info.menuItem))->trigger();
         QCOMPARE(form.size(), QSize(728, 600));
         QVERIFY(form.PageControl1->TabRows() >= 4);
         for (int i = 0; i < form.PageControl1->Count(); ++i) {
-            const QString name = QString::fromLatin1(Pages[i].name);
-            form.findChild<QAction*>(QString::fromLatin1(Pages[i].menuItem))->trigger();
+            const QString name = QString::fromLatin1(kPages[i].name);
+            form.findChild<QAction*>(QString::fromLatin1(kPages[i].menuItem))->trigger();
             QApplication::processEvents(); // the page area follows the layout's requests
             QWidget* page = form.PageControl1->Page(i);
             QScrollArea* scroller = form.PageControl1->PageScroller(i);

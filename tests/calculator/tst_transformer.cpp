@@ -107,19 +107,19 @@ private slots:
         QCOMPARE(page.objectName(), QStringLiteral("TS12"));
         QTableWidget* grid = page.TrStringGrid1;
         // Five columns, seven rows with the title row as the header.
-        QCOMPARE(grid->columnCount(), TTrPage::GridColumns);
-        QCOMPARE(grid->rowCount() + 1, TTrPage::GridRows);
+        QCOMPARE(grid->columnCount(), TTrPage::kGridColumns);
+        QCOMPARE(grid->rowCount() + 1, TTrPage::kGridRows);
         QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
         const QStringList titles{QStringLiteral("Обмотки"), QStringLiteral("Напряжение (В)"),
                                  QStringLiteral("     Ток (А)"), QStringLiteral("Число витков"),
                                  QStringLiteral("Диаметр провода (мм)")};
         const int widths[] = {50, 85, 70, 75, 120};
-        for (int c = 0; c < TTrPage::GridColumns; ++c) {
+        for (int c = 0; c < TTrPage::kGridColumns; ++c) {
             QCOMPARE(grid->horizontalHeaderItem(c)->text(), titles[c]);
             QCOMPARE(page.Cell(c, 0), titles[c]);
             QCOMPARE(grid->columnWidth(c), widths[c]);
         }
-        for (int r = 1; r < TTrPage::GridRows; ++r) {
+        for (int r = 1; r < TTrPage::kGridRows; ++r) {
             QCOMPARE(grid->rowHeight(r - 1), 17);
             QCOMPARE(page.Cell(0, r), QString::number(r));
             QCOMPARE(page.Cell(1, r), r == 1 ? QStringLiteral("220") : QStringLiteral("0"));
@@ -659,7 +659,7 @@ private slots:
         QCOMPARE(page.TrN->text(), QStringLiteral("??"));
         QCOMPARE(page.TrNn->text(), QStringLiteral("??"));
         // Typing sizes before any cell was opened changes no cell.
-        for (int r = 1; r < TTrPage::GridRows; ++r) {
+        for (int r = 1; r < TTrPage::kGridRows; ++r) {
             QCOMPARE(page.Cell(1, r), r == 1 ? QStringLiteral("220") : QStringLiteral("0"));
             QCOMPARE(page.Cell(3, r), QString());
         }
@@ -674,7 +674,7 @@ private slots:
         FillExample(page);
         TypeCell(page, 1, 1, QStringLiteral("230"));
         QTest::mouseClick(page.TrButton1, Qt::LeftButton);
-        for (int r = 1; r < TTrPage::GridRows; ++r) {
+        for (int r = 1; r < TTrPage::kGridRows; ++r) {
             QCOMPARE(page.Cell(0, r), QString::number(r));
             QCOMPARE(page.Cell(1, r), r == 1 ? QStringLiteral("220") : QStringLiteral("0"));
             QCOMPARE(page.Cell(2, r), r == 1 ? QString() : QStringLiteral("0"));
@@ -724,7 +724,7 @@ private slots:
         QCOMPARE(Buddy(page, page.Trh)->text(), QStringLiteral("Высота окна (мм)"));
         QCOMPARE(page.TrN->text(), QStringLiteral("??"));
         QCOMPARE(TextColour(page.TrN), kBlack);
-        for (int r = 1; r < TTrPage::GridRows; ++r) {
+        for (int r = 1; r < TTrPage::kGridRows; ++r) {
             QCOMPARE(page.Cell(3, r), QString());
             QCOMPARE(page.Cell(4, r), QString());
         }
@@ -786,7 +786,7 @@ private slots:
         SetUpApplication(*qApp);
         TForm1 form;
         form.show();
-        for (const PageInfo& info : Pages)
+        for (const PageInfo& info : kPages)
             form.findChild<QAction*>(QString::fromLatin1(info.menuItem))->trigger();
         form.findChild<QAction*>(QStringLiteral("N27"))->trigger();
         auto* page = form.findChild<TTrPage*>(QStringLiteral("TS12"));
@@ -841,7 +841,7 @@ private slots:
         QVERIFY(!LookupTrTable(type, 1, 0, outside));
         QVERIFY(!LookupTrTable(type, 1, 1000.5, outside));
         QCOMPARE(outside.B, w.B);
-        QCOMPARE(outside.Kc, TrTable[type].steel[1].kc);
+        QCOMPARE(outside.Kc, kTrTable[type].steel[1].kc);
     }
 };
 

@@ -162,7 +162,7 @@ TPartsPage::TPartsPage(QWidget* parent)
     PartsExclude->setObjectName(QStringLiteral("PartsExclude"));
     PartsExclude->setPlaceholderText(QStringLiteral("например: 4,7; 2,4 нФ"));
     PartsSeries->setObjectName(QStringLiteral("PartsSeries"));
-    for (Series series : parts::AllSeries)
+    for (Series series : parts::kAllSeries)
         PartsSeries->addItem(QString::fromLatin1(parts::SeriesName(series)));
     PartsSeries->setCurrentIndex(static_cast<int>(Series::E24));
 
@@ -286,7 +286,7 @@ Quantity TPartsPage::Kind() const
 
 Series TPartsPage::SeriesPicked() const
 {
-    return parts::AllSeries.at(static_cast<std::size_t>(std::clamp(PartsSeries->currentIndex(), 0, 6)));
+    return parts::kAllSeries.at(static_cast<std::size_t>(std::clamp(PartsSeries->currentIndex(), 0, 6)));
 }
 
 void TPartsPage::FillUnits(int index)
