@@ -143,7 +143,7 @@ void FieldGroup::Mark(int i, const QString& hint) const { MarkField(fields_[i].e
 
 void MarkField(QLineEdit* field, const QString& hint)
 {
-    PaintBase(field, hint.isEmpty() ? WindowColor() : MarkColor);
+    PaintBase(field, hint.isEmpty() ? WindowColor() : kMarkColor);
     if (field->toolTip() != hint)
         field->setToolTip(hint);
 }
