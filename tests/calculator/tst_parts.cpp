@@ -14,7 +14,9 @@
 
 #include <memory>
 
+#include "ProFun/Errors.h"
 #include "ProFun/Fields.h"
+#include "ProFun/NumText.h"
 #include "TestSupport.h"
 #include "pages/parts/TPartsPage.h"
 #include "shell/Application.h"
@@ -252,8 +254,8 @@ private slots:
                        << locale;
             };
             // clang-format off
-            row("no load")     << "5"  << "1,2" << ""     << "6,700 кОм" << "0,7463 мА" << false;
-            row("heavy load")  << "10" << "5"   << "10"   << "37,50 кОм" << "0,6667 мА" << true;
+            row("no load")     << "5"  << "1,2" << ""     << "6,700 кОм" << "746,3 мкА" << false;
+            row("heavy load")  << "10" << "5"   << "10"   << "37,50 кОм" << "666,7 мкА" << true;
             // clang-format on
         }
     }
@@ -280,6 +282,83 @@ private slots:
         QCOMPARE(page.PartsLoad->toolTip().isEmpty(), !loadMarked);
     }
 
+    // Odd text typed or pasted into every field of the page, with and without multiplier letters:
+    // no error box, no label or grid cell with inf or nan, and a field that holds no usable
+    // number is marked red with its reason (the load and the list of missing values included).
+    void oddInputIsRefusedQuietly_data()
+    {
+        AddLocaleColumns();
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("letters");
+        const QStringList texts = {"abc", "-",    "1e",   "1E400", "1E-400", "-5", "!@#1,,2..3", QString(400, u'9'),
+                                   "   ", "1\t2", "4к7к", "3В3В",  "к"};
+        for (const auto& [sep, locale] : {std::pair{"comma", CommaLocale()}, std::pair{"point", PointLocale()}})
+            for (const QString& text : texts)
+                for (const bool letters : {false, true})
+                    QTest::newRow(
+                        qPrintable(QStringLiteral("%1 %2 %3")
+                                       .arg(QLatin1String(sep), text.left(12), QLatin1String(letters ? "on" : "off"))))
+                        << locale << text << letters;
+    }
+    void oddInputIsRefusedQuietly()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, text);
+        QFETCH(bool, letters);
+        QLocale::setDefault(locale);
+        PrefixInput = letters;
+        ErrorRecorder errors;
+        TPartsPage page;
+        page.show();
+        const auto fill = [&page] {
+            TypeInto(page.PartsValue, QStringLiteral("1234"));
+            TypeInto(page.PartsVin, QStringLiteral("5"));
+            TypeInto(page.PartsVout, QStringLiteral("1"));
+        };
+        const auto noGarbage = [&page](const QString& when) {
+            for (QLabel* label : page.findChildren<QLabel*>())
+                QVERIFY2(!label->text().contains(QLatin1String("inf"), Qt::CaseInsensitive)
+                             && !label->text().contains(QLatin1String("nan"), Qt::CaseInsensitive),
+                         qPrintable(when + u' ' + label->objectName() + u'=' + label->text()));
+            for (int r = 0; r < page.PartsGrid->rowCount(); ++r)
+                for (const QString& cell : Row(page.PartsGrid, r))
+                    QVERIFY2(!cell.contains(QLatin1String("inf")) && !cell.contains(QLatin1String("nan")),
+                             qPrintable(when + u' ' + cell));
+        };
+        for (QLineEdit* field :
+             {page.PartsValue, page.PartsExclude, page.PartsVin, page.PartsVout, page.PartsLoad, page.PartsTotal}) {
+            for (const bool typed : {true, false}) {
+                fill();
+                if (typed)
+                    TypeInto(field, text);
+                else
+                    field->setText(text);
+                const QString when = field->objectName() + QLatin1String(typed ? " typed" : " pasted");
+                noGarbage(when);
+                // What stays in the field either reads as a positive number or is marked.
+                // (A load that reads as 0 is no load.)
+                bool usable = false, zero = false;
+                try {
+                    const long double v = ReadNumberText(field->text());
+                    usable = v > 0 && v < 1e300L;
+                    zero = v == 0;
+                } catch (const ECalcError&) {
+                }
+                if (field != page.PartsExclude && !field->text().trimmed().isEmpty() && !usable
+                    && !(field == page.PartsLoad && zero))
+                    QVERIFY2(page.findChild<QLineEdit*>(field->objectName())->palette().color(QPalette::Base) == kRed,
+                             qPrintable(when + u' ' + field->text()));
+                for (QComboBox* box : page.findChildren<QComboBox*>())
+                    PickUnit(box, box->count() - 1);
+                noGarbage(when + QStringLiteral(", last units"));
+                for (QComboBox* box : page.findChildren<QComboBox*>())
+                    PickUnit(box, 1);
+            }
+        }
+        PrefixInput = false;
+        QCOMPARE(errors.shown, QStringList());
+    }
+
     // A result left empty says why: the field that keeps it empty is red with a hint, and loses
     // both once it is mended.
     void emptyResultsSayWhy()
@@ -297,7 +376,7 @@ private slots:
         QVERIFY(!page.PartsR1->text().isEmpty());
         QCOMPARE(page.PartsVout->palette().color(QPalette::Base), WindowColor());
         QVERIFY(page.PartsVout->toolTip().isEmpty());
-        TypeInto(page.PartsValue, QStringLiteral("0"));
+        page.PartsValue->setText(QStringLiteral("0"));
         QVERIFY(page.PartsNearest->text().isEmpty());
         QCOMPARE(page.PartsValue->palette().color(QPalette::Base), kRed);
         QVERIFY(!page.PartsValue->toolTip().isEmpty());

@@ -209,8 +209,10 @@ TPartsPage::TPartsPage(QWidget* parent)
     };
     QGridLayout* nearestGrid =
         ResultGrid(nearestRows_, {.horizontalSpacing = 8, .valueWidth = 110, .selectable = true});
-    for (const ResultRow& result : nearestRows_)
+    for (const ResultRow& result : nearestRows_) {
         result.error->setMinimumWidth(70);
+        result.error->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
     nearestLayout->addLayout(nearestGrid);
     left->addWidget(nearest);
 
