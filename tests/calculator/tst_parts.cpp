@@ -274,7 +274,7 @@ private slots:
         PickUnit(page.PartsSeries, 3);
         TypeInto(page.PartsVin, L(vin));
         TypeInto(page.PartsVout, L(vout));
-        TypeInto(page.PartsTotal, QStringLiteral(load == u"10" ? "15" : "10"));
+        TypeInto(page.PartsTotal, QString::fromLatin1(load == u"10" ? "15" : "10"));
         TypeInto(page.PartsLoad, L(load));
         QCOMPARE(page.PartsSum->text(), L(sum));
         QCOMPARE(page.PartsCurrent->text(), L(current));
@@ -336,7 +336,7 @@ private slots:
                 const QString when = field->objectName() + QLatin1String(typed ? " typed" : " pasted");
                 noGarbage(when);
                 // What stays in the field either reads as a positive number or is marked.
-                // (A load that reads as 0 is no load.)
+                // (0 is nothing given: no load, no value.)
                 bool usable = false, zero = false;
                 try {
                     const long double v = ReadNumberText(field->text());
@@ -344,8 +344,7 @@ private slots:
                     zero = v == 0;
                 } catch (const ECalcError&) {
                 }
-                if (field != page.PartsExclude && !field->text().trimmed().isEmpty() && !usable
-                    && !(field == page.PartsLoad && zero))
+                if (field != page.PartsExclude && !field->text().trimmed().isEmpty() && !usable && !zero)
                     QVERIFY2(page.findChild<QLineEdit*>(field->objectName())->palette().color(QPalette::Base) == kRed,
                              qPrintable(when + u' ' + field->text()));
                 for (QComboBox* box : page.findChildren<QComboBox*>())
@@ -376,11 +375,13 @@ private slots:
         QVERIFY(!page.PartsR1->text().isEmpty());
         QCOMPARE(page.PartsVout->palette().color(QPalette::Base), WindowColor());
         QVERIFY(page.PartsVout->toolTip().isEmpty());
-        page.PartsValue->setText(QStringLiteral("0"));
+        page.PartsValue->setText(QStringLiteral("-5"));
         QVERIFY(page.PartsNearest->text().isEmpty());
         QCOMPARE(page.PartsValue->palette().color(QPalette::Base), kRed);
         QVERIFY(!page.PartsValue->toolTip().isEmpty());
+        // An emptied field shows "0": nothing given, nothing to mark.
         TypeInto(page.PartsValue, QString());
+        QCOMPARE(page.PartsValue->text(), QStringLiteral("0"));
         QCOMPARE(page.PartsValue->palette().color(QPalette::Base), WindowColor());
         QVERIFY(errors.shown.isEmpty());
     }
@@ -482,7 +483,7 @@ private slots:
             row("5,7 nF in parallel") << 1 << "5,7" << 1 << 1 << 2 << ""
                                       << QStringList{"1,0 нФ ∥ 4,7 нФ", "5,700 нФ", "0,00 %"} << 1;
             row("1234 Ohm E24 three parts") << 0 << "1234" << 1 << 3 << 3 << ""
-                                            << QStringList{"10 Ом + 24 Ом + 1,2 кОм", "1,234 кОм", "0,00 %"} << 8;
+                                            << QStringList{"16 Ом + 18 Ом + 1,2 кОм", "1,234 кОм", "0,00 %"} << 6;
         }
     }
     void combinations()

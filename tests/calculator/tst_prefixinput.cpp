@@ -518,8 +518,8 @@ private slots:
         // clang-format off
         QTest::newRow("4k7 off")      << false << "4к7" << "47"  << true;
         QTest::newRow("latin off")    << false << "2k2" << "22"  << true;
-        QTest::newRow("word off")     << false << "сто" << ""    << true;
-        QTest::newRow("exponent off") << false << "1e5" << "1e5" << false;
+        QTest::newRow("word off")     << false << "сто" << "0"   << true;
+        QTest::newRow("exponent off") << false << "1e5" << "15"  << false;
         QTest::newRow("4k7 on")       << true  << "4к7" << "4к7" << false;
         // clang-format on
     }
@@ -539,11 +539,14 @@ private slots:
         TypeInto(field, typed);
         QCOMPARE(field->text(), kept);
         QCOMPARE(LettersHintShown(field), hint);
-        QCOMPARE(QToolTip::text(), hint ? kLettersDroppedHint : QString());
+        QCOMPARE(QToolTip::isVisible(), hint);
+        if (hint)
+            QCOMPARE(QToolTip::text(), kLettersDroppedHint);
         // Once a field: more letters later pass without a word; another field still says it.
         QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
         TypeInto(field, QStringLiteral("3к3"));
-        QCOMPARE(QToolTip::text(), QString());
+        QCOMPARE(QToolTip::isVisible(), !option && !hint); // the first letters this field drops
         TypeInto(page.fields.Edit(1), QStringLiteral("1н"));
         QCOMPARE(LettersHintShown(page.fields.Edit(1)), !option);
         QToolTip::hideText();

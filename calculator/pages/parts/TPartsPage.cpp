@@ -85,7 +85,8 @@ constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 const QString kNotPositive = QStringLiteral("Нужно число больше нуля");
 
 // A field's value in base units when it is a finite positive number; NaN otherwise, and then a
-// field that holds any text is marked with the reason the results that need it stay empty.
+// field that holds anything but 0 (an emptied field shows it: nothing given) is marked with the
+// reason the results that need it stay empty.
 double ReadMarked(FieldGroup& fields, int i)
 {
     double value = kNone;
@@ -94,7 +95,8 @@ double ReadMarked(FieldGroup& fields, int i)
     } catch (const ECalcError&) {
     }
     const bool usable = std::isfinite(value) && value > 0;
-    fields.Mark(i, usable || fields.Edit(i)->text().trimmed().isEmpty() ? QString() : kNotPositive);
+    const bool given = value != 0 && !fields.Edit(i)->text().trimmed().isEmpty();
+    fields.Mark(i, usable || !given ? QString() : kNotPositive);
     return usable ? value : kNone;
 }
 
