@@ -22,6 +22,7 @@
 
 #include "../RequireTool.h"
 #include "TestSupport.h"
+#include "pages/parts/TPartsPage.h"
 #include "pages/transformer/TTrPage.h"
 #include "pages/transformer/TTrStringGrid.h"
 #include "shell/PagePrint.h"
@@ -469,6 +470,55 @@ private slots:
         QCOMPARE(copied.size() - at - 1, found);
         QCOMPARE(copied.back(), last.join(u'\t'));
         QVERIFY(copied.contains(QStringLiteral("Найдено записей\t%1 (расчёт)").arg(found)));
+    }
+
+    // The standard values page: every value it shows goes out beside the caption it shows it under,
+    // the nearest values with their errors, the divider's pair with what it gives, the grid row by
+    // row and the legend under it.
+    void partsPageGoesOutWhole()
+    {
+        QLocale::setDefault(CommaLocale());
+        TForm1 form;
+        form.show();
+        RunSteps(form, {"NParts", "PartsValue=1234", "PartsVin=5", "PartsVout=1,2"});
+        auto* page = form.findChild<TPartsPage*>(QStringLiteral("TSParts"));
+        Item(form, "NCopyPage")->trigger();
+        const QStringList copied = ClipboardLines();
+        const auto line = [&copied](const QString& caption) {
+            for (const QString& l : copied)
+                if (l.startsWith(caption + u'\t'))
+                    return l;
+            return QString();
+        };
+        QCOMPARE(line(QStringLiteral("Значение")), QStringLiteral("Значение\t1234 Ом"));
+        const QList<std::pair<QString, QList<const QLabel*>>> shown = {
+            {QStringLiteral("Ближайший"), {page->PartsNearest, page->PartsNearestErr}},
+            {QStringLiteral("Не больше"), {page->PartsDown, page->PartsDownErr}},
+            {QStringLiteral("Не меньше"), {page->PartsUp, page->PartsUpErr}},
+            {QStringLiteral("R1 (верхний)"), {page->PartsR1}},
+            {QStringLiteral("R2 (нижний)"), {page->PartsR2}},
+            {QStringLiteral("Сумма R1 + R2"), {page->PartsSum}},
+            {QStringLiteral("Ток делителя"), {page->PartsCurrent}},
+            {QStringLiteral("Выход"), {page->PartsVreal}},
+            {QStringLiteral("Погрешность"), {page->PartsRatioErr}},
+            {QStringLiteral("Допуск 1 %"), {page->PartsTol1}},
+            {QStringLiteral("Допуск 5 %"), {page->PartsTol5}},
+        };
+        for (const auto& [caption, labels] : shown)
+            for (const QLabel* label : labels) {
+                QVERIFY2(!label->text().isEmpty(), qPrintable(label->objectName()));
+                QVERIFY2(line(caption).contains(label->text()), qPrintable(caption + u'\n' + copied.join(u'\n')));
+            }
+        QVERIFY(copied.contains(QStringLiteral("Схема\tЗначение\tПогрешность")));
+        QVERIFY(page->PartsGrid->rowCount() > 0);
+        for (int r = 0; r < page->PartsGrid->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < 3; ++c)
+                cells << page->PartsGrid->item(r, c)->text();
+            QVERIFY2(copied.contains(cells.join(u'\t')), qPrintable(cells.join(u'|')));
+        }
+        QVERIFY(copied.contains(page->PartsLegend->text()));
+        QLocale::setDefault(QLocale::c());
     }
 
     void pdfOfSeveralPages_data()
