@@ -51,6 +51,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     for (const PageInfo& info : kPages)
         PageControl1->AddPage(QString::fromUtf16(info.caption), QString::fromLatin1(info.name));
     PageControl1->hide();
+    connect(PageControl1, &TPageControl::PageWanted, this, &TForm1::BuildWaitingPage);
 
     Image1 = new TClickLabel(client);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -204,13 +205,36 @@ void TForm1::PageActiv(QAction* sender)
     if (index < 0)
         return;
     RunGuarded([&] {
+        const bool waiting = IsWaitingPage(index);
         TCalcPage* page = Page(index);
         PageControl1->SetTabVisible(index, true);
         PageControl1->SetActivePage(index);
         page->PageOpened();
+        if (waiting)
+            RestoreStoredPage(*page);
         SetHeight(kExpandedHeight);
         PageControl1->show();
     });
+}
+
+bool TForm1::IsWaitingPage(int index) const { return PageControl1->TabVisible(index) && !PageControl1->Page(index); }
+
+void TForm1::BuildWaitingPage(int index)
+{
+    if (!IsWaitingPage(index))
+        return;
+    const QuietErrorBoxes quiet; // as at start: a remembered page comes back without a box
+    RunGuarded([&] {
+        TCalcPage* page = Page(index);
+        page->PageOpened();
+        RestoreStoredPage(*page);
+    });
+}
+
+void TForm1::BuildWaitingPages()
+{
+    for (int i = 0; i < PageControl1->Count(); ++i)
+        BuildWaitingPage(i);
 }
 
 void TForm1::CloseButtonClick()

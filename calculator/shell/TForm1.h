@@ -47,4 +47,8 @@ private:
     void FormDestroy();
     void BuildMenu();
     void SetHeight(int height);
+    // Remembered tabs come back at start without their pages; each is built when first shown.
+    bool IsWaitingPage(int index) const;
+    void BuildWaitingPage(int index);
+    void BuildWaitingPages();
 };

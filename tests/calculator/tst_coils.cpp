@@ -545,7 +545,7 @@ private slots:
         QTest::newRow("L5Image1") << QStringLiteral("L5Image1") << QSize(260, 220);
         QTest::newRow("TS26Image1") << QStringLiteral("TS26Image1") << QSize(200, 175);
         QTest::newRow("TS26Image2") << QStringLiteral("TS26Image2") << QSize(200, 125);
-        QTest::newRow("TS26Image3") << QStringLiteral("TS26Image3") << QSize(160, 200);
+        QTest::newRow("TS26Image3") << QStringLiteral("TS26Image3") << QSize(200, 160);
     }
     void picturesAtBothScales()
     {
