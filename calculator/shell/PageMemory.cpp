@@ -1,6 +1,5 @@
 #include "PageMemory.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -12,13 +11,12 @@
 
 #include <algorithm>
 
-#include "ProFun/Fields.h"
 #include "ErrorBox.h"
 #include "GridInputs.h"
+#include "PageHost.h"
+#include "PageKit.h"
 #include "PageTable.h"
 #include "TCalcPage.h"
-#include "TForm1.h"
-#include "TPageControl.h"
 
 namespace {
 
@@ -34,11 +32,21 @@ bool ExplicitlyHidden(const QWidget* w)
     return w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->testAttribute(Qt::WA_WState_Hidden);
 }
 
-// A field the user types into: not computed, not read-only, not put away.
+// A field the user types into: not computed (as the kit knows its fields), not read-only, not
+// put away.
 bool IsInput(const QLineEdit* edit)
 {
-    return !edit->objectName().isEmpty() && !edit->isReadOnly() && !ExplicitlyHidden(edit)
-           && edit->palette().color(QPalette::Base) != kResultColor;
+    if (edit->objectName().isEmpty() || edit->isReadOnly() || ExplicitlyHidden(edit))
+        return false;
+    const FieldAt at = FieldGroup::Of(edit);
+    return !at.group || at.group->Role(at.index) != FieldRole::Result;
+}
+
+// The number a field holds as it is stored: a kit field's typed multiplier letter written out.
+QString InputText(const QLineEdit* edit)
+{
+    const FieldAt at = FieldGroup::Of(edit);
+    return at.group ? at.group->PlainText(at.index) : edit->text();
 }
 
 bool IsSearchBox(const QLineEdit* edit) { return edit->property("searchBox").toBool(); }
@@ -102,7 +110,7 @@ void SavePageInputs(QSettings& settings, const TCalcPage& page)
         if (IsSearchBox(edit))
             settings.setValue(Key("texts", edit), edit->text());
         else
-            settings.setValue(Key("edits", edit), StoredNumber(edit->text()));
+            settings.setValue(Key("edits", edit), StoredNumber(InputText(edit)));
     }
 }
 
@@ -175,7 +183,7 @@ void SetRememberPages(bool remember)
     settings.sync();
 }
 
-void SaveSession(TForm1& form)
+void SaveSession(TPageHost& host)
 {
     QSettings settings;
     const bool remember = settings.value(kRemember).toString() == QLatin1String("true");
@@ -183,11 +191,10 @@ void SaveSession(TForm1& form)
         return; // the option is off: the store is left as it is
     settings.remove(kSession);
     if (remember) {
-        TPageControl* control = form.PageControl1;
         QStringList open;
-        for (int i = 0; i < control->Count(); ++i) {
-            auto* page = static_cast<TCalcPage*>(control->Page(i));
-            if (!control->TabVisible(i) || !page)
+        for (int i = 0; i < static_cast<int>(kPages.size()); ++i) {
+            const TCalcPage* page = host.BuiltPage(i);
+            if (!host.PageShown(i) || !page)
                 continue;
             open << page->objectName();
             settings.beginGroup(kSession + u'/' + page->objectName());
@@ -195,14 +202,14 @@ void SaveSession(TForm1& form)
             settings.endGroup();
         }
         settings.setValue(kPagesKey, open);
-        const int active = control->ActivePageIndex();
+        const int active = host.ActivePage();
         if (active >= 0)
             settings.setValue(kActive, QString::fromLatin1(kPages[static_cast<std::size_t>(active)].name));
     }
     settings.sync(); // written through a temporary file: a crash leaves the old store whole
 }
 
-void RestoreSession(TForm1& form)
+void RestoreSession(TPageHost& host)
 {
     QSettings settings;
     if (settings.value(kRemember).toString() != QLatin1String("true"))
@@ -212,24 +219,23 @@ void RestoreSession(TForm1& form)
     const QStringList names = stored.typeId() == QMetaType::QStringList || stored.typeId() == QMetaType::QString
                                   ? stored.toStringList()
                                   : QStringList();
-    std::vector<int> opened;
+    std::vector<std::pair<int, TCalcPage*>> opened;
     for (const QString& name : names) {
         for (int i = 0; i < static_cast<int>(kPages.size()); ++i) {
-            if (name != QLatin1String(kPages[i].name) || std::find(opened.begin(), opened.end(), i) != opened.end())
+            const auto done = [i](const auto& page) { return page.first == i; };
+            if (name != QLatin1String(kPages[i].name) || std::any_of(opened.begin(), opened.end(), done))
                 continue;
-            if (auto* item = form.findChild<QAction*>(QString::fromLatin1(kPages[i].menuItem)))
-                form.PageActiv(item);
-            if (form.PageControl1->TabVisible(i))
-                opened.push_back(i);
+            if (TCalcPage* page = host.OpenPage(i))
+                opened.emplace_back(i, page);
         }
     }
-    for (int i : opened) {
+    for (const auto& [i, page] : opened) {
         settings.beginGroup(kSession + u'/' + QString::fromLatin1(kPages[i].name));
-        RestorePageInputs(settings, *form.Page(i));
+        RestorePageInputs(settings, *page);
         settings.endGroup();
     }
     const QString active = settings.value(kActive).toString();
-    for (int i : opened)
+    for (const auto& [i, page] : opened)
         if (active == QLatin1String(kPages[i].name))
-            form.PageControl1->SetActivePage(i);
+            host.ActivatePage(i);
 }
