@@ -17,18 +17,6 @@
 bool Updating = false;
 bool PrefixInput = false;
 
-namespace {
-// Where a field keeps its unit box and quantity letter (BindUnitBox).
-constexpr char kUnitBoxProperty[] = "unitBox";
-constexpr char kUnitLetterProperty[] = "unitLetter";
-
-QComboBox* BoundBox(const QLineEdit* field)
-{
-    return qobject_cast<QComboBox*>(field->property(kUnitBoxProperty).value<QObject*>());
-}
-char BoundLetter(const QLineEdit* field) { return static_cast<char>(field->property(kUnitLetterProperty).toInt()); }
-} // namespace
-
 QColor WindowColor() { return QApplication::palette().color(QPalette::Base); }
 
 namespace {
@@ -75,41 +63,6 @@ double ReadTimes(QLineEdit* field, double factor, double absoluteFactor)
 long double ReadNumberText(const QString& text)
 {
     return PrefixInput ? PrefixedTextToFloat(text, DecimalSeparator()) : TextToFloat(text);
-}
-
-void BindUnitBox(QLineEdit* field, QComboBox* box, char letter)
-{
-    field->setProperty(kUnitBoxProperty, QVariant::fromValue(static_cast<QObject*>(box)));
-    field->setProperty(kUnitLetterProperty, static_cast<int>(letter));
-}
-
-double UnitFactorOf(QLineEdit* field)
-{
-    const QComboBox* box = BoundBox(field);
-    return box ? LookupUnit(BoundLetter(field), box->currentIndex()).factor : 1.0;
-}
-
-bool TakesMultiplierLetters(QLineEdit* field)
-{
-    return PrefixInput && (!BoundBox(field) || !UnitTable(BoundLetter(field)).empty());
-}
-
-void RewriteMultiplier(QLineEdit* field)
-{
-    const QString text = field->text();
-    if (!PrefixInput || !HasMultiplierLetter(text) || !TakesMultiplierLetters(field))
-        return;
-    QString plain;
-    try {
-        const double factor = UnitFactorOf(field);
-        if (factor == 0)
-            return; // a box with no unit picked: nothing to write the value in
-        const double value = ToDouble(XFloat(PrefixedTextToFloat(text, DecimalSeparator())));
-        plain = FloatToText(ToDouble(XFloat(value) / XFloat(factor)));
-    } catch (const ECalcError&) {
-        return; // not a number (the page has said so), or beyond a double in this unit: kept as typed
-    }
-    field->setText(plain); // an ordinary change: cleaned and computed again
 }
 
 void SetField(QLineEdit* field, const QColor& colour, bool readOnly, double value)
@@ -349,15 +302,14 @@ bool DroppedLetters(const QString& typed, const QString& cleaned)
 
 bool LettersHintShown(const QLineEdit* field) { return field->property(LettersHintProperty).toBool(); }
 
-void SanitizeNumber(QLineEdit* field)
+void SanitizeNumber(QLineEdit* field, bool multiplierLetters)
 {
     int caret = field->cursorPosition();
     // Writing a changed text cleans it again in the nested change event, with the caret at its
     // end, until a cleaning changes nothing. Those later cleanings are done here at once, so the
     // field gets its final text in one write: a pasted "1e-e-e-..." that loses one character a
     // round would otherwise nest the change events as deep as it is long.
-    const QString cleaned =
-        SettleText(field->text(), caret, DecimalSeparator(), nullptr, TakesMultiplierLetters(field));
+    const QString cleaned = SettleText(field->text(), caret, DecimalSeparator(), nullptr, multiplierLetters);
     // Letters typed while the option is off: said once a field and run, for a few seconds.
     if (!PrefixInput && !LettersHintShown(field) && DroppedLetters(field->text(), cleaned)) {
         field->setProperty(LettersHintProperty, true);

@@ -20,7 +20,7 @@ extern bool Updating;
 // start. While it is on, a number field keeps one multiplier letter through the cleaning, and a
 // number with a letter reads as an absolute value: the quantity in its base unit, whatever its
 // unit box shows. A field whose box has no unit table (a marking page's value, read digit by
-// digit) keeps the plain cleaning.
+// digit) keeps the plain cleaning (the page kit knows which field takes letters).
 extern bool PrefixInput;
 
 // The colour of a field the user types into (the system's window colour) and of a result.
@@ -47,18 +47,6 @@ double ReadScaled(QLineEdit* field, QComboBox* box, char letter, double& factor)
 double ReadTimes(QLineEdit* field, double factor, double absoluteFactor = 1);
 // A number text as a field reads it: with a multiplier letter (prefix input on) in the base unit.
 long double ReadNumberText(const QString& text);
-
-// Tells a field which unit box and quantity letter it is read through, for the rewrite below and
-// to know whether it takes multiplier letters.
-void BindUnitBox(QLineEdit* field, QComboBox* box, char letter);
-// The factor of the unit the field's box shows now (1 for a field without a box).
-double UnitFactorOf(QLineEdit* field);
-// True when typed text of the field keeps a multiplier letter (prefix input on, a unit table).
-bool TakesMultiplierLetters(QLineEdit* field);
-// Enter or the loss of focus: a number with a multiplier letter becomes a plain number in the
-// unit the box shows ("4к7" in "кОм" becomes "4,7"), an ordinary change of the field, so the page
-// computes again with the same value. Any other text stays as it is.
-void RewriteMultiplier(QLineEdit* field);
 
 // The field whose typed change the shared change handler is running now (none outside it).
 extern const QLineEdit* FieldBeingTyped;
@@ -92,10 +80,9 @@ QString SanitizePrefixedText(const QString& text, int& caret, QChar separator);
 // With `multiplierLetters` it settles SanitizePrefixedText instead.
 QString SettleText(const QString& text, int& caret, QChar separator, int* rounds = nullptr,
                    bool multiplierLetters = false);
-// Cleans a field's text in place and puts the caret back (with multiplier letters where the field
-// takes them). While multiplier letters are off, the first cleaning of a field that takes letters
-// away shows kLettersDroppedHint under it for a few seconds (once a field and run).
-void SanitizeNumber(QLineEdit* field);
+// Cleans a field's text in place and puts the caret back (keeping a multiplier letter when the
+// field takes them).
+void SanitizeNumber(QLineEdit* field, bool multiplierLetters);
 extern const QString kLettersDroppedHint;
 // The field has shown that hint in this run.
 bool LettersHintShown(const QLineEdit* field);

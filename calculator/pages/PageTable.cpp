@@ -32,6 +32,12 @@ TCalcPage* Make(QWidget* parent)
 {
     return new Page(parent);
 }
+
+void TakePartsValue(TCalcPage* page, char letter, double value)
+{
+    if (auto* parts = dynamic_cast<TPartsPage*>(page))
+        parts->Take(letter, value);
+}
 } // namespace
 
 const std::array<PageInfo, 27> kPages = {{
@@ -60,6 +66,6 @@ const std::array<PageInfo, 27> kPages = {{
     {"TS28", u"Транзисторы", "N16", &Make<TAnalogTrPage>},
     {"TS30", u"Микросхемы", "N22", &Make<TAnalogMkPage>},
     {"TS31", u"Катушки на ферритовом сердечнике", "N20", &Make<TL5Page>},
-    {"TSParts", u"Номиналы", "NParts", &Make<TPartsPage>},
+    {"TSParts", u"Номиналы", "NParts", &Make<TPartsPage>, &TakePartsValue},
     {"TSCoil", u"Катушка точно", "NCoil", &Make<TCoilPage>},
 }};

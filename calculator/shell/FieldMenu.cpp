@@ -1,7 +1,6 @@
 #include "FieldMenu.h"
 
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -10,91 +9,79 @@
 #include <memory>
 
 #include "ProFun/Errors.h"
-#include "ProFun/NumText.h"
-#include "pages/parts/TPartsPage.h"
+#include "PageHost.h"
+#include "PageKit.h"
+#include "PageTable.h"
 #include "Routing.h"
 
 namespace {
 
-class FieldMenuFilter final : public QObject {
-public:
-    FieldMenuFilter(QLineEdit* field, FieldQuantityOf quantity) : QObject(field), quantity_(std::move(quantity)) {}
-    FieldQuantity Quantity() const { return quantity_ ? quantity_() : FieldQuantity{}; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::ContextMenu)
-            return QObject::eventFilter(watched, event);
-        auto* field = static_cast<QLineEdit*>(parent());
-        const std::unique_ptr<QMenu> menu(MakeFieldMenu(field));
-        menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
-        return true;
-    }
-
-private:
-    FieldQuantityOf quantity_;
-};
-
-// The field's menu filter, if it has one (a class of its own without meta-object: found by type).
-FieldMenuFilter* FilterOf(const QLineEdit* field)
+// The quantity letter the value taker knows a field by; 0 for any other quantity.
+char TakenLetter(char letter)
 {
-    for (QObject* child : field->children())
-        if (auto* filter = dynamic_cast<FieldMenuFilter*>(child))
-            return filter;
-    return nullptr;
+    switch (letter) {
+    case 'R':
+    case 'C':
+    case 'L': return letter;
+    case 'H': return 'L'; // small inductances, from nanohenries
+    case 'r': return 'R'; // stock parts' ladders
+    case 'c': return 'C';
+    case 'l': return 'L';
+    default: return 0;
+    }
 }
 
-// The field's value in base units; 0 when it holds no number.
-double FieldValue(const QLineEdit* field, double factor)
+// The field's value in base units; 0 when it holds no positive number.
+double FieldValue(const QLineEdit* field)
 {
+    const FieldAt at = FieldGroup::Of(field);
+    if (!at.group)
+        return 0;
     try {
-        const long double value = TextToFloat(field->text()) * static_cast<long double>(factor);
-        return value > 0 && value <= std::numeric_limits<double>::max() ? static_cast<double>(value) : 0;
+        const double value = at.group->Value(at.index);
+        return value > 0 && value <= std::numeric_limits<double>::max() ? value : 0;
     } catch (const ECalcError&) {
         return 0;
     }
 }
 
-// Opens the standard values page of the field's window with the quantity and value.
-void OpenParts(QLineEdit* field, char letter, double value)
+// Opens the value taker's page in the field's window and hands it the quantity and value.
+void OpenTaker(QLineEdit* field, char letter, double value)
 {
-    QWidget* window = field->window();
-    auto* open = window->findChild<QAction*>(QStringLiteral("NParts"));
-    if (!open)
+    auto* host = dynamic_cast<TPageHost*>(field->window());
+    if (!host)
         return;
-    open->trigger();
-    if (auto* page = window->findChild<TPartsPage*>(QStringLiteral("TSParts")))
-        page->Take(letter, value);
+    for (int i = 0; i < static_cast<int>(kPages.size()); ++i) {
+        if (!kPages[i].takeValue)
+            continue;
+        if (TCalcPage* page = host->OpenPage(i))
+            kPages[i].takeValue(page, letter, value);
+        return;
+    }
 }
 
 } // namespace
 
-void AddFieldMenu(QLineEdit* field, FieldQuantityOf quantity)
-{
-    if (FieldMenuFilter* old = FilterOf(field)) {
-        field->removeEventFilter(old);
-        delete old;
-    }
-    field->installEventFilter(new FieldMenuFilter(field, std::move(quantity)));
-}
-
 QMenu* MakeFieldMenu(QLineEdit* field)
 {
     QMenu* menu = field->createStandardContextMenu();
-    const FieldMenuFilter* filter = FilterOf(field);
-    const FieldQuantity quantity = filter ? filter->Quantity() : FieldQuantity{};
-    // Inductance tables from nanohenries (the coil pages' 'H') are inductances all the same.
-    const char letter = quantity.letter == 'H' ? 'L' : quantity.letter;
-    if (letter == 'R' || letter == 'C' || letter == 'L') {
+    const FieldAt at = FieldGroup::Of(field);
+    const char letter = at.group ? TakenLetter(at.group->Letter(at.index)) : 0;
+    if (letter != 0) {
         menu->addSeparator();
         QAction* pick = menu->addAction(QStringLiteral("Подобрать номинал…"));
         pick->setObjectName(QStringLiteral("FieldParts"));
         const QPointer<QLineEdit> target(field);
-        QObject::connect(pick, &QAction::triggered, field, [target, quantity, letter] {
+        QObject::connect(pick, &QAction::triggered, field, [target, letter] {
             if (target)
-                RunGuarded([&] { OpenParts(target, letter, FieldValue(target, quantity.factor)); });
+                RunGuarded([&] { OpenTaker(target, letter, FieldValue(target)); });
         });
     }
     return menu;
+}
+
+void ExecFieldMenu(QLineEdit* field, const QPoint& globalPos)
+{
+    const std::unique_ptr<QMenu> menu(MakeFieldMenu(field));
+    menu->exec(globalPos);
 }

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,11 +12,49 @@
 #include <QVBoxLayout>
 
 #include "ProFun/Checked.h"
+#include "ProFun/Errors.h"
 #include "ProFun/Fields.h"
+#include "ProFun/NumText.h"
 #include "ProFun/Units.h"
+#include "ProFun/Zeros.h"
 #include "FieldMenu.h"
 #include "ResultLabel.h"
-#include "ProFun/Zeros.h"
+
+namespace {
+// Ties an edit to its place in a field group (FieldGroup::Of) and shows the field menu at a right
+// click. A plain object without meta-object: found among the edit's children by its type.
+class FieldLink final : public QObject {
+public:
+    FieldLink(QLineEdit* edit, FieldGroup* group, int index) : QObject(edit), group_(group), index_(index)
+    {
+        edit->installEventFilter(this);
+    }
+    FieldAt At() const { return {group_, index_}; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ContextMenu)
+            return QObject::eventFilter(watched, event);
+        ExecFieldMenu(static_cast<QLineEdit*>(parent()), static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+
+private:
+    FieldGroup* group_;
+    int index_;
+};
+
+QColor RoleColour(FieldRole role)
+{
+    switch (role) {
+    case FieldRole::Result: return kResultColor;
+    case FieldRole::Marked: return kMarkColor;
+    case FieldRole::Input: break;
+    }
+    return WindowColor();
+}
+} // namespace
 
 FieldGroup::FieldGroup(QWidget* page, std::span<const FieldRow> table) : rows_(table)
 {
@@ -33,19 +72,21 @@ FieldGroup::FieldGroup(QWidget* page, std::span<const FieldRow> table) : rows_(t
             box = MakeUnitBox(page, QString::fromLatin1(field.unitBox), field.letter, field.startIndex,
                               field.items ? *field.items : QStringList());
         boxes_.push_back(box);
-        if (box)
-            BindUnitBox(fields_.back().edit, box, field.letter);
         if (box && field.startHint)
             box->setToolTip(QString::fromUtf16(field.startHint));
         factors_.push_back(field.unitBox ? LookupUnit(field.letter, field.startIndex).factor : 1.0);
         letters_.push_back(field.letter);
-        const int index = static_cast<int>(letters_.size()) - 1;
-        AddFieldMenu(fields_.back().edit, [this, index] {
-            const QComboBox* unit = boxes_[index];
-            return FieldQuantity{letters_[index],
-                                 unit ? LookupUnit(letters_[index], unit->currentIndex()).factor : 1.0};
-        });
+        roles_.push_back(FieldRole::Input);
+        new FieldLink(fields_.back().edit, this, static_cast<int>(letters_.size()) - 1);
     }
+}
+
+FieldAt FieldGroup::Of(const QLineEdit* edit)
+{
+    for (QObject* child : edit->children())
+        if (const auto* link = dynamic_cast<const FieldLink*>(child))
+            return link->At();
+    return {};
 }
 
 QStringList FieldGroup::UnitItemsOf(int i) const
@@ -139,7 +180,11 @@ double FieldGroup::ReadStored(int i, double multiplier) const
     return ReadTimes(fields_[i].edit, ToDouble(XFloat(multiplier) * XFloat(factors_[i])), multiplier);
 }
 
-void FieldGroup::Mark(int i, const QString& hint) const { MarkField(fields_[i].edit, hint); }
+void FieldGroup::Mark(int i, const QString& hint)
+{
+    roles_[i] = hint.isEmpty() ? FieldRole::Input : FieldRole::Marked;
+    MarkField(fields_[i].edit, hint);
+}
 
 void MarkField(QLineEdit* field, const QString& hint)
 {
@@ -148,19 +193,68 @@ void MarkField(QLineEdit* field, const QString& hint)
         field->setToolTip(hint);
 }
 
-void FieldGroup::SetLetter(int i, char letter)
+void FieldGroup::SetLetter(int i, char letter) { letters_[i] = letter; }
+
+double FieldGroup::UnitFactor(int i) const
 {
-    letters_[i] = letter;
     if (boxes_[i])
-        BindUnitBox(fields_[i].edit, boxes_[i], letter);
+        return LookupUnit(letters_[i], boxes_[i]->currentIndex()).factor;
+    return letters_[i] ? LookupUnit(letters_[i], rows_[i].startIndex).factor : 1.0;
 }
 
-void FieldGroup::Show(int i, double base, double multiplier) const
+double FieldGroup::RewriteFactor(int i) const
 {
-    ShowResult(fields_[i].edit, ToDouble(XFloat(base) / (XFloat(multiplier) * XFloat(factors_[i]))));
+    return boxes_[i] ? LookupUnit(letters_[i], boxes_[i]->currentIndex()).factor : 1.0;
 }
 
-double FieldGroup::Put(int i, double& slot, XFloat result, double multiplier) const
+double FieldGroup::Value(int i) const
+{
+    // A field without a box is in its own unit: a multiplier letter scales that unit.
+    const double factor = UnitFactor(i);
+    return ReadTimes(fields_[i].edit, factor, boxes_[i] ? 1.0 : factor);
+}
+
+QString FieldGroup::PlainText(int i) const
+{
+    const QString text = fields_[i].edit->text();
+    if (!TakesLetters(i) || !HasMultiplierLetter(text))
+        return text;
+    try {
+        const double factor = RewriteFactor(i);
+        if (factor == 0)
+            return text; // a box with no unit picked: nothing to write the value in
+        return FloatToText(ToDouble(XFloat(ReadTimes(fields_[i].edit, 1)) / XFloat(factor)));
+    } catch (const ECalcError&) {
+        return text; // not a number (the page has said so), or beyond a double in this unit: as typed
+    }
+}
+
+bool FieldGroup::TakesLetters(int i) const { return PrefixInput && (!boxes_[i] || !UnitTable(letters_[i]).empty()); }
+
+void FieldGroup::Paint(int i, FieldRole role)
+{
+    roles_[i] = role;
+    PaintBase(fields_[i].edit, RoleColour(role));
+}
+
+void FieldGroup::Show(int i, double base, double multiplier)
+{
+    ShowInUnit(i, ToDouble(XFloat(base) / (XFloat(multiplier) * XFloat(factors_[i]))));
+}
+
+void FieldGroup::ShowInUnit(int i, double shown)
+{
+    roles_[i] = FieldRole::Result;
+    ShowResult(fields_[i].edit, shown);
+}
+
+void FieldGroup::ClearField(int i, bool readOnly)
+{
+    roles_[i] = FieldRole::Input;
+    SetField(fields_[i].edit, WindowColor(), readOnly, 0);
+}
+
+double FieldGroup::Put(int i, double& slot, XFloat result, double multiplier)
 {
     slot = ToDouble(result);
     Show(i, slot, multiplier);
@@ -186,7 +280,7 @@ void FieldGroup::Clear()
     for (int i = 0; i < Size(); ++i) {
         const FieldRow& field = rows_[i];
         SetLetter(i, field.letter);
-        SetField(fields_[i].edit, WindowColor(), false, 0);
+        ClearField(i);
         if (boxes_[i]) {
             SelectUnit(boxes_[i], field.startIndex, StartHintOf(i));
             factors_[i] = LookupUnit(field.letter, field.startIndex).factor;
@@ -214,6 +308,33 @@ void FieldGroup::AddTo(ColumnGrid& column, int first, int end) const
 {
     for (int i = first; i < (end < 0 ? Size() : end); ++i)
         column.AddField(fields_[i].caption, fields_[i].edit, boxes_[i]);
+}
+
+bool TakesMultiplierLetters(const QLineEdit* field)
+{
+    const FieldAt at = FieldGroup::Of(field);
+    return at.group ? at.group->TakesLetters(at.index) : PrefixInput;
+}
+
+void RewriteMultiplier(QLineEdit* field)
+{
+    const FieldAt at = FieldGroup::Of(field);
+    QString plain;
+    if (at.group) {
+        plain = at.group->PlainText(at.index);
+    } else {
+        // Any other number field is in its own unit.
+        const QString text = field->text();
+        if (!PrefixInput || !HasMultiplierLetter(text))
+            return;
+        try {
+            plain = FloatToText(ReadTimes(field, 1));
+        } catch (const ECalcError&) {
+            return;
+        }
+    }
+    if (plain != field->text())
+        field->setText(plain); // an ordinary change: cleaned and computed again
 }
 
 ColumnGrid::ColumnGrid(const ColumnStyle& style) : ColumnGrid(new QGridLayout, style) {}

@@ -11,6 +11,8 @@
 // - one clear routine a group: FieldGroup::Clear and the page's own state.
 // Every control gets its name as objectName; a caption label is the buddy of its field and the
 // field's accessible name is the caption. Colours of fields and labels: ProFun/Fields.
+// The kit keeps each field's state (its role, unit box, quantity letter and unit factor): page
+// text, remembered pages, the field menu and the shared change handling ask it (FieldGroup::Of).
 #include <QMargins>
 #include <QString>
 #include <QStringList>
@@ -46,6 +48,16 @@ struct FieldRow {
     // unit table's ("Вольт" where the table says "Воль"); reading through the box writes the
     // table's hint as always.
     const char16_t* startHint = nullptr;
+};
+
+// What a field is now: typed into by the user, computed by the page, or marked wrong by it.
+enum class FieldRole : std::uint8_t { Input, Result, Marked };
+
+class FieldGroup;
+// A kit field found by its edit: its group and its index there (no group: not a kit field).
+struct FieldAt {
+    FieldGroup* group = nullptr;
+    int index = -1;
 };
 
 struct LabeledField {
@@ -91,6 +103,9 @@ private:
 class FieldGroup {
 public:
     FieldGroup(QWidget* page, std::span<const FieldRow> table);
+    // Its fields know it by address (FieldGroup::Of): it stays where the page holds it.
+    FieldGroup(const FieldGroup&) = delete;
+    FieldGroup& operator=(const FieldGroup&) = delete;
 
     int Size() const { return static_cast<int>(rows_.size()); }
     std::span<const FieldRow> Rows() const { return rows_; }
@@ -128,21 +143,45 @@ public:
     // StoreFactor of every field: each hint follows its box.
     void StoreFactors();
     double ReadStored(int i, double multiplier = 1) const;
-    // A page that switches a box to another quantity (inductance <-> resistance) says so here.
+    // A page that switches a field to another quantity (inductance <-> resistance, turns <->
+    // inductance) says so here.
     void SetLetter(int i, char letter);
     char Letter(int i) const { return letters_[i]; }
+    // The factor of the unit the field is in now: its box's unit; for a field without a box the
+    // unit of its row (its letter's unit at its start index), 1 when it has no letter.
+    double UnitFactor(int i) const;
+    // The number the field means now, in base units: a number typed with a multiplier letter
+    // (prefix input on) too, confirmed by Enter or not. Raises ECalcError for a text that is no
+    // number.
+    double Value(int i) const;
+    // The field's text as a plain number in its unit: a number typed with a multiplier letter as
+    // Enter writes it out ("4к7" in "кОм": "4,7"); any other text as it stands.
+    QString PlainText(int i) const;
+    // True when typed text of the field keeps a multiplier letter (prefix input on, and a unit
+    // table behind its box when it has one).
+    bool TakesLetters(int i) const;
 
+    // What the field is now: Show, ShowInUnit and Put make it a result, Clear and ClearField an
+    // input, Paint what it is told.
+    FieldRole Role(int i) const { return roles_[i]; }
+    // Paints the field for a role (input: the window colour, result: yellow, marked: red); its text
+    // and whether it is editable stay.
+    void Paint(int i, FieldRole role);
     // Shows a value in base units in field i, divided by its unit factor (and by a multiplier the
     // page reads the field with): yellow, read-only.
-    void Show(int i, double base, double multiplier = 1) const;
+    void Show(int i, double base, double multiplier = 1);
+    // Shows a value already worked out in the unit of the field's box: yellow, read-only.
+    void ShowInUnit(int i, double shown);
     // Stores a result in the page's slot, then shows it; gives the stored value. The slot keeps
     // the result even when showing it fails.
-    double Put(int i, double& slot, XFloat result, double multiplier = 1) const;
+    double Put(int i, double& slot, XFloat result, double multiplier = 1);
+    // One field "0" in the window colour, editable unless readOnly; its box stays.
+    void ClearField(int i, bool readOnly = false);
     // A field's caption (and its accessible name) changed at run time.
     void SetCaption(int i, const QString& caption) const;
     // Marks a field red with a hint saying why the results that need it stay empty (or what its
     // value does to them); an empty hint takes the mark away. Results are never marked.
-    void Mark(int i, const QString& hint) const;
+    void Mark(int i, const QString& hint);
     // Shows or hides a field with its caption and its unit box.
     void SetShown(int i, bool shown) const;
     // Every field "0", editable, window colour; every box at its start unit with that unit's
@@ -156,13 +195,28 @@ public:
     // Adds the fields from first up to (not including) end to a column; end -1: to the last.
     void AddTo(ColumnGrid& column, int first = 0, int end = -1) const;
 
+    // The kit field an edit is; no group for any other edit.
+    static FieldAt Of(const QLineEdit* edit);
+
 private:
+    // The factor a number with a letter is rewritten in: its box's unit, else the field's own (1).
+    double RewriteFactor(int i) const;
+
     std::span<const FieldRow> rows_;
     std::vector<LabeledField> fields_;
     std::vector<QComboBox*> boxes_;
     std::vector<double> factors_;
     std::vector<char> letters_;
+    std::vector<FieldRole> roles_;
 };
+
+// Whether typed text of an edit keeps a multiplier letter: the kit's answer for its fields, any
+// other number field takes letters while prefix input is on.
+bool TakesMultiplierLetters(const QLineEdit* field);
+// Enter or the loss of focus: a number with a multiplier letter becomes a plain number in the
+// unit the field is in ("4к7" in "кОм" becomes "4,7"), an ordinary change of the field, so the
+// page computes again with the same value. Any other text stays as it is.
+void RewriteMultiplier(QLineEdit* field);
 
 // A number field showing "0", with its caption.
 LabeledField MakeNumberField(QWidget* page, const QString& name, const QString& caption);

@@ -1,6 +1,5 @@
 #include "PageMemory.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -14,13 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include "ProFun/Fields.h"
 #include "ErrorBox.h"
 #include "GridInputs.h"
+#include "PageHost.h"
+#include "PageKit.h"
 #include "PageTable.h"
 #include "TCalcPage.h"
-#include "TForm1.h"
-#include "TPageControl.h"
 
 namespace {
 
@@ -36,11 +34,21 @@ bool ExplicitlyHidden(const QWidget* w)
     return w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->testAttribute(Qt::WA_WState_Hidden);
 }
 
-// A field the user types into: not computed, not read-only, not put away.
+// A field the user types into: not computed (as the kit knows its fields), not read-only, not
+// put away.
 bool IsInput(const QLineEdit* edit)
 {
-    return !edit->objectName().isEmpty() && !edit->isReadOnly() && !ExplicitlyHidden(edit)
-           && edit->palette().color(QPalette::Base) != kResultColor;
+    if (edit->objectName().isEmpty() || edit->isReadOnly() || ExplicitlyHidden(edit))
+        return false;
+    const FieldAt at = FieldGroup::Of(edit);
+    return !at.group || at.group->Role(at.index) != FieldRole::Result;
+}
+
+// The number a field holds as it is stored: a kit field's typed multiplier letter written out.
+QString InputText(const QLineEdit* edit)
+{
+    const FieldAt at = FieldGroup::Of(edit);
+    return at.group ? at.group->PlainText(at.index) : edit->text();
 }
 
 bool IsSearchBox(const QLineEdit* edit) { return edit->property("searchBox").toBool(); }
@@ -104,7 +112,7 @@ void SavePageInputs(QSettings& settings, const TCalcPage& page)
         if (IsSearchBox(edit))
             settings.setValue(Key("texts", edit), edit->text());
         else
-            settings.setValue(Key("edits", edit), StoredNumber(edit->text()));
+            settings.setValue(Key("edits", edit), StoredNumber(InputText(edit)));
     }
 }
 
@@ -182,11 +190,11 @@ using StoredValues = std::vector<std::pair<QString, QVariant>>;
 
 // What is stored for the tabs that came back at start but whose pages were never shown, so that
 // writing the session again keeps it.
-StoredValues StoredOfUnbuiltTabs(QSettings& settings, const TPageControl& control)
+StoredValues StoredOfUnbuiltTabs(QSettings& settings, const TPageHost& host)
 {
     StoredValues kept;
-    for (int i = 0; i < control.Count(); ++i) {
-        if (!control.TabVisible(i) || control.Page(i))
+    for (int i = 0; i < static_cast<int>(kPages.size()); ++i) {
+        if (!host.PageShown(i) || host.BuiltPage(i))
             continue;
         const QString group = kSession + u'/' + QString::fromLatin1(kPages[static_cast<std::size_t>(i)].name);
         settings.beginGroup(group);
@@ -198,22 +206,21 @@ StoredValues StoredOfUnbuiltTabs(QSettings& settings, const TPageControl& contro
 }
 } // namespace
 
-void SaveSession(TForm1& form)
+void SaveSession(TPageHost& host)
 {
     QSettings settings;
     const bool remember = settings.value(kRemember).toString() == QLatin1String("true");
     if (!remember && !settings.childGroups().contains(kSession))
         return; // the option is off: the store is left as it is
-    TPageControl* control = form.PageControl1;
-    const StoredValues kept = remember ? StoredOfUnbuiltTabs(settings, *control) : StoredValues{};
+    const StoredValues kept = remember ? StoredOfUnbuiltTabs(settings, host) : StoredValues{};
     settings.remove(kSession);
     if (remember) {
         QStringList open;
-        for (int i = 0; i < control->Count(); ++i) {
-            if (!control->TabVisible(i))
+        for (int i = 0; i < static_cast<int>(kPages.size()); ++i) {
+            if (!host.PageShown(i))
                 continue;
             open << QString::fromLatin1(kPages[static_cast<std::size_t>(i)].name);
-            auto* page = static_cast<TCalcPage*>(control->Page(i));
+            const TCalcPage* page = host.BuiltPage(i);
             if (!page)
                 continue; // never shown: what was stored for it is written back below
             settings.beginGroup(kSession + u'/' + page->objectName());
@@ -223,14 +230,14 @@ void SaveSession(TForm1& form)
         for (const auto& [key, value] : kept)
             settings.setValue(key, value);
         settings.setValue(kPagesKey, open);
-        const int active = control->ActivePageIndex();
+        const int active = host.ActivePage();
         if (active >= 0)
             settings.setValue(kActive, QString::fromLatin1(kPages[static_cast<std::size_t>(active)].name));
     }
     settings.sync(); // written through a temporary file: a crash leaves the old store whole
 }
 
-void RestoreSession(TForm1& form)
+void RestoreSession(TPageHost& host)
 {
     QSettings settings;
     if (settings.value(kRemember).toString() != QLatin1String("true"))
@@ -254,10 +261,9 @@ void RestoreSession(TForm1& form)
         if (activeName == QLatin1String(kPages[i].name))
             active = i;
     for (int i : tabs)
-        form.PageControl1->SetTabVisible(i, true);
+        host.ShowTab(i);
     const QuietErrorBoxes quiet;
-    if (auto* item = form.findChild<QAction*>(QString::fromLatin1(kPages[active].menuItem)))
-        form.PageActiv(item);
+    host.OpenPage(active);
 }
 
 void RestoreStoredPage(TCalcPage& page)

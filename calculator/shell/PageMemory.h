@@ -6,7 +6,7 @@
 // out of range, an unknown page) is dropped on its own; nothing else is lost.
 class QSettings;
 class TCalcPage;
-class TForm1;
+class TPageHost;
 
 // Stores the page's inputs in the settings' current group.
 void SavePageInputs(QSettings& settings, const TCalcPage& page);
@@ -19,9 +19,9 @@ bool RememberPages();
 void SetRememberPages(bool remember);
 
 // At exit: the open pages and their inputs when the option is on, nothing of them when off.
-void SaveSession(TForm1& form);
+void SaveSession(TPageHost& host);
 // At start, when the option is on: brings the stored tabs back as they were. Only the active page
 // is built at once; the others are built when first shown, and RestoreStoredPage then puts their
 // stored inputs back.
-void RestoreSession(TForm1& form);
+void RestoreSession(TPageHost& host);
 void RestoreStoredPage(TCalcPage& page);

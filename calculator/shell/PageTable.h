@@ -13,6 +13,9 @@ struct PageInfo {
     const char16_t* caption;               // tab caption
     const char* menuItem;                  // the menu item that opens it ("N7")
     TCalcPage* (*create)(QWidget* parent); // nullptr: not built yet, an empty tab stands in
+    // The page that takes a field's value from the field menu ("Подобрать номинал…"): hands it
+    // a quantity letter ('R', 'C', 'L') and a value in base units. nullptr for every other page.
+    void (*takeValue)(TCalcPage* page, char letter, double value) = nullptr;
 };
 
 extern const std::array<PageInfo, 27> kPages;

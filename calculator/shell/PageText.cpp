@@ -13,7 +13,6 @@
 #include <QStyle>
 #include <QTableView>
 
-#include "ProFun/Fields.h"
 #include "PageKit.h"
 
 namespace {
@@ -48,7 +47,12 @@ QString GridNeighbourCaption(const QWidget* control)
     return {};
 }
 
-bool IsResult(const QLineEdit* edit) { return edit->palette().color(QPalette::Base) == kResultColor; }
+// A field the page has computed, as the kit knows it (only kit fields are ever computed).
+bool IsResult(const QLineEdit* edit)
+{
+    const FieldAt at = FieldGroup::Of(edit);
+    return at.group && at.group->Role(at.index) == FieldRole::Result;
+}
 
 QString WithUnit(const QString& value, const QComboBox* box)
 {
@@ -147,7 +151,8 @@ PageText TakePageText(const TCalcPage& page, const QString& title)
             heading = groupTitle;
             const QString caption = group->Caption(i) ? group->Caption(i)->text() : CaptionOf(edit, &page);
             if (!caption.trimmed().isEmpty()) // a field the page has not given a meaning yet
-                text.lines.push_back({caption, WithUnit(edit->text(), box), IsResult(edit)});
+                text.lines.push_back(
+                    {caption, WithUnit(group->PlainText(i), box), group->Role(i) == FieldRole::Result});
         }
     }
 

@@ -15,6 +15,7 @@
 #include "ProFun/Errors.h"
 #include "ProFun/Fields.h"
 #include "ErrorBox.h"
+#include "PageKit.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void EditChange(QLineEdit* field, EditKind kind, const PageRoutine& routine)
     const QScopedValueRollback typing(FieldBeingTyped, FieldBeingTyped ? FieldBeingTyped : field);
     RunGuarded([&] {
         if (kind == EditKind::Number)
-            SanitizeNumber(field);
+            SanitizeNumber(field, TakesMultiplierLetters(field));
         routine();
     });
 }

@@ -198,12 +198,15 @@ TCalcPage* TForm1::Page(int index)
 
 void TForm1::PageActiv(QAction* sender)
 {
-    int index = -1;
     for (int i = 0; i < static_cast<int>(kPages.size()); ++i)
         if (sender->objectName() == QLatin1String(kPages[i].menuItem))
-            index = i;
-    if (index < 0)
-        return;
+            OpenPage(i);
+}
+
+TCalcPage* TForm1::OpenPage(int index)
+{
+    if (index < 0 || index >= static_cast<int>(kPages.size()))
+        return nullptr;
     RunGuarded([&] {
         const bool waiting = IsWaitingPage(index);
         TCalcPage* page = Page(index);
@@ -215,6 +218,7 @@ void TForm1::PageActiv(QAction* sender)
         SetHeight(kExpandedHeight);
         PageControl1->show();
     });
+    return PageShown(index) ? BuiltPage(index) : nullptr;
 }
 
 bool TForm1::IsWaitingPage(int index) const { return PageControl1->TabVisible(index) && !PageControl1->Page(index); }
@@ -236,6 +240,15 @@ void TForm1::BuildWaitingPages()
     for (int i = 0; i < PageControl1->Count(); ++i)
         BuildWaitingPage(i);
 }
+void TForm1::ShowTab(int index) { PageControl1->SetTabVisible(index, true); }
+
+TCalcPage* TForm1::BuiltPage(int index) const { return static_cast<TCalcPage*>(PageControl1->Page(index)); }
+
+bool TForm1::PageShown(int index) const { return PageControl1->TabVisible(index); }
+
+int TForm1::ActivePage() const { return PageControl1->ActivePageIndex(); }
+
+void TForm1::ActivatePage(int index) { PageControl1->SetActivePage(index); }
 
 void TForm1::CloseButtonClick()
 {

@@ -3,13 +3,15 @@
 // collapsed to its menu bar and expands while a page is open.
 #include <QMainWindow>
 
+#include "shell/PageHost.h"
+
 class QAction;
 class QMenu;
 class TCalcPage;
 class TClickLabel;
 class TPageControl;
 
-class TForm1 final : public QMainWindow {
+class TForm1 final : public QMainWindow, public TPageHost {
     Q_OBJECT
 public:
     static constexpr int kFormWidth = 728;
@@ -28,6 +30,14 @@ public:
 
     // The page at an index of the page table, built on first use.
     TCalcPage* Page(int index);
+
+    // TPageHost: pages by their index in the page table.
+    TCalcPage* OpenPage(int index) override;
+    void ShowTab(int index) override;
+    TCalcPage* BuiltPage(int index) const override;
+    bool PageShown(int index) const override;
+    int ActivePage() const override;
+    void ActivatePage(int index) override;
 
     TPageControl* PageControl1;
     TClickLabel* Image1;

@@ -5,7 +5,10 @@
 // pasted into any field never leaves inf, nan or garbage.
 #include <QAbstractButton>
 #include <QLabel>
+#include <QCheckBox>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 
 #include <algorithm>
@@ -16,6 +19,11 @@
 #include "ProFun/Fields.h"
 #include "TestSupport.h"
 #include "pagecheck/PageCheck.h"
+#include "pages/coils/TL2Page.h"
+#include "pages/coils/TLTorPage.h"
+#include "pages/resistive/TCDPage.h"
+#include "pages/resistive/TRDPage.h"
+#include "shell/FieldMenu.h"
 #include "shell/PageKit.h"
 #include "shell/PageTable.h"
 #include "shell/TCalcPage.h"
@@ -117,6 +125,40 @@ void CheckItems(const FieldGroup& fields, int i)
 
 // A value as pasted into a field: 17 digits, so that it reads back as the same double.
 QString PastedNumber(double value) { return QString::number(value, 'g', 17).replace(u'.', QLocale().decimalPoint()); }
+
+// The kit's record of every field of the page agrees with what the user sees: a result yellow, a
+// mark red, an input in the window colour.
+void CheckRoles(const TCalcPage* page)
+{
+    for (const FieldGroup* fields : page->ExportGroups())
+        for (int i = 0; i < fields->Size(); ++i) {
+            const QColor seen = BaseColour(fields->Edit(i), QPalette::Active);
+            const FieldRole expected = seen == kResultColor ? FieldRole::Result
+                                       : seen == kMarkColor ? FieldRole::Marked
+                                                            : FieldRole::Input;
+            QVERIFY2(fields->Role(i) == expected, qPrintable(QStringLiteral("%1: role %2, seen %3")
+                                                                 .arg(fields->Edit(i)->objectName())
+                                                                 .arg(static_cast<int>(fields->Role(i)))
+                                                                 .arg(seen.name())));
+        }
+}
+
+bool HasPartsItem(QLineEdit* edit)
+{
+    const std::unique_ptr<QMenu> menu(MakeFieldMenu(edit));
+    return menu->findChild<QAction*>(QStringLiteral("FieldParts")) != nullptr;
+}
+
+// The names of a page's fields whose menu offers "Подобрать номинал…".
+QStringList FieldsWithPartsItem(const QWidget* page)
+{
+    QStringList names;
+    for (QLineEdit* edit : page->findChildren<QLineEdit*>())
+        if (!edit->objectName().isEmpty() && HasPartsItem(edit))
+            names << edit->objectName();
+    names.sort();
+    return names;
+}
 
 void CheckStart(const FieldGroup& fields, const QStringList& units)
 {
@@ -286,6 +328,8 @@ private slots:
         QCOMPARE(f.clear->text(), QStringLiteral("Очистить"));
         QCOMPARE(f.row.values.size(), f.fields->Size());
         CheckStart(*f.fields, f.row.units);
+        for (int i = 0; i < f.fields->Size(); ++i)
+            QVERIFY(f.fields->Role(i) == FieldRole::Input);
     }
 
     // Each solvable field: computed from the others, rescaled by every unit of its box, then typed
@@ -323,7 +367,10 @@ private slots:
                 } else {
                     QVERIFY2(IsActiveInput(e), qPrintable(e->objectName()));
                 }
+                QVERIFY2(fields.Role(j) == (empty.contains(j) ? FieldRole::Result : FieldRole::Input),
+                         qPrintable(e->objectName()));
             }
+            CheckRoles(f.page.get());
             CheckHints(fields);
 
             // Picking a unit for a result shows the same quantity in that unit.
@@ -426,6 +473,9 @@ private slots:
                 PickUnit(box, box->count() - 1);
         f.clear->click();
         CheckStart(fields, f.row.units);
+        for (int i = 0; i < fields.Size(); ++i)
+            QVERIFY(fields.Role(i) == FieldRole::Input);
+        CheckRoles(f.page.get());
         QCOMPARE(errors.shown, QStringList());
     }
 
@@ -519,9 +569,112 @@ private slots:
                 if (box->isEnabled())
                     PickUnit(box, box->count() - 1);
             CheckNoGarbage(f.page.get(), pasted, errors.shown, when + QStringLiteral(", last units"), labels);
+            CheckRoles(f.page.get());
             if (QTest::currentTestFailed())
                 return;
         }
+    }
+
+    // A page marks a field wrong through the kit, and a right value takes the mark away again.
+    void marksAreTheKits_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("marked");
+        QTest::addColumn<QStringList>("mended");
+        // clang-format off
+        QTest::newRow("added resistor: Uв below Uн") << "TS17" << QStringList{"RDUv=5", "RDU=10"} << "RDUv" << QStringList{"RDUv=20"};
+        QTest::newRow("quenching capacitor: Uн above Uв") << "TS18" << QStringList{"CDUn=230", "CDUv=100"} << "CDUn" << QStringList{"CDUv=300"};
+        QTest::newRow("ferrite ring: Dн not above Dв") << "TS11" << QStringList{"LTorDv=10", "LTorDn=5"} << "LTorDn" << QStringList{"LTorDn=20"};
+        // clang-format on
+    }
+    void marksAreTheKits()
+    {
+        QFETCH(QString, page);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, marked);
+        QFETCH(QStringList, mended);
+        QLocale::setDefault(CommaLocale());
+        ErrorRecorder errors;
+        const auto info = std::find_if(kPages.begin(), kPages.end(),
+                                       [&](const PageInfo& p) { return page == QLatin1String(p.name); });
+        QVERIFY(info != kPages.end());
+        std::unique_ptr<TCalcPage> built(info->create(nullptr));
+        const auto type = [&](const QStringList& entries) {
+            for (const QString& entry : entries)
+                TypeInto(built->findChild<QLineEdit*>(entry.section(u'=', 0, 0)), entry.section(u'=', 1));
+        };
+        auto* edit = built->findChild<QLineEdit*>(marked);
+        const FieldAt at = FieldGroup::Of(edit);
+        QVERIFY(at.group);
+        type(typed);
+        QVERIFY(IsRed(edit));
+        QVERIFY(at.group->Role(at.index) == FieldRole::Marked);
+        CheckRoles(built.get());
+        type(mended);
+        QVERIFY(!IsRed(edit));
+        QVERIFY(at.group->Role(at.index) != FieldRole::Marked);
+        CheckRoles(built.get());
+    }
+
+    // "Подобрать номинал…" on every resistance, capacitance and inductance field of each page
+    // and on no other field (the marking pages' values are read from their bands, not picked).
+    void fieldMenuOnEveryRclField_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("fields");
+        // clang-format off
+        QTest::newRow("TS1") << "TS1" << QStringList{"LCFC", "LCFL"};
+        QTest::newRow("TS3") << "TS3" << QStringList{"FNC", "FNLR"};
+        QTest::newRow("TS4") << "TS4" << QStringList{"FVC", "FVLR"};
+        QTest::newRow("TS5") << "TS5" << QStringList{"FPC1", "FPC2", "FPL1", "FPL2"};
+        QTest::newRow("TS7") << "TS7" << QStringList{"LL1"};
+        QTest::newRow("TS8") << "TS8" << QStringList{};
+        QTest::newRow("TS10") << "TS10" << QStringList{"L4L"};
+        QTest::newRow("TS11") << "TS11" << QStringList{"LTorL"};
+        QTest::newRow("TS12") << "TS12" << QStringList{};
+        QTest::newRow("TS15") << "TS15" << QStringList{"OmRn"};
+        QTest::newRow("TS16") << "TS16" << QStringList{"RRR1", "RRR12", "RRR2"};
+        QTest::newRow("TS17") << "TS17" << QStringList{"RDR"};
+        QTest::newRow("TS18") << "TS18" << QStringList{"CDC"};
+        QTest::newRow("TS19") << "TS19" << QStringList{};
+        QTest::newRow("TS20") << "TS20" << QStringList{};
+        QTest::newRow("TS21") << "TS21" << QStringList{"RabcRa", "RabcRab", "RabcRb", "RabcRbc", "RabcRc", "RabcRca"};
+        QTest::newRow("TS22") << "TS22" << QStringList{"R1R2EUIR1", "R1R2EUIR2", "R1R2EUIRn"};
+        QTest::newRow("TS23") << "TS23" << QStringList{"RLCFCC", "RLCFCRxc", "RLCFLL", "RLCFLR", "RLCFLRRxl", "RLCFLRxl"};
+        QTest::newRow("TS24") << "TS24" << QStringList{"RshR", "RshRa"};
+        QTest::newRow("TS25") << "TS25" << QStringList{"RoR", "RoRu"};
+        QTest::newRow("TS26") << "TS26" << QStringList{"TS26C", "TS26L", "TS26Ll"};
+        QTest::newRow("TS27") << "TS27" << QStringList{};
+        QTest::newRow("TS28") << "TS28" << QStringList{};
+        QTest::newRow("TS30") << "TS30" << QStringList{};
+        QTest::newRow("TS31") << "TS31" << QStringList{"L5L"};
+        // clang-format on
+    }
+    void fieldMenuOnEveryRclField()
+    {
+        QFETCH(QString, page);
+        QFETCH(QStringList, fields);
+        const auto info = std::find_if(kPages.begin(), kPages.end(),
+                                       [&](const PageInfo& p) { return page == QLatin1String(p.name); });
+        QVERIFY(info != kPages.end());
+        std::unique_ptr<TCalcPage> built(info->create(nullptr));
+        QCOMPARE(FieldsWithPartsItem(built.get()), fields);
+    }
+
+    // The multilayer coil page: the item follows the field that means the inductance.
+    void fieldMenuFollowsTheMultilayerInductance()
+    {
+        TL2Page page;
+        QCOMPARE(FieldsWithPartsItem(&page), QStringList());
+        page.L2RB1->click(); // find the inductance: L2L shows it
+        QCOMPARE(FieldsWithPartsItem(&page), QStringList{QStringLiteral("L2L")});
+        page.L2RB2->click(); // find the turns: the inductance is typed into L2W
+        QCOMPARE(FieldsWithPartsItem(&page), QStringList{QStringLiteral("L2W")});
+        page.L2CB1->click(); // the exact form: L2L shows the inductance
+        QCOMPARE(FieldsWithPartsItem(&page), QStringList{QStringLiteral("L2L")});
+        page.L2CB1->click();
+        QCOMPARE(FieldsWithPartsItem(&page), QStringList());
     }
 };
 

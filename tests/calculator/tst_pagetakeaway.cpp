@@ -759,6 +759,34 @@ private slots:
         QVERIFY(errors.shown.isEmpty());
     }
 
+    // A value typed with a multiplier letter and not yet confirmed by Enter goes out and is
+    // remembered as the number it means, in the unit its box shows.
+    void typedLetterGoesOutAsItsNumber_data() { AddLocaleRows(); }
+    void typedLetterGoesOutAsItsNumber()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        ErrorRecorder errors;
+        {
+            TForm1 form;
+            form.show();
+            Item(form, "NPrefixInput")->trigger();
+            Item(form, "NRemember")->trigger();
+            RunSteps(form, {"R1R21", "RRR2=1000", "RRCBR1#1", "RRR1=4к7"});
+            QCOMPARE(Control<QLineEdit>(form, QStringLiteral("RRR1"))->text(), QStringLiteral("4к7"));
+            Item(form, "NCopyPage")->trigger();
+            const QStringList copied = ClipboardLines();
+            QVERIFY2(copied.contains(Expected({"R1\t4~7 кОм"}).first()), qPrintable(copied.join(u'\n')));
+            QVERIFY2(copied.contains(QStringLiteral("R2\t1000 Ом")), qPrintable(copied.join(u'\n')));
+            form.close();
+        }
+        TForm1 again;
+        again.show();
+        QCOMPARE(Control<QLineEdit>(again, QStringLiteral("RRR1"))->text(), Expected({"4~7"}).first());
+        QCOMPARE(Control<QComboBox>(again, QStringLiteral("RRCBR1"))->currentIndex(), 1);
+        QVERIFY(errors.shown.isEmpty());
+    }
+
     void damagedStore()
     {
         {

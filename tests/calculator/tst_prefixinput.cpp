@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -27,10 +28,12 @@
 #include "ProFun/Units.h"
 #include "pages/circuits/TFilterPage.h"
 #include "pages/circuits/TLCFPage.h"
+#include "pages/parts/TPartsPage.h"
 #include "pages/resistive/TOmPage.h"
 #include "pages/transformer/TTrPage.h"
 #include "pages/transformer/TTrStringGrid.h"
 #include "pagecheck/PageCheck.h"
+#include "shell/FieldMenu.h"
 #include "shell/PageKit.h"
 #include "shell/TCalcPage.h"
 #include "shell/TForm1.h"
@@ -553,6 +556,79 @@ private slots:
         QLocale::setDefault(QLocale::c());
     }
 
+    // "Подобрать номинал…" hands over the number the field means: typed with a letter and not yet
+    // confirmed by Enter, in the unit its box shows, or in the unit of a field without a box (a
+    // letter there scales the field's own unit, as the page reads it).
+    void fieldMenuHandsOverWhatIsTyped_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("unit");
+        // clang-format off
+        const struct {
+            const char* name;
+            const char* menuItem;
+            const char* field;
+            const char16_t* typed;
+            const char* kind;
+            const char16_t* value;
+            const char16_t* unit;
+        } rows[] = {
+            {"4k7 in ohms", "R1R21", "RRR1", u"4к7", "PartsKindR", u"4,7", u"кОм"},
+            {"4,7k in ohms", "R1R21", "RRR1", u"4,7к", "PartsKindR", u"4,7", u"кОм"},
+            {"plain in ohms", "R1R21", "RRR1", u"470", "PartsKindR", u"470", u"Ом"},
+            {"100n in picofarads", "N7", "LCFC", u"100н", "PartsKindC", u"100", u"нФ"},
+            {"2m2 in microhenries", "N7", "LCFL", u"2м2", "PartsKindL", u"2,2", u"мГн"},
+            {"ring coil, plain", "N26", "LTorL", u"10", "PartsKindL", u"10", u"мкГн"},
+            {"wire, 2k microhenries", "N25", "L4L", u"2к", "PartsKindL", u"2", u"мГн"},
+        };
+        // clang-format on
+        for (const auto& row : rows)
+            for (const QLocale& locale : {CommaLocale(), PointLocale()}) {
+                const QString separator = locale.decimalPoint();
+                QTest::newRow(qPrintable(QLatin1String(row.name) + u' ' + separator))
+                    << locale << QString::fromLatin1(row.menuItem) << QString::fromLatin1(row.field)
+                    << QString::fromUtf16(row.typed).replace(u',', separator) << QString::fromLatin1(row.kind)
+                    << QString::fromUtf16(row.value).replace(u',', separator) << QString::fromUtf16(row.unit);
+            }
+    }
+    void fieldMenuHandsOverWhatIsTyped()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, menuItem);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, kind);
+        QFETCH(QString, value);
+        QFETCH(QString, unit);
+        QLocale::setDefault(locale);
+        ErrorRecorder errors;
+        TForm1 form;
+        const PrefixOption option(true); // after the form, which puts the remembered option back
+        form.show();
+        form.findChild<QAction*>(menuItem)->trigger();
+        auto* edit = form.findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        TypeInto(edit, typed);
+        QCOMPARE(edit->text(), typed); // not confirmed: the letter stands as typed
+        const std::unique_ptr<QMenu> menu(MakeFieldMenu(edit));
+        auto* pick = menu->findChild<QAction*>(QStringLiteral("FieldParts"));
+        QVERIFY(pick);
+        pick->trigger();
+        auto* page = form.findChild<TPartsPage*>(QStringLiteral("TSParts"));
+        QVERIFY(page);
+        QVERIFY(page->isVisible());
+        QVERIFY(page->findChild<QRadioButton*>(kind)->isChecked());
+        QCOMPARE(page->PartsValue->text(), value);
+        QCOMPARE(page->PartsUnit->currentText(), unit);
+        QCOMPARE(errors.shown, QStringList());
+        QLocale::setDefault(QLocale::c());
+    }
+
     // A field whose box has no unit table (a marking page's value) keeps the plain cleaning.
     void fieldWithoutUnitTableKeepsPlainCleaning()
     {
@@ -582,7 +658,7 @@ private slots:
         TypeInto(x, QStringLiteral("4к7"));
         QTest::keyClick(x, Qt::Key_Return);
         QCOMPARE(x->text(), QStringLiteral("4,7"));
-        QCOMPARE(UnitFactorOf(x), 1000.0);
+        QCOMPARE(FieldGroup::Of(x).group->UnitFactor(FieldGroup::Of(x).index), 1000.0);
         QLocale::setDefault(QLocale::c());
     }
 
@@ -710,7 +786,8 @@ private slots:
                 TypeInto(letterFields.Edit(j), L(r.values[j]));
                 continue;
             }
-            const double base = r.values[j].toDouble() * UnitFactorOf(letterFields.Edit(j));
+            // A letter in a field without a box scales the field's own unit.
+            const double base = r.values[j].toDouble() * (letterFields.Box(j) ? letterFields.UnitFactor(j) : 1.0);
             TypeInto(letterFields.Edit(j), WithLetter(base));
             QVERIFY2(HasMultiplierLetter(letterFields.Edit(j)->text()), qPrintable(letterFields.Edit(j)->text()));
             typed << j;

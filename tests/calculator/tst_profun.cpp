@@ -195,7 +195,7 @@ private slots:
     {
         // A lone letter is written empty; the change that write causes cleans it to "0".
         QLineEdit edit;
-        QObject::connect(&edit, &QLineEdit::textChanged, &edit, [&edit] { SanitizeNumber(&edit); });
+        QObject::connect(&edit, &QLineEdit::textChanged, &edit, [&edit] { SanitizeNumber(&edit, false); });
         edit.setText(QStringLiteral("a"));
         QCOMPARE(edit.text(), QStringLiteral("0"));
         QCOMPARE(edit.cursorPosition(), 1);
@@ -209,7 +209,7 @@ private slots:
         int changes = 0;
         QObject::connect(&edit, &QLineEdit::textChanged, &edit, [&edit, &changes] {
             ++changes;
-            SanitizeNumber(&edit);
+            SanitizeNumber(&edit, false);
         });
         const QString pasted = QStringLiteral("1") + QStringLiteral("e-").repeated(16000);
         edit.setText(pasted);

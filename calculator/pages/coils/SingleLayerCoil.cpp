@@ -10,15 +10,6 @@
 #include "coils_formulas.h"
 #include "shell/PageKit.h"
 
-namespace {
-// The winding length is an input with open winding and a result with close winding.
-void SetLengthState(QLineEdit* field, bool result)
-{
-    PaintBase(field, result ? kResultColor : WindowColor());
-    field->setReadOnly(result);
-}
-} // namespace
-
 QString SingleLayerCoil::StartRatioText() { return QStringLiteral("0.45 < ?? < 2.5"); }
 
 SingleLayerCoil::SingleLayerCoil(Variant variant, FieldGroup& fields, QCheckBox* closeWinding, QLabel* ratio,
@@ -46,7 +37,9 @@ void SingleLayerCoil::Calc()
         s_.L = fields_.Read(L);
     }
     s_.D = ToDouble(XFloat(s_.Dk) + XFloat(s_.Dp));
-    SetLengthState(fields_.Edit(J), close);
+    // The winding length is an input with open winding and a result with close winding.
+    fields_.Paint(J, close ? FieldRole::Result : FieldRole::Input);
+    fields_.Edit(J)->setReadOnly(close);
 
     if (s_.target == 0)
         s_.target = FindOnlyZero({s_.W, s_.Dk, s_.Dp, extended && close ? 1.0 : s_.J, s_.L});

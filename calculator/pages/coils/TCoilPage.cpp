@@ -157,7 +157,7 @@ QGridLayout* Inputs(const FieldGroup& fields, QLabel* heading = nullptr, int hea
     return column.Finish();
 }
 
-void ApplyMarks(const FieldGroup& fields, std::span<const QString> hints)
+void ApplyMarks(FieldGroup& fields, std::span<const QString> hints)
 {
     for (int i = 0; i < fields.Size(); ++i)
         fields.Mark(i, hints[i]);

@@ -97,10 +97,11 @@ void TL2Page::MovePicture(int top)
 void TL2Page::SetCaptions(std::span<const Caption> captions)
 {
     for (const auto& [field, text] : captions) {
-        if (field == Result)
-            result_.SetCaption(0, QString::fromUtf16(text));
-        else
-            fields_.SetCaption(field, QString::fromUtf16(text));
+        // A field captioned as the inductance is one (the field menu offers standard values).
+        FieldGroup& group = field == Result ? result_ : fields_;
+        const int i = field == Result ? 0 : field;
+        group.SetCaption(i, QString::fromUtf16(text));
+        group.SetLetter(i, text == kInductance ? 'L' : 0);
     }
 }
 

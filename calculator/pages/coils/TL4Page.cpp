@@ -13,7 +13,7 @@ enum : int { J, D, L };
 constexpr FieldRow kFields[] = {
     {"L4J", u"Длина J (мм)"},
     {"L4D", u"Диаметр провода D (мм)"},
-    {"L4L", u"Индуктивность L (мкГн)"},
+    {"L4L", u"Индуктивность L (мкГн)", nullptr, 'L', 0},
 };
 } // namespace
 

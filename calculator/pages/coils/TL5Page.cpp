@@ -49,7 +49,7 @@ void TL5Page::CalcL5()
         // Worked out directly in the box's unit.
         const double shown = ToDouble(CoreInductance(s.W, s.AL, fields_.Factor(L)));
         s.L = ToDouble(XFloat(shown) * XFloat(fields_.Factor(L)));
-        ShowResult(L5L, shown);
+        fields_.ShowInUnit(L, shown);
         break;
     }
     default: break;

@@ -18,7 +18,7 @@ constexpr FieldRow kFields[] = {
     {"LTorDn", u"Наружный диаметр Dн (мм)"},
     {"LTorDv", u"Внутренний диаметр Dв (мм)"},
     {"LTorH", u"Высота H (мм)"},
-    {"LTorL", u"Индуктивность L (мкГн)"},
+    {"LTorL", u"Индуктивность L (мкГн)", nullptr, 'L', 0},
 };
 } // namespace
 
@@ -55,7 +55,7 @@ void TLTorPage::CalcLTor()
 
     // The outer diameter not above the inner one is flagged, not refused.
     if (s.Dn != 0)
-        PaintBase(LTorDn, s.Dn <= s.Dv ? kMarkColor : WindowColor());
+        fields_.Paint(Dn, s.Dn <= s.Dv ? FieldRole::Marked : FieldRole::Input);
 
     if (s.target == 0)
         s.target = FindOnlyZero({s.W, s.M, s.Dn, s.Dv, s.H, s.L});

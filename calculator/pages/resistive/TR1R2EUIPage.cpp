@@ -236,7 +236,7 @@ void TR1R2EUIPage::ResetR1R2EUI()
     state_.target = 0;
     fields_.Clear();
     load_.Clear();
-    SetField(R1R2EUIRn, WindowColor(), true, 0);
+    load_.ClearField(Rn, true);
     for (QLabel* label : figures_)
         label->setText(kUnknown);
     for (QWidget* w : std::initializer_list<QWidget*>{R1R2EUII, R1R2EUIICB, R1R2EUIRn, R1R2EUIRnCB})

@@ -71,11 +71,11 @@ void TRDPage::CalcRD()
         s.Un = lastUn;
     // An input voltage below the load voltage is only marked, before anything else is decided.
     if (s.Uv < s.Un && s.Uv > 0) {
-        PaintBase(RDUv, kMarkColor);
+        fields_.Paint(Uv, FieldRole::Marked);
         return;
     }
     // The mark goes; a computed Uv keeps its result colour.
-    PaintBase(RDUv, s.target == 1 ? kResultColor : WindowColor());
+    fields_.Paint(Uv, s.target == 1 ? FieldRole::Result : FieldRole::Input);
     if (s.target == 0)
         s.target = FindOnlyZero({s.Uv, s.Un, s.In, s.Rd});
     switch (s.target) {

@@ -115,7 +115,7 @@ void TRoPage::CalcRo()
                                      // The head alone already reads this voltage: no resistor, and Ro is not taken as
                                      // the field being solved for.
                                      s.extensionTarget = before;
-                                     SetField(RoR, WindowColor(), false, 0);
+                                     extension_.ClearField(Ro);
                                      RoLabel2->setText(QStringLiteral("0"));
                                      RoLabel4->setText(QStringLiteral("0"));
                                      ended = true;

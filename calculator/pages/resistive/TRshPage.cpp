@@ -91,14 +91,15 @@ TRshPage::TRshPage(QWidget* parent)
     ConnectClick(RshButton1, [this] { ClearRsh(); });
 }
 
-void TRshPage::WriteResult(const FieldGroup& group, int i, double base)
+void TRshPage::WriteResult(FieldGroup& group, int i, double base)
 {
-    WriteText(group.Edit(i), FloatToText(ToDouble(XFloat(base) / XFloat(group.Factor(i)))));
+    WriteText(group, i, FloatToText(ToDouble(XFloat(base) / XFloat(group.Factor(i)))));
 }
 
-void TRshPage::WriteText(QLineEdit* field, const QString& text)
+void TRshPage::WriteText(FieldGroup& group, int i, const QString& text)
 {
-    PaintBase(field, kResultColor);
+    group.Paint(i, FieldRole::Result);
+    QLineEdit* field = group.Edit(i);
     // The same text again changes nothing and raises no change event: spare the field's relayout.
     if (field->text() != text)
         WriteFieldText(field, text);
@@ -154,7 +155,7 @@ void TRshPage::CalcRshShunt()
                                       // No shunt extends the head to a current it already carries: "0", and the shunt
                                       // is not taken as the field being solved for.
                                       s.shuntTarget = before;
-                                      WriteText(RshR, QStringLiteral("0"));
+                                      WriteText(shunt_, Rsh, QStringLiteral("0"));
                                       CalcRshLoad();
                                       ended = true;
                                       return;

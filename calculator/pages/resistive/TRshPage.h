@@ -29,8 +29,8 @@ public:
 
 private:
     // A result: the field painted yellow, then its text set as a typed change would be.
-    static void WriteResult(const FieldGroup& group, int i, double base);
-    static void WriteText(QLineEdit* field, const QString& text);
+    static void WriteResult(FieldGroup& group, int i, double base);
+    static void WriteText(FieldGroup& group, int i, const QString& text);
 
     FieldGroup head_;  // Ra, Ia, Ua
     FieldGroup shunt_; // I, Rш

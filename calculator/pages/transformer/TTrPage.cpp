@@ -1,16 +1,13 @@
 #include "TTrPage.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include "ProFun/Fields.h"
@@ -122,13 +119,9 @@ void TTrPage::BuildWindings()
     TrStringGrid1 = new TTrStringGrid(kGridColumns, kGridRows, kRowHeight, windings_);
     TrStringGrid1->setObjectName(QStringLiteral("TrStringGrid1"));
 
-    TrEdit = new QLineEdit(QStringLiteral("0"), windings_);
+    TrEdit = TrStringGrid1->Editor();
     TrEdit->setObjectName(QStringLiteral("TrEdit"));
-    TrEdit->setFrame(false);
-    PaintBase(TrEdit, QColor(240, 240, 240));
-    TrEdit->setFocusPolicy(Qt::ClickFocus); // a part of the grid, not a stop of the Tab chain
-    TrEdit->installEventFilter(this);
-    TrEdit->hide();
+    TrStringGrid1->cellEditable = &TTrPage::TrCellEditable;
 
     auto* layout = new QVBoxLayout(windings_);
     layout->setContentsMargins(8, 4, 8, 6);
@@ -202,8 +195,7 @@ void TTrPage::EnterGridInput(const QString& name, const QString& text)
     OpenTrCell(column, row, maySelect);
     if (maySelect && TrEdit->text() != text)
         TrEdit->setText(text); // computes as typing does
-    TrEdit->hide();
-    state_.editColumn = state_.editRow = -1;
+    TrStringGrid1->CloseEditor();
 }
 
 void TTrPage::OpenTrCell(int column, int row, bool& maySelect)
@@ -214,84 +206,16 @@ void TTrPage::OpenTrCell(int column, int row, bool& maySelect)
         return;
     }
     maySelect = true;
-    // Over the cell, its lines covered: one pixel beyond it on every side.
-    const QModelIndex index = TrStringGrid1->CellIndex(column, row);
-    TrStringGrid1->scrollTo(index);
-    const QRect cell = TrStringGrid1->visualRect(index);
-    const QPoint topLeft = TrStringGrid1->viewport()->mapTo(windings_, cell.topLeft());
-    TrEdit->setGeometry(topLeft.x() - 1, topLeft.y() - 1, TrStringGrid1->columnWidth(column) + 2, kRowHeight + 2);
-    {
-        QScopedValueRollback<bool> guard(Updating, true);
-        TrEdit->setText(Cell(column, row));
-    }
-    TrEdit->show();
-    TrEdit->raise();
-    TrEdit->setFocus();
-    TrEdit->selectAll();
-    state_.editColumn = column;
-    state_.editRow = row;
-}
-
-bool TTrPage::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != TrEdit || event->type() != QEvent::KeyPress)
-        return TCalcPage::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    // Leaving the cell ends its editing first (a value typed with a multiplier letter is written
-    // out in full), as Enter does in any other field.
-    if (plain
-        && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Return
-            || key->key() == Qt::Key_Enter))
-        EditFinished(TrEdit);
-    switch (key->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        if (!plain)
-            return false;
-        if (!StepTrCell(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier) ? 1 : -1)) {
-            // Beyond the first or last cell: on to the page's controls before or after the grid.
-            TrStringGrid1->setFocus(Qt::OtherFocusReason);
-            QKeyEvent onwards(QEvent::KeyPress, key->key(), key->modifiers());
-            QApplication::sendEvent(TrStringGrid1, &onwards);
-        }
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (!plain)
-            return false;
-        StepTrCell(1);
-        return true;
-    default: return false;
-    }
-}
-
-bool TTrPage::StepTrCell(int step)
-{
-    const State& s = state_;
-    if (s.editColumn < 0)
-        return false;
-    // Row by row, left to right, over the editable cells.
-    int index = (s.editRow - 1) * kGridColumns + s.editColumn;
-    for (index += step; index >= 0 && index < (kGridRows - 1) * kGridColumns; index += step) {
-        const int column = index % kGridColumns;
-        const int row = index / kGridColumns + 1;
-        if (!TrCellEditable(column, row))
-            continue;
-        TrStringGrid1->setCurrentIndex(TrStringGrid1->CellIndex(column, row));
-        bool maySelect = false;
-        RunGuarded([&] { OpenTrCell(column, row, maySelect); });
-        return true;
-    }
-    return false;
+    TrStringGrid1->OpenEditor(column, row);
 }
 
 void TTrPage::CalcTr()
 {
     State& s = state_;
     s.P = 0;
-    if (s.editColumn >= 0)
-        SetCell(s.editColumn, s.editRow, TrEdit->text().isEmpty() ? QStringLiteral("0") : TrEdit->text());
+    if (TrStringGrid1->EditColumn() >= 0)
+        SetCell(TrStringGrid1->EditColumn(), TrStringGrid1->EditRow(),
+                TrEdit->text().isEmpty() ? QStringLiteral("0") : TrEdit->text());
 
     s.U1 = ToDouble(ReadNumberText(Cell(1, 1)));
     for (int k = 1; k <= 5; ++k)
@@ -339,10 +263,10 @@ void TTrPage::CalcTrWinding(int k)
         if (!(a > zero && b > zero && c > zero && U1 > zero && Uk > zero && Ik > zero))
             return;
         if (a <= c) {
-            PaintBase(Trc, kMarkColor);
+            sizes_.Paint(C, FieldRole::Marked);
             return;
         }
-        PaintBase(Trc, WindowColor());
+        sizes_.Paint(C, FieldRole::Input);
         s.Sc = ToDouble(TrRingSection(a, b, c));
         s.Sw = ToDouble(TrRingWindow(c));
     } else {
@@ -395,7 +319,7 @@ void TTrPage::TrTypeChanged()
     SetTypeCaptions(type);
     // The ring's mark on Trc means nothing for a shell core.
     if (type != TrToroid)
-        PaintBase(Trc, WindowColor());
+        sizes_.Paint(C, FieldRole::Input);
     LoadPicture(TrImage1, QStringLiteral("TrCore%1").arg(type), QSize(247, 150));
     TrCB1->setCurrentIndex(0);
     CalcTr();
@@ -425,9 +349,8 @@ void TTrPage::ClearTrWindings()
     state_.U1 = 0;
     state_.U.fill(0);
     state_.I.fill(0);
-    state_.editColumn = state_.editRow = -1;
+    TrStringGrid1->CloseEditor();
     TrEdit->setText(QString());
-    TrEdit->hide();
 }
 
 void TTrPage::ClearTrCore()

@@ -56,14 +56,8 @@ public:
     // Text of a grid cell by the grid's own coordinates (row 0: the titles).
     QString Cell(int column, int row) const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void SetCell(int column, int row, const QString& text);
-    // Tab, Shift+Tab and Enter in the cell editor: on to the next (previous) editable cell; false
-    // when there is none that way.
-    bool StepTrCell(int step);
     void SetTypeCaptions(int type);
     // The four groups: core type and steel, the estimate, the windings, the core with its sizes.
     QLabel* BuildType();
@@ -83,7 +77,7 @@ public:
     QLineEdit* Trh;
     QPushButton* TrButton2;
     TTrStringGrid* TrStringGrid1;
-    QLineEdit* TrEdit;
+    QLineEdit* TrEdit; // the grid's cell editor
     QPushButton* TrButton1;
     QLabel* TrN;
     QLabel* TrNn;
@@ -94,11 +88,10 @@ private:
     QGroupBox* windings_; // holds the grid and its cell editor
 
     struct State {
-        double U1 = 0;                     // primary voltage, V
-        std::array<double, 5> U{}, I{};    // secondaries 1 to 5: V, A, as last read
-        double P = 0;                      // required power, W
-        int editColumn = -1, editRow = -1; // the cell TrEdit was last opened on; -1: none
-        TrWorking w;                       // working values of the last look-up
-        double Sc = 0, Sw = 0;             // core section and window area, cm2
+        double U1 = 0;                  // primary voltage, V
+        std::array<double, 5> U{}, I{}; // secondaries 1 to 5: V, A, as last read
+        double P = 0;                   // required power, W
+        TrWorking w;                    // working values of the last look-up
+        double Sc = 0, Sw = 0;          // core section and window area, cm2
     } state_;
 };
