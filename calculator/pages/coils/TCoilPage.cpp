@@ -60,23 +60,9 @@ double ReadOptional(FieldGroup& fields, int i)
     }
 }
 
-// x rounded to n significant digits, half away from zero, in extended precision.
-double RoundSignificant(double x, int n)
-{
-    if (x == 0 || !std::isfinite(x))
-        return x;
-    const int shift = n - 1 - static_cast<int>(std::floor(std::log10(std::fabs(x))));
-    const long double scale = std::pow(10.0L, static_cast<long double>(std::abs(shift)));
-    const long double X = x;
-    return static_cast<double>(shift >= 0 ? std::round(X * scale) / scale : std::round(X / scale) * scale);
-}
-
 // A result label: the number in the program's number text, or empty when there is none.
 void ShowNumber(QLabel* label, double value) { label->setText(std::isfinite(value) ? FloatToText(value) : QString()); }
-void ShowSignificant(QLabel* label, double value, int digits)
-{
-    ShowNumber(label, std::isfinite(value) ? RoundSignificant(value, digits) : NaN);
-}
+void ShowSignificant(QLabel* label, double value, int digits) { label->setText(FormatSignificant(digits, value)); }
 
 // A result row: caption at left, the value beside it.
 QLabel* AddResult(QGridLayout* grid, QWidget* parent, const char* name, const QString& caption,
