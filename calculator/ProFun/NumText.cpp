@@ -273,3 +273,20 @@ long double PrefixedTextToFloat(const QString& text, QChar separator)
         return fail(); // the message names what the user sees
     }
 }
+
+QString PercentErrorText(double value, double target, QChar separator)
+{
+    const double percent = (value - target) / target * 100;
+    if (!std::isfinite(percent))
+        return {};
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(percent), std::chars_format::fixed, 2);
+    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
+    const bool zero = text == QLatin1String("0.00");
+    text.replace(u'.', separator);
+    if (!zero)
+        text.prepend(percent > 0 ? u'+' : u'-');
+    return text + QStringLiteral(" %");
+}
+
+QString PercentErrorText(double value, double target) { return PercentErrorText(value, target, DecimalSeparator()); }

@@ -37,3 +37,9 @@ bool HasMultiplierLetter(const QString& text);
 // Blanks may stand before and after; a number with a letter has no exponent. A text without a
 // letter reads as TextToFloat reads it; anything else raises EConvertError naming the text.
 long double PrefixedTextToFloat(const QString& text, QChar separator);
+
+// How far a value lies from its target, (value - target) / target in percent with two decimals
+// and its sign ("+0,50 %", "-5,26 %"); anything that rounds to zero is "0,00 %". Empty when the
+// ratio is not finite (a target of 0).
+QString PercentErrorText(double value, double target, QChar separator);
+QString PercentErrorText(double value, double target);

@@ -234,7 +234,7 @@ bool SavePagePdf(const PageText& text, const QString& fileName, const QDate& dat
     {
         QPdfWriter writer(&file);
         writer.setTitle(text.title);
-        writer.setCreator(AppTitle);
+        writer.setCreator(kAppTitle);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         writer.setResolution(600);
         QPainter painter;

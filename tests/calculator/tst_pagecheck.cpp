@@ -23,7 +23,7 @@ namespace {
 // The colours are those of the active group, so that a field disabled at start still counts.
 bool IsResult(QLineEdit* e, const PageCheckRow& row)
 {
-    return e->isReadOnly() != row.editableResults && BaseColour(e, QPalette::Active) == ResultColor;
+    return e->isReadOnly() != row.editableResults && BaseColour(e, QPalette::Active) == kResultColor;
 }
 bool IsActiveInput(QLineEdit* e) { return IsInput(e, QPalette::Active); }
 
@@ -182,7 +182,7 @@ private slots:
             std::unique_ptr<TCalcPage> page(row.make());
             covered.insert({page->objectName(), row.group});
         }
-        for (const PageInfo& info : Pages) {
+        for (const PageInfo& info : kPages) {
             if (!info.create)
                 continue;
             std::unique_ptr<TCalcPage> page(info.create(nullptr));

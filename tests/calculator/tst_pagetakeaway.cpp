@@ -120,6 +120,26 @@ QStringList Snapshot(const TForm1& form)
     return out;
 }
 
+// The open tabs whose pages are built.
+QList<int> BuiltTabs(const TForm1& form)
+{
+    QList<int> built;
+    for (int i = 0; i < form.PageControl1->Count(); ++i)
+        if (form.PageControl1->TabVisible(i) && form.PageControl1->Page(i))
+            built << i;
+    return built;
+}
+
+// Clicks every open tab in turn, as a user looking through them, then the one active before.
+void ShowEveryTab(TForm1& form)
+{
+    const int active = form.PageControl1->ActivePageIndex();
+    for (int i = 0; i < form.PageControl1->Count(); ++i)
+        if (form.PageControl1->TabVisible(i))
+            QTest::mouseClick(form.PageControl1->TabButton(i), Qt::LeftButton);
+    QTest::mouseClick(form.PageControl1->TabButton(active), Qt::LeftButton);
+}
+
 // Lines with "~" for the decimal separator of the current locale.
 QStringList Expected(QStringList lines)
 {
@@ -303,7 +323,7 @@ private slots:
     {
         TForm1 form;
         form.show();
-        for (const PageInfo& info : Pages) {
+        for (const PageInfo& info : kPages) {
             Item(form, info.menuItem)->trigger();
             Item(form, "NCopyPage")->trigger();
             const QStringList copied = ClipboardLines();
@@ -477,6 +497,9 @@ private slots:
         again.show();
         QVERIFY(Item(again, "NRemember")->isChecked());
         QCOMPARE(again.size(), QSize(728, 600));
+        // Only the active page is built at start; each other page when its tab is first shown.
+        QCOMPARE(BuiltTabs(again), QList<int>{again.PageControl1->ActivePageIndex()});
+        ShowEveryTab(again);
         QCOMPARE(Snapshot(again), seen);
         QVERIFY(errors.shown.isEmpty());
         // Turned off, the next start is the collapsed window again.
@@ -486,6 +509,52 @@ private slots:
         QCOMPARE(third.size(), QSize(728, 85));
         QVERIFY(!Item(third, "NRemember")->isChecked());
         QVERIFY(!QSettings().childGroups().contains(QStringLiteral("session")));
+    }
+
+    // Pages that came back at start but were not looked at keep their values through the next
+    // exit, come back when opened from the menu, and when the option is turned off.
+    void unshownPagesKeepTheirValues_data() { rememberedStart_data(); }
+
+    void unshownPagesKeepTheirValues()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, steps);
+        QLocale::setDefault(locale);
+        ErrorRecorder errors;
+        QStringList seen;
+        {
+            TForm1 form;
+            form.show();
+            Item(form, "NRemember")->trigger();
+            RunSteps(form, steps);
+            seen = Snapshot(form);
+            form.close();
+        }
+        {
+            TForm1 untouched; // started and closed, no tab looked at
+            untouched.show();
+            QCOMPARE(BuiltTabs(untouched).size(), 1);
+            untouched.close();
+        }
+        {
+            TForm1 form;
+            form.show();
+            const int active = form.PageControl1->ActivePageIndex();
+            Item(form, "N19")->trigger(); // a waiting page opened by its menu item
+            QCOMPARE(Control<QLineEdit>(form, "L2W")->text(), QStringLiteral("30"));
+            QTest::mouseClick(form.PageControl1->TabButton(active), Qt::LeftButton);
+            ShowEveryTab(form);
+            QCOMPARE(Snapshot(form), seen);
+            form.close();
+        }
+        {
+            TForm1 form;
+            form.show();
+            Item(form, "NRemember")->trigger(); // off: every waiting page is filled in first
+            QCOMPARE(BuiltTabs(form).size(), 7);
+            QCOMPARE(Snapshot(form), seen);
+        }
+        QVERIFY(errors.shown.isEmpty());
     }
 
     void damagedStore()
@@ -512,6 +581,7 @@ private slots:
             QCOMPARE(form.PageControl1->TabVisible(0), true);
             QCOMPARE(form.PageControl1->TabVisible(16), true);
             QCOMPARE(form.PageControl1->ActivePageIndex(), 16); // the last opened stays active
+            QTest::mouseClick(form.PageControl1->TabButton(0), Qt::LeftButton);
             QCOMPARE(Control<QLineEdit>(form, "LCFC")->text(), QStringLiteral("0"));
             QCOMPARE(Control<QLineEdit>(form, "LCFL")->text(), L(QStringLiteral("2,5")));
             QCOMPARE(Control<QLineEdit>(form, "LCFF")->text(), QStringLiteral("0"));

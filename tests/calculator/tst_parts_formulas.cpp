@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "ProFun/NumText.h"
 #include "pages/parts/parts_formulas.h"
 
 using namespace parts;
@@ -18,7 +19,7 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 Series SeriesNamed(const QString& name)
 {
-    for (Series s : AllSeries)
+    for (Series s : kAllSeries)
         if (name == QLatin1String(SeriesName(s)))
             return s;
     return Series::E24;
@@ -221,8 +222,8 @@ private slots:
         QFETCH(double, target);
         QFETCH(QString, comma);
         QFETCH(QString, point);
-        QCOMPARE(Text(ErrorText(value, target, ',')), comma);
-        QCOMPARE(Text(ErrorText(value, target, '.')), point);
+        QCOMPARE(PercentErrorText(value, target, u','), comma);
+        QCOMPARE(PercentErrorText(value, target, u'.'), point);
     }
 
     void valueText_data()
@@ -349,7 +350,7 @@ private slots:
         QVERIFY2(schemas.contains(schema), qPrintable(schemas.join(QStringLiteral(" | "))));
         const Combination& c = rows[schemas.indexOf(schema)];
         QCOMPARE(Text(FourDigitsText(c.value, quantity, ',')), value);
-        QCOMPARE(Text(ErrorText(c.value, x, ',')), error);
+        QCOMPARE(PercentErrorText(c.value, x, u','), error);
         // Each combination once.
         QCOMPARE(QSet<QString>(schemas.begin(), schemas.end()).size(), schemas.size());
     }
@@ -457,7 +458,7 @@ private slots:
         QVERIFY(pair);
         QCOMPARE(Text(ValueText(pair->r1, Quantity::Resistance, ',')), r1);
         QCOMPARE(Text(ValueText(pair->r2, Quantity::Resistance, ',')), r2);
-        QCOMPARE(Text(ErrorText(pair->ratio, vout / vin, ',')), error);
+        QCOMPARE(PercentErrorText(pair->ratio, vout / vin, u','), error);
         QCOMPARE(Text(FourDigitsText(vin * pair->ratio, Quantity::Voltage, ',')), vreal);
         const Range one = DividerWorstCase(vin, pair->r1.Value(), pair->r2.Value(), load, 0.01);
         const Range five = DividerWorstCase(vin, pair->r1.Value(), pair->r2.Value(), load, 0.05);

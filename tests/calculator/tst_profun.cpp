@@ -282,14 +282,14 @@ private slots:
     {
         QCOMPARE(UnitItems('C'), (QStringList{"пФ", "нФ", "мкФ", "Ф"}));
         QCOMPARE(UnitItems('T').size(), 7);
-        QCOMPARE(InductanceUnitItems, (QStringList{"мкГн", "мГн", "Гн"}));
-        QCOMPARE(ResistanceUnitItems, (QStringList{"Ом", "кОм", "МОм", "ГОм"}));
-        QCOMPARE(QString::fromLatin1(BandImageDefaults[0]), QStringLiteral("PIC29"));
-        QCOMPARE(QString::fromLatin1(BandImageDefaults[6]), QStringLiteral("PIC33"));
-        QCOMPARE(QString::fromLatin1(BandImageDefaults[7]), QStringLiteral("PIC31"));
-        QCOMPARE(QString::fromLatin1(BandImageDefaults[10]), QStringLiteral("PIC32"));
-        QCOMPARE(QString::fromLatin1(BandImageDefaults[11]), QStringLiteral("PIC33"));
-        QCOMPARE(QString::fromLatin1(BandImageDefaults[17]), QStringLiteral("PIC29"));
+        QCOMPARE(kInductanceUnitItems, (QStringList{"мкГн", "мГн", "Гн"}));
+        QCOMPARE(kResistanceUnitItems, (QStringList{"Ом", "кОм", "МОм", "ГОм"}));
+        QCOMPARE(QString::fromLatin1(kBandImageDefaults[0]), QStringLiteral("PIC29"));
+        QCOMPARE(QString::fromLatin1(kBandImageDefaults[6]), QStringLiteral("PIC33"));
+        QCOMPARE(QString::fromLatin1(kBandImageDefaults[7]), QStringLiteral("PIC31"));
+        QCOMPARE(QString::fromLatin1(kBandImageDefaults[10]), QStringLiteral("PIC32"));
+        QCOMPARE(QString::fromLatin1(kBandImageDefaults[11]), QStringLiteral("PIC33"));
+        QCOMPARE(QString::fromLatin1(kBandImageDefaults[17]), QStringLiteral("PIC29"));
     }
 
     void zeroTests()
@@ -518,7 +518,7 @@ private slots:
         QCOMPARE(x.toolTip(), QStringLiteral("Мегагерц"));
         QCOMPARE(y.currentIndex(), 0);
         QCOMPARE(y.toolTip(), QStringLiteral("Пикофарад"));
-        FillCombo(&x, ResistanceUnitItems, QStringLiteral("Келом"), 1);
+        FillCombo(&x, kResistanceUnitItems, QStringLiteral("Келом"), 1);
         QCOMPARE(x.count(), 4);
         QCOMPARE(x.currentText(), QStringLiteral("кОм"));
         QCOMPARE(x.toolTip(), QStringLiteral("Келом"));

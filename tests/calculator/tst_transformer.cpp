@@ -113,19 +113,19 @@ private slots:
         QCOMPARE(page.objectName(), QStringLiteral("TS12"));
         QTableWidget* grid = page.TrStringGrid1;
         // Five columns, seven rows with the title row as the header.
-        QCOMPARE(grid->columnCount(), TTrPage::GridColumns + 1); // and the check's column
-        QCOMPARE(grid->rowCount() + 1, TTrPage::GridRows);
+        QCOMPARE(grid->columnCount(), TTrPage::kGridColumns + 1); // and the check's column
+        QCOMPARE(grid->rowCount() + 1, TTrPage::kGridRows);
         QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
         const QStringList titles{QStringLiteral("Обмотки"), QStringLiteral("Напряжение (В)"),
                                  QStringLiteral("     Ток (А)"), QStringLiteral("Число витков"),
                                  QStringLiteral("Диаметр провода (мм)")};
         const int widths[] = {50, 85, 70, 75, 120};
-        for (int c = 0; c < TTrPage::GridColumns; ++c) {
+        for (int c = 0; c < TTrPage::kGridColumns; ++c) {
             QCOMPARE(grid->horizontalHeaderItem(c)->text(), titles[c]);
             QCOMPARE(page.Cell(c, 0), titles[c]);
             QCOMPARE(grid->columnWidth(c), widths[c]);
         }
-        for (int r = 1; r < TTrPage::GridRows; ++r) {
+        for (int r = 1; r < TTrPage::kGridRows; ++r) {
             QCOMPARE(grid->rowHeight(r - 1), 17);
             QCOMPARE(page.Cell(0, r), QString::number(r));
             QCOMPARE(page.Cell(1, r), r == 1 ? QStringLiteral("220") : QStringLiteral("0"));
@@ -665,7 +665,7 @@ private slots:
         QCOMPARE(page.TrN->text(), QStringLiteral("??"));
         QCOMPARE(page.TrNn->text(), QStringLiteral("??"));
         // Typing sizes before any cell was opened changes no cell.
-        for (int r = 1; r < TTrPage::GridRows; ++r) {
+        for (int r = 1; r < TTrPage::kGridRows; ++r) {
             QCOMPARE(page.Cell(1, r), r == 1 ? QStringLiteral("220") : QStringLiteral("0"));
             QCOMPARE(page.Cell(3, r), QString());
         }
@@ -680,7 +680,7 @@ private slots:
         FillExample(page);
         TypeCell(page, 1, 1, QStringLiteral("230"));
         QTest::mouseClick(page.TrButton1, Qt::LeftButton);
-        for (int r = 1; r < TTrPage::GridRows; ++r) {
+        for (int r = 1; r < TTrPage::kGridRows; ++r) {
             QCOMPARE(page.Cell(0, r), QString::number(r));
             QCOMPARE(page.Cell(1, r), r == 1 ? QStringLiteral("220") : QStringLiteral("0"));
             QCOMPARE(page.Cell(2, r), r == 1 ? QString() : QStringLiteral("0"));
@@ -730,7 +730,7 @@ private slots:
         QCOMPARE(Buddy(page, page.Trh)->text(), QStringLiteral("Высота окна (мм)"));
         QCOMPARE(page.TrN->text(), QStringLiteral("??"));
         QCOMPARE(TextColour(page.TrN), kBlack);
-        for (int r = 1; r < TTrPage::GridRows; ++r) {
+        for (int r = 1; r < TTrPage::kGridRows; ++r) {
             QCOMPARE(page.Cell(3, r), QString());
             QCOMPARE(page.Cell(4, r), QString());
         }
@@ -792,7 +792,7 @@ private slots:
         SetUpApplication(*qApp);
         TForm1 form;
         form.show();
-        for (const PageInfo& info : Pages)
+        for (const PageInfo& info : kPages)
             form.findChild<QAction*>(QString::fromLatin1(info.menuItem))->trigger();
         form.findChild<QAction*>(QStringLiteral("N27"))->trigger();
         auto* page = form.findChild<TTrPage*>(QStringLiteral("TS12"));
@@ -855,7 +855,7 @@ private slots:
         QVERIFY(!LookupTrTable(type, 1, 0, outside));
         QVERIFY(!LookupTrTable(type, 1, 1000.5, outside));
         QCOMPARE(outside.B, w.B);
-        QCOMPARE(outside.Kc, TrTable[type].steel[1].kc);
+        QCOMPARE(outside.Kc, kTrTable[type].steel[1].kc);
     }
 
     // The check's formulas against a hand computation of the worked example: the mean turn
@@ -865,7 +865,7 @@ private slots:
     // U = 4.443 f w B S: 220 / (222.15 * 866.25 * 8e-4 * 0.92) = 1.5533 T.
     void checkFormulas()
     {
-        QCOMPARE(TrCopperResistivity, 0.0203);
+        QCOMPARE(kTrCopperResistivity, 0.0203);
         QVERIFY(qAbs(TrMeanTurn(TrShellLaminated, 2.5, 3.2, 1.25) - 15.32699) < 1e-5);
         QVERIFY(qAbs(TrMeanTurn(TrShellTape, 2.5, 3.2, 1.25) - 15.32699) < 1e-5);
         // Ring 60 x 35 x 25 mm: wall 1.25 cm, height 2.5 cm, a quarter of the hole's rim.
@@ -983,19 +983,19 @@ private slots:
         TypeCell(page, 2, 2, winding[2]);
         QVERIFY(!page.Cell(3, 2).isEmpty());
         QCOMPARE(page.TrB0->text(), L(figures[0]));
-        QCOMPARE(page.Cell(TTrPage::LoadedColumn, 2), L(figures[1]));
+        QCOMPARE(page.Cell(TTrPage::kLoadedColumn, 2), L(figures[1]));
         QCOMPARE(page.TrFill->text(), L(figures[2]));
         QCOMPARE(page.TrKo->text(), L(figures[3]));
         QCOMPARE(page.TrLoss->text(), L(figures[4]));
         QCOMPARE(IsRed(page.TrB0), red[0]);
-        const QColor loadedColour = page.TrStringGrid1->item(1, TTrPage::LoadedColumn)->foreground().color();
+        const QColor loadedColour = page.TrStringGrid1->item(1, TTrPage::kLoadedColumn)->foreground().color();
         QCOMPARE(loadedColour == QColor(255, 0, 0), red[1]);
         QCOMPARE(IsRed(page.TrFill), red[2]);
         QVERIFY(!IsRed(page.TrKo) && !IsRed(page.TrLoss));
         // The primary's row and the empty secondaries have no loaded voltage.
         for (int r : {1, 3, 4, 5, 6})
-            QCOMPARE(page.Cell(TTrPage::LoadedColumn, r), QString());
-        QCOMPARE(page.Cell(TTrPage::LoadedColumn, 0), QStringLiteral("Под нагрузкой, В"));
+            QCOMPARE(page.Cell(TTrPage::kLoadedColumn, r), QString());
+        QCOMPARE(page.Cell(TTrPage::kLoadedColumn, 0), QStringLiteral("Под нагрузкой, В"));
         QCOMPARE(errors.shown, QStringList());
 
         // The check goes out with the page: the four figures as lines, the column in the table.
@@ -1012,10 +1012,11 @@ private slots:
         QCOMPARE(valueOf(QStringLiteral("Потери в меди, Вт")), L(figures[4]));
         QCOMPARE(text.grids.size(), std::size_t(1));
         const PageGrid& grid = text.grids.front();
-        QCOMPARE(grid.titles.value(TTrPage::LoadedColumn), QStringLiteral("Под нагрузкой, В"));
+        QCOMPARE(grid.titles.value(TTrPage::kLoadedColumn), QStringLiteral("Под нагрузкой, В"));
         bool found = false;
         for (const QStringList& row : grid.rows)
-            found = found || (row.value(0) == QStringLiteral("2") && row.value(TTrPage::LoadedColumn) == L(figures[1]));
+            found =
+                found || (row.value(0) == QStringLiteral("2") && row.value(TTrPage::kLoadedColumn) == L(figures[1]));
         QVERIFY(found);
         QVERIFY(PlainPageText(text).contains(L(figures[0])));
     }
@@ -1031,8 +1032,8 @@ private slots:
             for (QLabel* label : {page.TrB0, page.TrFill, page.TrKo, page.TrLoss})
                 if (!label->text().isEmpty())
                     return false;
-            for (int r = 1; r < TTrPage::GridRows; ++r)
-                if (!page.Cell(TTrPage::LoadedColumn, r).isEmpty())
+            for (int r = 1; r < TTrPage::kGridRows; ++r)
+                if (!page.Cell(TTrPage::kLoadedColumn, r).isEmpty())
                     return false;
             return true;
         };
@@ -1046,11 +1047,11 @@ private slots:
         TypeCell(page, 2, 3, QStringLiteral("1"));
         QCOMPARE(page.TrNn->text(), QStringLiteral("30.3"));
         QCOMPARE(page.TrFill->text(), QStringLiteral("0.27"));
-        QVERIFY(!page.Cell(TTrPage::LoadedColumn, 3).isEmpty());
+        QVERIFY(!page.Cell(TTrPage::kLoadedColumn, 3).isEmpty());
         // Its current gone, its turns go and so does its loaded voltage.
         TypeCell(page, 2, 3, QStringLiteral("0"));
         QCOMPARE(page.Cell(3, 3), QString());
-        QCOMPARE(page.Cell(TTrPage::LoadedColumn, 3), QString());
+        QCOMPARE(page.Cell(TTrPage::kLoadedColumn, 3), QString());
         QCOMPARE(page.TrFill->text(), QStringLiteral("0.21"));
         // Steel 0.1 (Kc 0.72): 1.5533 * 0.92 / 0.72 = 1.9848 T, past the knee.
         PickUnit(page.TrCB1, 0);
@@ -1087,13 +1088,13 @@ private slots:
         const auto checkSane = [&](TTrPage& page) {
             for (QLabel* label : {page.TrB0, page.TrFill, page.TrKo, page.TrLoss})
                 QVERIFY2(sane(label->text()), qPrintable(label->objectName() + u' ' + label->text()));
-            for (int r = 1; r < TTrPage::GridRows; ++r)
-                QVERIFY2(sane(page.Cell(TTrPage::LoadedColumn, r)), qPrintable(page.Cell(TTrPage::LoadedColumn, r)));
+            for (int r = 1; r < TTrPage::kGridRows; ++r)
+                QVERIFY2(sane(page.Cell(TTrPage::kLoadedColumn, r)), qPrintable(page.Cell(TTrPage::kLoadedColumn, r)));
             // A check figure stands only beside the turns it checks.
             QCOMPARE(page.TrB0->text().isEmpty(), page.Cell(3, 1).isEmpty());
-            for (int r = 2; r < TTrPage::GridRows; ++r)
+            for (int r = 2; r < TTrPage::kGridRows; ++r)
                 if (page.Cell(3, r).isEmpty() || page.Cell(3, 1).isEmpty())
-                    QCOMPARE(page.Cell(TTrPage::LoadedColumn, r), QString());
+                    QCOMPARE(page.Cell(TTrPage::kLoadedColumn, r), QString());
         };
         for (int type : {TrShellLaminated, TrToroid}) {
             for (int place = 0; place < 4 + 11; ++place) {
@@ -1154,7 +1155,7 @@ private slots:
         page->TrEdit->hide();
         QApplication::processEvents();
         for (int k = 1; k <= 5; ++k)
-            QVERIFY(ShowsNumber(page->Cell(TTrPage::LoadedColumn, k + 1)));
+            QVERIFY(ShowsNumber(page->Cell(TTrPage::kLoadedColumn, k + 1)));
         for (QLabel* label : {page->TrB0, page->TrFill, page->TrKo, page->TrLoss})
             QVERIFY(ShowsNumber(label->text()));
         QCOMPARE(form.size(), QSize(728, 600));
@@ -1170,7 +1171,7 @@ private slots:
         QVERIFY(!scroller->verticalScrollBar()->isVisible() && !scroller->horizontalScrollBar()->isVisible());
         // Every column of the grid in view, the check's too.
         QTableWidget* grid = page->TrStringGrid1;
-        for (int c = 0; c <= TTrPage::LoadedColumn; ++c)
+        for (int c = 0; c <= TTrPage::kLoadedColumn; ++c)
             QVERIFY(grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(0, c))));
         CheckFitsAndSave(page, &form, QStringLiteral("TS12-check"));
     }

@@ -34,8 +34,8 @@ struct FilterTwin {
     const char* fixedPicture; // the response picture beside the fields: "FNImage1"
 };
 
-extern const FilterTwin LowPassTwin;
-extern const FilterTwin HighPassTwin;
+extern const FilterTwin kLowPassTwin;
+extern const FilterTwin kHighPassTwin;
 
 class TFilterPage : public TCalcPage {
     Q_OBJECT
@@ -91,7 +91,7 @@ private:
 class TFNPage final : public TFilterPage {
     Q_OBJECT
 public:
-    explicit TFNPage(QWidget* parent = nullptr) : TFilterPage(LowPassTwin, parent) {}
+    explicit TFNPage(QWidget* parent = nullptr) : TFilterPage(kLowPassTwin, parent) {}
     void CalcFN() { CalcFilter(); }
     void ClearFN() { ClearFilter(); }
 };
@@ -100,7 +100,7 @@ public:
 class TFVPage final : public TFilterPage {
     Q_OBJECT
 public:
-    explicit TFVPage(QWidget* parent = nullptr) : TFilterPage(HighPassTwin, parent) {}
+    explicit TFVPage(QWidget* parent = nullptr) : TFilterPage(kHighPassTwin, parent) {}
     void CalcFV() { CalcFilter(); }
     void ClearFV() { ClearFilter(); }
 };

@@ -139,7 +139,7 @@ TPartsPage::TPartsPage(QWidget* parent)
     PartsExclude->setObjectName(QStringLiteral("PartsExclude"));
     PartsExclude->setPlaceholderText(QStringLiteral("например: 4,7; 10"));
     PartsSeries->setObjectName(QStringLiteral("PartsSeries"));
-    for (Series series : parts::AllSeries)
+    for (Series series : parts::kAllSeries)
         PartsSeries->addItem(QString::fromLatin1(parts::SeriesName(series)));
     PartsSeries->setCurrentIndex(static_cast<int>(Series::E24));
     PartsKindR->setChecked(true);
@@ -292,7 +292,7 @@ Quantity TPartsPage::Kind() const
 
 Series TPartsPage::SeriesPicked() const
 {
-    return parts::AllSeries.at(static_cast<std::size_t>(std::clamp(PartsSeries->currentIndex(), 0, 6)));
+    return parts::kAllSeries.at(static_cast<std::size_t>(std::clamp(PartsSeries->currentIndex(), 0, 6)));
 }
 
 double TPartsPage::UnitFactor() const
@@ -390,7 +390,7 @@ void TPartsPage::CalcParts()
     const parts::StdValue values[] = {n.nearest, n.down, n.up};
     for (int i = 0; i < 3; ++i) {
         labels[i].first->setText(Shown(parts::ValueText(values[i], kind, '.')));
-        labels[i].second->setText(Shown(parts::ErrorText(values[i].Value(), x, '.')));
+        labels[i].second->setText(PercentErrorText(values[i].Value(), x));
     }
     const int count = PartsCount3->isChecked() ? 3 : 2;
     if (count == 3 && series >= Series::E48) {
@@ -439,8 +439,7 @@ void TPartsPage::ShowCombinations(const std::vector<parts::Combination>& rows, d
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const parts::Combination& c = rows[r];
         const QString cells[] = {Shown(parts::SchemaText(c, kind, '.')),
-                                 Shown(parts::FourDigitsText(c.value, kind, '.')),
-                                 Shown(parts::ErrorText(c.value, target, '.'))};
+                                 Shown(parts::FourDigitsText(c.value, kind, '.')), PercentErrorText(c.value, target)};
         for (int col = 0; col < 3; ++col) {
             auto* item = new QTableWidgetItem(cells[col]);
             if (col > 0)
@@ -474,7 +473,7 @@ void TPartsPage::CalcDivider()
     PartsR1->setText(Shown(parts::ValueText(pair->r1, Quantity::Resistance, '.')));
     PartsR2->setText(Shown(parts::ValueText(pair->r2, Quantity::Resistance, '.')));
     PartsVreal->setText(Shown(parts::FourDigitsText(vin * pair->ratio, Quantity::Voltage, '.')));
-    PartsRatioErr->setText(Shown(parts::ErrorText(pair->ratio, vout / vin, '.')));
+    PartsRatioErr->setText(PercentErrorText(pair->ratio, vout / vin));
     QLabel* const tolerances[] = {PartsTol1, PartsTol5};
     const double percents[] = {0.01, 0.05};
     for (int i = 0; i < 2; ++i) {

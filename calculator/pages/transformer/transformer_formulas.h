@@ -46,7 +46,7 @@ struct TrCoreTable {
 };
 
 // The one table of the method, by core type.
-inline constexpr std::array<TrCoreTable, 3> TrTable = {{
+inline constexpr std::array<TrCoreTable, 3> kTrTable = {{
     // Shell type, laminated (Ш).
     {{{{"0.1", 0.72}, {"0.2", 0.87}, {"0.35", 0.92}}},
      3,
@@ -80,7 +80,7 @@ inline constexpr std::array<TrCoreTable, 3> TrTable = {{
 }};
 
 // The highest required power the table covers, watts.
-inline constexpr double TrMaxPower = 1000;
+inline constexpr double kTrMaxPower = 1000;
 
 // The working values last looked up.
 struct TrWorking {
@@ -92,12 +92,12 @@ struct TrWorking {
 // outside 0 < P <= 1000 matches no row, leaves them as they were and gives false.
 inline bool LookupTrTable(int type, int steelItem, double P, TrWorking& w)
 {
-    if (type < 0 || type >= static_cast<int>(TrTable.size()))
+    if (type < 0 || type >= static_cast<int>(kTrTable.size()))
         return false;
-    const TrCoreTable& table = TrTable[type];
+    const TrCoreTable& table = kTrTable[type];
     if (steelItem >= 0 && steelItem < table.steelCount)
         w.Kc = table.steel[steelItem].kc;
-    if (!(P > 0 && P <= TrMaxPower))
+    if (!(P > 0 && P <= kTrMaxPower))
         return false;
     double from = 0;
     for (const TrPowerRow& row : table.rows) {
@@ -157,7 +157,7 @@ inline XFloat TrRingSection(XFloat a, XFloat b, XFloat c)
     // Half the difference of the diameters is the ring's wall.
     return (a - c) / XFloat(2) * b;
 }
-inline XFloat TrRingWindow(XFloat c) { return XFloat(TwoPi / 2) * c * c / XFloat(4); }
+inline XFloat TrRingWindow(XFloat c) { return XFloat(kTwoPi / 2) * c * c / XFloat(4); }
 
 // Shell core section and window: Sc = a b, Sw = c h, with a the width and b the thickness of the
 // core, c the width and h the height of its window.
@@ -182,26 +182,26 @@ inline XFloat TrRequiredPower(std::array<double, 5>& U, std::array<double, 5>& I
 // Check of a design the page shows: Faraday's law on the net steel section, copper at 60 °C,
 // every turn as long as the mean turn at the middle of the window, the loaded voltage from the
 // copper drop of both windings (no leakage). Plain arithmetic: a figure that cannot be had is nan.
-inline constexpr double TrCopperResistivity = 0.0175 * (1 + 0.004 * 40); // ohm mm2/m at 60 °C
+inline constexpr double kTrCopperResistivity = 0.0175 * (1 + 0.004 * 40); // ohm mm2/m at 60 °C
 // Limits of the no-load flux density, tesla: above them the steel is past the knee of its curve.
-inline constexpr double TrLaminatedKnee = 1.65;
-inline constexpr double TrTapeKnee = 1.85;
+inline constexpr double kTrLaminatedKnee = 1.65;
+inline constexpr double kTrTapeKnee = 1.85;
 
 // Mean turn length in cm (sizes in cm): around the centre limb a x b at the middle of the window
 // width c, 2 (a + b) + pi c; on a ring around its wall, 2 ((a - c) / 2 + b) + pi c / 4.
 inline double TrMeanTurn(int type, double a, double b, double c)
 {
-    constexpr double pi = TwoPi / 2;
+    constexpr double pi = kTwoPi / 2;
     return type == TrToroid ? 2 * ((a - c) / 2 + b) + pi * c / 4 : 2 * (a + b) + pi * c;
 }
 
 // Copper section of a wire in mm2 for its diameter in mm.
-inline double TrWireSection(double d) { return TwoPi / 8 * d * d; }
+inline double TrWireSection(double d) { return kTwoPi / 8 * d * d; }
 
 // Resistance in ohms of w turns of a mean turn in cm of wire of diameter d mm.
 inline double TrWindingResistance(double w, double meanTurn, double d)
 {
-    return TrCopperResistivity * w * (meanTurn / 100) / TrWireSection(d);
+    return kTrCopperResistivity * w * (meanTurn / 100) / TrWireSection(d);
 }
 
 // Flux density at no load, tesla: B0 = U1 / (4.443 f w1 Sc Kc), f = 50 Hz, Sc in cm2.
@@ -234,24 +234,24 @@ struct TrDesignShown {
 // The figures of the check; nan where the design gives none (no primary turns, a figure out of
 // range).
 struct TrCheck {
-    static constexpr double None = std::numeric_limits<double>::quiet_NaN();
-    double B0 = None;               // flux density at no load, T
+    static constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    double B0 = kNone;              // flux density at no load, T
     std::array<double, 5> loaded{}; // voltage of secondaries 1 to 5 under load, V
-    double fill = None;             // copper over window area
-    double loss = None;             // copper loss, W
+    double fill = kNone;            // copper over window area
+    double loss = kNone;            // copper loss, W
 };
 
 // Marks of the check: the steel past the knee of its curve (ring cores are tape-wound too), a
 // loaded voltage more than 5 % off the one asked for.
-inline bool TrPastKnee(int type, double B0) { return B0 > (type == TrShellLaminated ? TrLaminatedKnee : TrTapeKnee); }
+inline bool TrPastKnee(int type, double B0) { return B0 > (type == TrShellLaminated ? kTrLaminatedKnee : kTrTapeKnee); }
 inline bool TrLoadedOff(double Uk, double loaded) { return std::fabs(loaded - Uk) > 0.05 * Uk; }
 
-inline double TrFiniteOr(double x) { return std::isfinite(x) ? x : TrCheck::None; }
+inline double TrFiniteOr(double x) { return std::isfinite(x) ? x : TrCheck::kNone; }
 
 inline TrCheck CheckTrDesign(const TrDesignShown& d)
 {
     TrCheck check;
-    check.loaded.fill(TrCheck::None);
+    check.loaded.fill(TrCheck::kNone);
     const TrWindingShown& primary = d.windings[0];
     if (!primary.Shown())
         return check;
