@@ -1,6 +1,8 @@
 // Worst cases of the straight-wire length search: the pure search for the longest lengths it
 // accepts, and a keystroke on the wire page whose length is the target near that limit. Each
-// keystroke iteration types one key and takes it back with Backspace: two keystrokes.
+// keystroke iteration types one key and takes it back with Backspace: two keystrokes. Then the
+// exact coil's turn-by-turn sum (within 1 ms for 2000 turns) and a keystroke on its page.
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
@@ -9,7 +11,9 @@
 #include <cmath>
 
 #include "ProFun/NumText.h"
+#include "pages/coils/TCoilPage.h"
 #include "pages/coils/TL4Page.h"
+#include "pages/coils/coilexact_formulas.h"
 #include "pages/coils/coils_formulas.h"
 
 class BenchCoils : public QObject {
@@ -53,6 +57,43 @@ private slots:
             QTest::keyClick(page.L4D, '5');
         }
         QCOMPARE(page.L4J->text(), before);
+    }
+
+    void roundWireSum_data()
+    {
+        QTest::addColumn<int>("turns");
+        QTest::newRow("20 turns") << 20;
+        QTest::newRow("2000 turns") << 2000;
+        QTest::newRow("10000 turns") << kMaxExactTurns;
+    }
+    void roundWireSum()
+    {
+        QFETCH(int, turns);
+        double L = 0;
+        QBENCHMARK {
+            L = RoundWireInductance(6e-3, 0.3e-3, 0.3e-3, turns);
+        }
+        QVERIFY(L > 0);
+    }
+
+    // A keystroke on the exact coil page at 2000 turns: the key pair takes the wire from 0,35 to
+    // 0,3 mm and back.
+    void exactCoilKeystroke()
+    {
+        TCoilPage page;
+        page.show();
+        QTest::keyClicks(page.ExD, QStringLiteral("6"));
+        QTest::keyClicks(page.ExN, QStringLiteral("2000"));
+        QTest::keyClicks(page.Exd, QStringLiteral("0,3"));
+        const QString before = page.ExL->text();
+        QVERIFY(!before.isEmpty());
+        page.Exd->setFocus();
+        page.Exd->end(false);
+        QBENCHMARK {
+            QTest::keyClick(page.Exd, '5');
+            QTest::keyClick(page.Exd, Qt::Key_Backspace);
+        }
+        QCOMPARE(page.ExL->text(), before);
     }
 };
 

@@ -126,7 +126,7 @@ private slots:
     }
 
     // The exact coil page, both groups filled in: a digit and Backspace in the turns of the coil
-    // (exact inductance, approximation, wire, capacitance, resonance, warning) and in the wanted
+    // (the turn-by-turn sum, the current sheet, approximation, wire, capacitance, resonance, warning) and in the wanted
     // inductance of the calibration.
     void exactCoilPage_data()
     {
@@ -156,7 +156,7 @@ private slots:
             QTest::keyClick(typed, '5');
             QTest::keyClick(typed, Qt::Key_Backspace);
         }
-        QCOMPARE(page.ExL->text(), L(QStringLiteral("5,899")));
+        QCOMPARE(page.ExL->text(), L(QStringLiteral("5,673")));
         QCOMPARE(page.CalLr->text(), L(QStringLiteral("1,96")));
     }
 

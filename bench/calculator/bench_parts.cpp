@@ -53,7 +53,7 @@ private slots:
         QFETCH(int, count);
         std::vector<Combination> rows;
         QBENCHMARK {
-            rows = BestCombinations(1234, series, count, {});
+            rows = BestCombinations(1234, series, count, {}, parts::StockRange(parts::Quantity::Resistance));
         }
         QVERIFY(!rows.empty());
     }

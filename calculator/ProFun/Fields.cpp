@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QScopedValueRollback>
+#include <QToolTip>
 #include <QVariant>
 
 #include "Checked.h"
@@ -326,6 +327,28 @@ QString SettleText(const QString& text, int& caret, QChar separator, int* rounds
     return cleaned;
 }
 
+const QString kLettersDroppedHint =
+    QStringLiteral("Буквы удалены; чтобы писать 4к7, включите «Ввод с приставками» в меню «Файл»");
+
+namespace {
+constexpr char LettersHintProperty[] = "lettersHintShown";
+constexpr int kLettersHintTime = 4000; // ms
+
+// True when the cleaning took away a letter that is no exponent mark.
+bool DroppedLetters(const QString& typed, const QString& cleaned)
+{
+    const auto letters = [](const QString& text) {
+        qsizetype n = 0;
+        for (const QChar c : text)
+            n += c.isLetter() && c != u'e' && c != u'E';
+        return n;
+    };
+    return letters(cleaned) < letters(typed);
+}
+} // namespace
+
+bool LettersHintShown(const QLineEdit* field) { return field->property(LettersHintProperty).toBool(); }
+
 void SanitizeNumber(QLineEdit* field)
 {
     int caret = field->cursorPosition();
@@ -335,6 +358,12 @@ void SanitizeNumber(QLineEdit* field)
     // round would otherwise nest the change events as deep as it is long.
     const QString cleaned =
         SettleText(field->text(), caret, DecimalSeparator(), nullptr, TakesMultiplierLetters(field));
+    // Letters typed while the option is off: said once a field and run, for a few seconds.
+    if (!PrefixInput && !LettersHintShown(field) && DroppedLetters(field->text(), cleaned)) {
+        field->setProperty(LettersHintProperty, true);
+        QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), kLettersDroppedHint, field, QRect(),
+                           kLettersHintTime);
+    }
     if (cleaned != field->text())
         field->setText(cleaned); // an ordinary change: the change handler runs again, nested
     field->setCursorPosition(caret);

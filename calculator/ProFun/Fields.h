@@ -93,5 +93,9 @@ QString SanitizePrefixedText(const QString& text, int& caret, QChar separator);
 QString SettleText(const QString& text, int& caret, QChar separator, int* rounds = nullptr,
                    bool multiplierLetters = false);
 // Cleans a field's text in place and puts the caret back (with multiplier letters where the field
-// takes them).
+// takes them). While multiplier letters are off, the first cleaning of a field that takes letters
+// away shows kLettersDroppedHint under it for a few seconds (once a field and run).
 void SanitizeNumber(QLineEdit* field);
+extern const QString kLettersDroppedHint;
+// The field has shown that hint in this run.
+bool LettersHintShown(const QLineEdit* field);

@@ -215,7 +215,12 @@ MultiplierLetter MultiplierAt(const QString& text, qsizetype i)
     case u'R':
     case u'r':
     case u'Р':
-    case u'р': return {1, 0};
+    case u'р':
+    // A voltage written with its letter as the decimal mark: "3V3", "3В3".
+    case u'V':
+    case u'v':
+    case u'В':
+    case u'в': return {1, 0};
     default: return {};
     }
 }

@@ -23,7 +23,8 @@ long double TextToFloat(const QString& text, QChar separator);
 long double TextToFloat(const QString& text);
 
 // Multiplier letters of values written as on a part or a schematic ("4к7", "100н", "2R2"):
-// п/p pico, н/n nano, мк/u/µ micro, м/m milli, к/k kilo, М/M mega, Г/G giga, R/Р ×1. Case
+// п/p pico, н/n nano, мк/u/µ micro, м/m milli, к/k kilo, М/M mega, Г/G giga, R/Р ×1 and V/В ×1
+// (a voltage's letter as its decimal mark, "3V3"). Case
 // tells milli from mega (м/М, m/M); the other letters are read in either case.
 struct MultiplierLetter {
     int length = 0;   // characters the letter takes (2 for "мк"); 0: no letter here

@@ -84,14 +84,16 @@ QMenu* MakeFieldMenu(QLineEdit* field)
     QMenu* menu = field->createStandardContextMenu();
     const FieldMenuFilter* filter = FilterOf(field);
     const FieldQuantity quantity = filter ? filter->Quantity() : FieldQuantity{};
-    if (quantity.letter == 'R' || quantity.letter == 'C' || quantity.letter == 'L') {
+    // Inductance tables from nanohenries (the coil pages' 'H') are inductances all the same.
+    const char letter = quantity.letter == 'H' ? 'L' : quantity.letter;
+    if (letter == 'R' || letter == 'C' || letter == 'L') {
         menu->addSeparator();
         QAction* pick = menu->addAction(QStringLiteral("Подобрать номинал…"));
         pick->setObjectName(QStringLiteral("FieldParts"));
         const QPointer<QLineEdit> target(field);
-        QObject::connect(pick, &QAction::triggered, field, [target, quantity] {
+        QObject::connect(pick, &QAction::triggered, field, [target, quantity, letter] {
             if (target)
-                RunGuarded([&] { OpenParts(target, quantity.letter, FieldValue(target, quantity.factor)); });
+                RunGuarded([&] { OpenParts(target, letter, FieldValue(target, quantity.factor)); });
         });
     }
     return menu;

@@ -139,6 +139,15 @@ double FieldGroup::ReadStored(int i, double multiplier) const
     return ReadTimes(fields_[i].edit, ToDouble(XFloat(multiplier) * XFloat(factors_[i])), multiplier);
 }
 
+void FieldGroup::Mark(int i, const QString& hint) const { MarkField(fields_[i].edit, hint); }
+
+void MarkField(QLineEdit* field, const QString& hint)
+{
+    PaintBase(field, hint.isEmpty() ? WindowColor() : kMarkColor);
+    if (field->toolTip() != hint)
+        field->setToolTip(hint);
+}
+
 void FieldGroup::SetLetter(int i, char letter)
 {
     letters_[i] = letter;
@@ -367,9 +376,14 @@ QGridLayout* ResultGrid(std::span<const ResultRow> rows, const ResultStyle& styl
     if (style.valueColumnWidth > 0)
         grid->setColumnMinimumWidth(1, style.valueColumnWidth);
     int row = 0;
+    int stretch = 1;
     for (const ResultRow& result : rows) {
         grid->addWidget(result.caption, row, 0);
         grid->addWidget(result.value, row, 1);
+        if (result.error) {
+            grid->addWidget(result.error, row, 2);
+            stretch = 3;
+        }
         if (style.valueWidth > 0)
             result.value->setMinimumWidth(style.valueWidth);
         if (style.selectable)
@@ -378,6 +392,6 @@ QGridLayout* ResultGrid(std::span<const ResultRow> rows, const ResultStyle& styl
             MakeResultLabel(result.value);
         ++row;
     }
-    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(stretch, 1);
     return grid;
 }

@@ -140,6 +140,9 @@ public:
     double Put(int i, double& slot, XFloat result, double multiplier = 1) const;
     // A field's caption (and its accessible name) changed at run time.
     void SetCaption(int i, const QString& caption) const;
+    // Marks a field red with a hint saying why the results that need it stay empty (or what its
+    // value does to them); an empty hint takes the mark away. Results are never marked.
+    void Mark(int i, const QString& hint) const;
     // Shows or hides a field with its caption and its unit box.
     void SetShown(int i, bool shown) const;
     // Every field "0", editable, window colour; every box at its start unit with that unit's
@@ -170,6 +173,9 @@ QComboBox* MakeUnitBox(QWidget* page, const QString& name, char letter, int inde
 QPushButton* MakeClearButton(QWidget* page, const QString& name);
 // A group box of a page, by name.
 QGroupBox* MakeGroup(QWidget* parent, const QString& name, const QString& title);
+// A field the user types into marked red with a hint, or back in the window colour without one
+// (an empty hint).
+void MarkField(QLineEdit* field, const QString& hint);
 // A label of a page, by name.
 QLabel* MakeLabel(QWidget* page, const QString& name, const QString& text = {});
 
@@ -192,10 +198,12 @@ RadioGroup MakeRadioGroup(QWidget* parent, const QString& name, const QString& t
 // The objectNames "<name>Item0", "<name>Item1", ... of count items.
 QStringList ItemNames(const QString& name, int count);
 
-// One row of a result grid: its caption at left, the label showing the value at right.
+// One row of a result grid: its caption at left, the label showing the value at right, and the
+// label showing the value's error beside it when the row has one.
 struct ResultRow {
     QLabel* caption;
     QLabel* value;
+    QLabel* error = nullptr;
 };
 // How a result grid looks.
 struct ResultStyle {
@@ -205,7 +213,8 @@ struct ResultStyle {
     bool selectable = false;    // values selectable by mouse
     bool steady = false;        // values as wide as any number, keeping their width (MakeResultLabel)
 };
-// A caption-and-value grid of result labels; the value column stretches.
+// A caption-and-value grid of result labels; the value column stretches (in a grid with errors
+// the column after them does).
 QGridLayout* ResultGrid(std::span<const ResultRow> rows, const ResultStyle& style = {});
 QGridLayout* ResultGrid(std::initializer_list<ResultRow> rows, const ResultStyle& style = {});
 // Changes a caption and the accessible name of its field together.

@@ -3,6 +3,9 @@
 // the page driven through its widgets under a comma and a point separator: the worked cases,
 // every result's empty state, the warning, the units, and the page in the main form.
 #include <QAction>
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -14,6 +17,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "ProFun/Fields.h"
 #include "TestSupport.h"
 #include "pages/coils/TCoilPage.h"
 #include "pages/coils/coilexact_formulas.h"
@@ -26,7 +30,8 @@ namespace {
 QList<QLabel*> CalResults(const TCoilPage& p) { return {p.CalAL, p.CalAL100, p.CalMu, p.CalN, p.CalNr, p.CalLr}; }
 QList<QLabel*> ExResults(const TCoilPage& p)
 {
-    return {p.ExL, p.ExLApprox, p.ExLApproxErr, p.ExWire, p.ExRdc, p.ExCs, p.ExSrf, p.ExWarn};
+    return {p.ExL,    p.ExLSheet, p.ExLSheetErr, p.ExLApprox, p.ExLApproxErr,
+            p.ExWire, p.ExRdc,    p.ExCs,        p.ExSrf,     p.ExWarn};
 }
 QStringList Texts(const QList<QLabel*>& labels)
 {
@@ -52,11 +57,15 @@ void FillExact(TCoilPage& p)
     TypeInto(p.ExN, QStringLiteral("20"));
 }
 // The worked cases' results, with ',' standing for the separator.
-const QStringList kCalWorked = {QStringLiteral("4,9"),  QStringLiteral("49"), QStringLiteral("9,938"),
-                                QStringLiteral("20,2"), QStringLiteral("20"), QStringLiteral("1,96")};
-const QStringList kExWorked = {
-    QStringLiteral("5,899"), QStringLiteral("5,947"), QStringLiteral("+0,81 %"), QStringLiteral("1,32"),
-    QStringLiteral("0,029"), QStringLiteral("0,648"), QStringLiteral("81,4"),    QString()};
+// The exact coil's figures from a separate mpmath computation (turn-by-turn sum, Nagaoka, Knight).
+// clang-format off
+const QStringList kCalWorked = {QStringLiteral("4,9"), QStringLiteral("49"), QStringLiteral("9,938"),
+                                QStringLiteral("20,2"), QStringLiteral("20 → 1,96 мкГн; 21 → 2,161 мкГн"),
+                                QStringLiteral("1,96")};
+const QStringList kExWorked = {QStringLiteral("5,673"), QStringLiteral("5,899"), QStringLiteral("+4,00 %"),
+                               QStringLiteral("5,947"), QStringLiteral("+4,84 %"), QStringLiteral("1,32"),
+                               QStringLiteral("0,029"), QStringLiteral("0,648"), QStringLiteral("83"), QString()};
+// clang-format on
 QStringList Localised(QStringList texts)
 {
     for (QString& t : texts)
@@ -90,7 +99,8 @@ private slots:
         QFETCH(double, m);
         QFETCH(double, K);
         QFETCH(double, E);
-        const EllipticPair e = CompleteElliptic(std::sqrt(static_cast<long double>(m)), std::sqrt(1.0L - m));
+        const EllipticPair<long double> e =
+            CompleteElliptic(std::sqrt(static_cast<long double>(m)), std::sqrt(1.0L - m));
         QVERIFY2(std::fabs(static_cast<double>(e.K) - K) < 1e-14, qPrintable(QString::number(double(e.K), 'g', 17)));
         QVERIFY2(std::fabs(static_cast<double>(e.E()) - E) < 1e-14,
                  qPrintable(QString::number(double(e.E()), 'g', 17)));
@@ -194,6 +204,219 @@ private slots:
         QVERIFY(std::fabs(TurnsForInductance(2e-6, al) - 20.2030509) < 1e-7);
     }
 
+    // The real round-wire coil: the sum over turns against a separate mpmath computation of every
+    // pair of turns one by one (30 digits, the same inputs as doubles).
+    void roundWireCoils_data()
+    {
+        QTest::addColumn<double>("Dm");
+        QTest::addColumn<double>("d");
+        QTest::addColumn<double>("p");
+        QTest::addColumn<int>("N");
+        QTest::addColumn<double>("L");
+        // clang-format off
+        QTest::newRow("10 mm former, 0.5 mm wire, 20 turns") << 10.5e-3 << 0.5e-3 << 0.5e-3 << 20 << 2.836316173455648e-6;
+        QTest::newRow("20 mm former, 1 mm wire, 20 turns") << 21e-3 << 1e-3 << 1e-3 << 20 << 5.672632346911296e-6;
+        QTest::newRow("spaced twice the wire, 10 turns") << 21e-3 << 1e-3 << 2e-3 << 10 << 1.456087882287181e-6;
+        QTest::newRow("thin wire, 100 turns") << 5.2e-3 << 0.2e-3 << 0.25e-3 << 100 << 9.57296147830639e-6;
+        QTest::newRow("five spaced turns") << 31e-3 << 1e-3 << 3e-3 << 5 << 8.486733004339539e-7;
+        QTest::newRow("300 turns of 0.1 mm") << 50.1e-3 << 0.1e-3 << 0.1e-3 << 300 << 4.221852515406271e-3;
+        QTest::newRow("one turn") << 11e-3 << 1e-3 << 1e-3 << 1 << 1.884999887076687e-8;
+        QTest::newRow("two turns") << 11e-3 << 1e-3 << 1.5e-3 << 2 << 5.734260564143436e-8;
+        QTest::newRow("2000 turns") << 6e-3 << 0.3e-3 << 0.3e-3 << 2000 << 2.29123934816676e-4;
+        // clang-format on
+    }
+    void roundWireCoils()
+    {
+        QFETCH(double, Dm);
+        QFETCH(double, d);
+        QFETCH(double, p);
+        QFETCH(int, N);
+        QFETCH(double, L);
+        const double got = RoundWireInductance(Dm, d, p, N);
+        QVERIFY2(std::fabs(got / L - 1) < 1e-12, qPrintable(QString::number(got, 'g', 17)));
+    }
+
+    // Pairs at the same distance counted once with their number give the sum of a plain double
+    // loop over every ordered pair of turns.
+    void sumEqualsEveryPair_data()
+    {
+        QTest::addColumn<int>("N");
+        QTest::addColumn<double>("p");
+        for (const int N : {1, 2, 3, 7, 64, 333, 1000, 2000})
+            QTest::newRow(qPrintable(QStringLiteral("%1 turns").arg(N))) << N << (N % 2 ? 0.5e-3 : 0.8e-3);
+    }
+    void sumEqualsEveryPair()
+    {
+        QFETCH(int, N);
+        QFETCH(double, p);
+        const double Dm = 10.5e-3, d = 0.5e-3;
+        double direct = 0;
+        for (int i = 0; i < N; ++i)
+            for (int j = 0; j < N; ++j)
+                direct +=
+                    i == j ? LoopSelfInductance(Dm / 2, d / 2) : CoaxialMutualInductance(Dm / 2, std::abs(i - j) * p);
+        const double summed = RoundWireInductance(Dm, d, p, N);
+        QVERIFY2(std::fabs(summed / direct - 1) < 1e-9,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(summed, 0, 'g', 17).arg(direct, 0, 'g', 17)));
+    }
+
+    // Maxwell's formula near and far (mpmath): the far loops keep their digits.
+    void mutualInductance_data()
+    {
+        QTest::addColumn<double>("z");
+        QTest::addColumn<double>("M");
+        QTest::newRow("0.1 mm") << 0.1e-3 << 2.5081777668678769e-8;
+        QTest::newRow("one radius") << 5e-3 << 2.4703923167439557e-9;
+        QTest::newRow("10 cm") << 0.1 << 1.2245194984117279e-12;
+        QTest::newRow("1 m") << 1.0 << 1.2336080304945798e-15;
+        QTest::newRow("100 m") << 100.0 << 1.2337005415550125e-21;
+    }
+    void mutualInductance()
+    {
+        QFETCH(double, z);
+        QFETCH(double, M);
+        const double got = CoaxialMutualInductance(5e-3, z);
+        QVERIFY2(std::fabs(got / M - 1) < 1e-13, qPrintable(QString::number(got, 'g', 17)));
+    }
+
+    // Knight's self-capacitance with the former's permittivity inside the winding (mpmath).
+    void selfCapacitanceOnFormer_data()
+    {
+        QTest::addColumn<double>("Dm");
+        QTest::addColumn<double>("l");
+        QTest::addColumn<double>("p");
+        QTest::addColumn<double>("eps");
+        QTest::addColumn<double>("C");
+        QTest::newRow("polystyrene, 10 mm") << 10.5e-3 << 10e-3 << 0.5e-3 << 2.5 << 4.8257422862641752e-13;
+        QTest::newRow("polystyrene, 20 mm") << 21e-3 << 20e-3 << 1e-3 << 2.5 << 9.6514845725283504e-13;
+        QTest::newRow("air") << 21e-3 << 20e-3 << 1e-3 << 1.0 << 6.4816562796226872e-13;
+        QTest::newRow("glass fibre, spaced") << 31e-3 << 15e-3 << 3e-3 << 4.0 << 2.161299848597079e-12;
+    }
+    void selfCapacitanceOnFormer()
+    {
+        QFETCH(double, Dm);
+        QFETCH(double, l);
+        QFETCH(double, p);
+        QFETCH(double, eps);
+        QFETCH(double, C);
+        const double got = KnightSelfCapacitance(Dm, l, p, eps);
+        QVERIFY2(std::fabs(got / C - 1) < 1e-12, qPrintable(QString::number(got, 'g', 17)));
+    }
+
+    // 20 turns of 0,5 mm close-wound on a 10 mm former: the current sheet about 4,0 % above.
+    void currentSheetAboveRealWire()
+    {
+        for (const QLocale& locale : {CommaLocale(), PointLocale()}) {
+            QLocale::setDefault(locale);
+            TCoilPage page;
+            TypeInto(page.ExD, QStringLiteral("10"));
+            TypeInto(page.Exd, L(QStringLiteral("0,5")));
+            TypeInto(page.ExP, L(QStringLiteral("0,5")));
+            TypeInto(page.ExN, QStringLiteral("20"));
+            QCOMPARE(page.ExL->text(), L(QStringLiteral("2,836")));
+            QCOMPARE(page.ExLSheet->text(), L(QStringLiteral("2,95")));
+            QCOMPARE(page.ExLSheetErr->text(), L(QStringLiteral("+4,00 %")));
+            QCOMPARE(page.ExLApproxErr->text(), L(QStringLiteral("+4,84 %")));
+            QCOMPARE(page.ExSrf->text(), L(QStringLiteral("166")));
+            QCOMPARE(page.ExNote->text().count(u'\n'), 0);
+        }
+    }
+
+    // Both whole neighbours of the turns found, each with its inductance: AL 240 nH, 100 µH wanted.
+    void wholeNeighbours()
+    {
+        for (const QLocale& locale : {CommaLocale(), PointLocale()}) {
+            QLocale::setDefault(locale);
+            TCoilPage page;
+            TypeInto(page.CalW, QStringLiteral("10"));
+            TypeInto(page.CalL, QStringLiteral("24"));
+            TypeInto(page.CalLt, QStringLiteral("100"));
+            QCOMPARE(page.CalAL->text(), QStringLiteral("240"));
+            QCOMPARE(page.CalN->text(), L(QStringLiteral("20,41")));
+            QCOMPARE(page.CalNr->text(), L(QStringLiteral("20 → 96 мкГн; 21 → 105,8 мкГн")));
+            QCOMPARE(page.CalLr->text(), QStringLiteral("96"));
+            // A whole count is its own neighbour.
+            TypeInto(page.CalLt, QStringLiteral("96"));
+            QCOMPARE(page.CalNr->text(), QStringLiteral("20 → 96 мкГн"));
+        }
+    }
+
+    // A result left empty says why: the field that keeps it empty turns red with a hint, and
+    // typed right again it is back in the window colour without one.
+    void reasonsForEmptyResults_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("marked");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("empty"); // a result the mark explains
+        // clang-format off
+        QTest::newRow("pitch below the wire") << "ExP" << "0,5" << "ExP" << "Шаг меньше диаметра провода: такую катушку не намотать" << "ExL";
+        QTest::newRow("pitch beyond a turn") << "ExP" << "70" << "ExP" << "Шаг не меньше длины витка: ёмкость не найти" << "ExCs";
+        QTest::newRow("half a turn") << "ExN" << "20,5" << "ExN" << "Точная L — для целого числа витков от 1 до 10000" << "ExL";
+        QTest::newRow("too many turns") << "ExN" << "20000" << "ExN" << "Точная L — для целого числа витков от 1 до 10000" << "ExL";
+        QTest::newRow("former 0") << "ExD" << "0" << "ExD" << "Нужно число больше нуля" << "ExL";
+        QTest::newRow("permittivity below air") << "ExEps" << "0,5" << "ExEps" << "Проницаемость не меньше 1 (1 — воздух)" << "ExCs";
+        QTest::newRow("inner diameter D <= d") << "CalD" << "7,62" << "Cald" << "Внутренний диаметр не меньше наружного D: такого кольца нет" << "CalMu";
+        QTest::newRow("test winding 0 turns") << "CalW" << "0" << "CalW" << "Нужно число больше нуля" << "CalAL";
+        // clang-format on
+    }
+    void reasonsForEmptyResults()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, marked);
+        QFETCH(QString, hint);
+        QFETCH(QString, empty);
+        for (const QLocale& locale : {CommaLocale(), PointLocale()}) {
+            QLocale::setDefault(locale);
+            ErrorRecorder errors;
+            TCoilPage page;
+            FillCalibration(page);
+            FillExact(page);
+            auto* edit = page.findChild<QLineEdit*>(field);
+            auto* mark = page.findChild<QLineEdit*>(marked);
+            const QString before = mark->toolTip();
+            TypeInto(edit, L(text));
+            QCOMPARE(page.findChild<QLabel*>(empty)->text(), QString());
+            QCOMPARE(BaseColour(mark, QPalette::Active), kMarkColor);
+            QCOMPARE(mark->toolTip(), hint);
+            // Only the field at fault is marked.
+            for (QLineEdit* other : page.findChildren<QLineEdit*>())
+                if (other != mark)
+                    QVERIFY2(BaseColour(other, QPalette::Active) != kMarkColor, qPrintable(other->objectName()));
+            FillCalibration(page);
+            FillExact(page);
+            TypeInto(page.ExP, QString());
+            TypeInto(page.ExEps, QStringLiteral("1"));
+            QVERIFY(!page.findChild<QLabel*>(empty)->text().isEmpty());
+            QCOMPARE(BaseColour(mark, QPalette::Active), WindowColor());
+            QCOMPARE(mark->toolTip(), before);
+            QCOMPARE(errors.shown, QStringList());
+        }
+    }
+
+    // Copying the page gives every value and every result the page shows, with its caption.
+    void resultLinesCarryEveryLabel()
+    {
+        QLocale::setDefault(CommaLocale());
+        TCoilPage page;
+        FillCalibration(page);
+        FillExact(page);
+        TypeInto(page.ExF, QStringLiteral("60"));
+        const std::vector<PageLine> lines = page.ResultLines();
+        QStringList text;
+        for (const PageLine& line : lines)
+            text << line.caption + u' ' + line.value;
+        const QString all = text.join(u'\n');
+        for (QLabel* label : CalResults(page) + ExResults(page)) {
+            QVERIFY2(!label->text().isEmpty(), qPrintable(label->objectName()));
+            QVERIFY2(all.contains(label->text()), qPrintable(label->objectName()));
+        }
+        QVERIFY(all.contains(QStringLiteral("Токовый слой, мкГн 5,899 (+4,00 %)")));
+        QCOMPARE(page.FieldGroups().size(), std::size_t(2));
+    }
+
     void wholeTurns_data()
     {
         QTest::addColumn<double>("turns");
@@ -240,10 +463,26 @@ private slots:
         QCOMPARE(Items(page.CalLtCB), inductance);
         QCOMPARE(page.CalLCB->currentText(), QStringLiteral("мкГн"));
         QCOMPARE(page.CalLtCB->currentText(), QStringLiteral("мкГн"));
-        QCOMPARE(Items(page.ExFCB), (QStringList{QStringLiteral("Гц"), QStringLiteral("кГц"), QStringLiteral("МГц")}));
+        QCOMPARE(Items(page.ExFCB), (QStringList{QStringLiteral("Гц"), QStringLiteral("кГц"), QStringLiteral("МГц"),
+                                                 QStringLiteral("ГГц")}));
         QCOMPARE(page.ExFCB->currentText(), QStringLiteral("МГц"));
+        // Every unit box names its unit in full.
+        QCOMPARE(page.CalLCB->toolTip(), QStringLiteral("Микрогенри"));
+        QCOMPARE(page.CalLtCB->toolTip(), QStringLiteral("Микрогенри"));
+        QCOMPARE(page.ExFCB->toolTip(), QStringLiteral("Мегагерц"));
+        // The former's permittivity starts at air.
+        QCOMPARE(page.ExEps->text(), QStringLiteral("1"));
+        QVERIFY(!page.ExEps->isReadOnly());
+        QCOMPARE(page.ExEps->accessibleName(), QStringLiteral("Проницаемость каркаса ε"));
+        QCOMPARE(page.Exd->accessibleName(), QStringLiteral("Диаметр провода по меди d, мм"));
         QCOMPARE(Texts(CalResults(page)), QStringList(6));
-        QCOMPARE(Texts(ExResults(page)), QStringList(8));
+        QCOMPARE(Texts(ExResults(page)), QStringList(10));
+        // Nothing is marked while nothing is typed.
+        for (QLineEdit* e : page.findChildren<QLineEdit*>())
+            QVERIFY2(e->toolTip().isEmpty() || e == page.ExP, qPrintable(e->objectName()));
+        // No caption says "Ошибка": an error is a "Погрешность".
+        for (QLabel* label : page.findChildren<QLabel*>())
+            QVERIFY2(!label->text().contains(QStringLiteral("Ошибка")), qPrintable(label->objectName()));
         QVERIFY(!page.ExNote->text().isEmpty());
         QCOMPARE(page.ExWarn->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QCOMPARE(errors.shown, QStringList());
@@ -270,41 +509,51 @@ private slots:
         QCOMPARE(Texts(ExResults(page)), Localised(kExWorked));
         TypeInto(page.ExP, QStringLiteral("1"));
         QCOMPARE(Texts(ExResults(page)), Localised(kExWorked));
-        // Spaced at 2 mm: twice as long, a smaller inductance, the approximation nearer.
+        // Spaced at 2 mm: twice as long, a smaller inductance, the current sheet nearer.
         TypeInto(page.ExP, QStringLiteral("2"));
         QCOMPARE(Texts(ExResults(page)),
-                 Localised({QStringLiteral("3,528"), QStringLiteral("3,552"), QStringLiteral("+0,69 %"),
-                            QStringLiteral("1,32"), QStringLiteral("0,029"), QStringLiteral("0,795"),
-                            QStringLiteral("95"), QString()}));
+                 Localised({QStringLiteral("3,483"), QStringLiteral("3,528"), QStringLiteral("+1,30 %"),
+                            QStringLiteral("3,552"), QStringLiteral("+1,99 %"), QStringLiteral("1,32"),
+                            QStringLiteral("0,029"), QStringLiteral("0,795"), QStringLiteral("95,7"), QString()}));
+        // On a polystyrene former the capacitance grows and the resonance falls.
+        TypeInto(page.ExP, QString());
+        TypeInto(page.ExEps, L(QStringLiteral("2,5")));
+        QCOMPARE(page.ExCs->text(), L(QStringLiteral("0,965")));
+        QCOMPARE(page.ExSrf->text(), L(QStringLiteral("68")));
+        QCOMPARE(page.ExL->text(), L(QStringLiteral("5,673")));
         QCOMPARE(errors.shown, QStringList());
     }
 
-    // Coils either side of the approximation's range: its error signed, and unsigned where it
-    // rounds to zero (from below and from above).
+    // Short and spaced coils: the round wire well below the current sheet.
     void coils_data()
     {
         AddLocaleColumns();
         QTest::addColumn<QStringList>("inputs"); // D, d, p, N
         QTest::addColumn<QStringList>("results");
+        // clang-format off
         const QStringList shortCoil = {
-            QStringLiteral("0,06313"), QStringLiteral("0,06061"), QStringLiteral("-4,00 %"), QStringLiteral("0,0629"),
-            QStringLiteral("0,00138"), QStringLiteral("0,399"),   QStringLiteral("1000"),    QString()};
+            QStringLiteral("0,05461"), QStringLiteral("0,06313"), QStringLiteral("+15,60 %"), QStringLiteral("0,06061"),
+            QStringLiteral("+10,97 %"), QStringLiteral("0,0629"), QStringLiteral("0,00138"), QStringLiteral("0,399"),
+            QStringLiteral("1080"), QString()};
         const QStringList below = {
-            QStringLiteral("0,1825"),  QStringLiteral("0,1825"), QStringLiteral("0,00 %"), QStringLiteral("0,126"),
-            QStringLiteral("0,00276"), QStringLiteral("0,32"),   QStringLiteral("659"),    QString()};
+            QStringLiteral("0,1643"), QStringLiteral("0,1825"), QStringLiteral("+11,07 %"), QStringLiteral("0,1825"),
+            QStringLiteral("+11,07 %"), QStringLiteral("0,126"), QStringLiteral("0,00276"), QStringLiteral("0,32"),
+            QStringLiteral("694"), QString()};
         const QStringList above = {
-            QStringLiteral("0,1822"),  QStringLiteral("0,1822"), QStringLiteral("0,00 %"), QStringLiteral("0,126"),
-            QStringLiteral("0,00276"), QStringLiteral("0,32"),   QStringLiteral("659"),    QString()};
+            QStringLiteral("0,1641"), QStringLiteral("0,1822"), QStringLiteral("+11,04 %"), QStringLiteral("0,1822"),
+            QStringLiteral("+11,04 %"), QStringLiteral("0,126"), QStringLiteral("0,00276"), QStringLiteral("0,32"),
+            QStringLiteral("695"), QString()};
+        // clang-format on
         for (const QLocale& locale : {CommaLocale(), PointLocale()}) {
             const QString sep = locale == CommaLocale() ? QStringLiteral("comma, ") : QStringLiteral("point, ");
             QTest::newRow(qPrintable(sep + QStringLiteral("l/D 0.2")))
                 << locale << QStringList{QStringLiteral("9"), QStringLiteral("1"), QString(), QStringLiteral("2")}
                 << shortCoil;
-            QTest::newRow(qPrintable(sep + QStringLiteral("error -0.004 %")))
+            QTest::newRow(qPrintable(sep + QStringLiteral("spaced 1.042")))
                 << locale
                 << QStringList{QStringLiteral("9"), QStringLiteral("1"), QStringLiteral("1,042"), QStringLiteral("4")}
                 << below;
-            QTest::newRow(qPrintable(sep + QStringLiteral("error +0.004 %")))
+            QTest::newRow(qPrintable(sep + QStringLiteral("spaced 1.045")))
                 << locale
                 << QStringList{QStringLiteral("9"), QStringLiteral("1"), QStringLiteral("1,045"), QStringLiteral("4")}
                 << above;
@@ -339,16 +588,24 @@ private slots:
             QTest::newRow(qPrintable(sep + QStringLiteral("uH, uH"))) << locale << 1 << 1 << kCalWorked;
             QTest::newRow(qPrintable(sep + QStringLiteral("nH, uH")))
                 << locale << 0 << 1
-                << QStringList{QStringLiteral("0,0049"), QStringLiteral("0,049"), QStringLiteral("0,009938"),
-                               QStringLiteral("638,88"), QStringLiteral("639"),   QStringLiteral("2,001")};
+                << QStringList{QStringLiteral("0,0049"),
+                               QStringLiteral("0,049"),
+                               QStringLiteral("0,009938"),
+                               QStringLiteral("638,88"),
+                               QStringLiteral("638 → 1,995 мкГн; 639 → 2,001 мкГн"),
+                               QStringLiteral("2,001")};
             QTest::newRow(qPrintable(sep + QStringLiteral("mH, mH")))
                 << locale << 2 << 2
-                << QStringList{QStringLiteral("4900"), QStringLiteral("49000"), QStringLiteral("9938"),
-                               QStringLiteral("20,2"), QStringLiteral("20"),    QStringLiteral("1,96")};
+                << QStringList{QStringLiteral("4900"),
+                               QStringLiteral("49000"),
+                               QStringLiteral("9938"),
+                               QStringLiteral("20,2"),
+                               QStringLiteral("20 → 1,96 мГн; 21 → 2,161 мГн"),
+                               QStringLiteral("1,96")};
             QTest::newRow(qPrintable(sep + QStringLiteral("uH, nH")))
                 << locale << 1 << 0
-                << QStringList{QStringLiteral("4,9"),  QStringLiteral("49"), QStringLiteral("9,938"),
-                               QStringLiteral("0,64"), QStringLiteral("1"),  QStringLiteral("4,9")};
+                << QStringList{QStringLiteral("4,9"),  QStringLiteral("49"),          QStringLiteral("9,938"),
+                               QStringLiteral("0,64"), QStringLiteral("1 → 4,9 нГн"), QStringLiteral("4,9")};
         }
     }
     void units()
@@ -381,10 +638,24 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("cal"); // the calibration results expected
         QTest::addColumn<QStringList>("ex");  // the exact coil's results expected
-        const QStringList none6(6), none8(8);
+        const QStringList none6(6), none10(10);
         const QStringList noRing = {kCalWorked[0], kCalWorked[1], QString(),
                                     kCalWorked[3], kCalWorked[4], kCalWorked[5]};
         const QStringList noTarget = {kCalWorked[0], kCalWorked[1], kCalWorked[2], QString(), QString(), QString()};
+        // A former below air: no capacitance, so no resonance.
+        QStringList noCapacitance = kExWorked;
+        noCapacitance[7] = noCapacitance[8] = QString();
+        // Half a turn: no turn-by-turn sum, so no real L, no error against it, no resonance.
+        const QStringList sheetOnly = {QString(),
+                                       QStringLiteral("6,095"),
+                                       QString(),
+                                       QStringLiteral("6,145"),
+                                       QString(),
+                                       QStringLiteral("1,35"),
+                                       QStringLiteral("0,0297"),
+                                       QStringLiteral("0,65"),
+                                       QString(),
+                                       QString()};
         struct Case {
             const char* name;
             const char* field;
@@ -408,18 +679,21 @@ private slots:
             {"target empty", "CalLt", "", noTarget, kExWorked},
             {"target 0", "CalLt", "0", noTarget, kExWorked},
             {"target negative", "CalLt", "-2", noTarget, kExWorked},
-            {"former 0", "ExD", "0", kCalWorked, none8},
-            {"former empty", "ExD", "", kCalWorked, none8},
-            {"former negative", "ExD", "-20", kCalWorked, none8},
-            {"wire 0", "Exd", "0", kCalWorked, none8},
-            {"wire negative", "Exd", "-1", kCalWorked, none8},
-            {"turns of the coil 0", "ExN", "0", kCalWorked, none8},
-            {"turns of the coil letters", "ExN", "x", kCalWorked, none8},
-            {"pitch below the wire", "ExP", "0,5", kCalWorked, none8},
-            {"pitch negative", "ExP", "-1", kCalWorked, none8},
+            {"former 0", "ExD", "0", kCalWorked, none10},
+            {"former empty", "ExD", "", kCalWorked, none10},
+            {"former negative", "ExD", "-20", kCalWorked, none10},
+            {"wire 0", "Exd", "0", kCalWorked, none10},
+            {"wire negative", "Exd", "-1", kCalWorked, none10},
+            {"turns of the coil 0", "ExN", "0", kCalWorked, none10},
+            {"turns of the coil letters", "ExN", "x", kCalWorked, none10},
+            {"pitch below the wire", "ExP", "0,5", kCalWorked, none10},
+            {"pitch negative", "ExP", "-1", kCalWorked, none10},
             {"frequency 0", "ExF", "0", kCalWorked, kExWorked},
             {"frequency negative", "ExF", "-100", kCalWorked, kExWorked},
             {"frequency empty", "ExF", "", kCalWorked, kExWorked},
+            {"permittivity below air", "ExEps", "0,5", kCalWorked, noCapacitance},
+            {"permittivity 0", "ExEps", "0", kCalWorked, noCapacitance},
+            {"half a turn", "ExN", "20,5", kCalWorked, sheetOnly},
         };
         for (const QLocale& locale : {CommaLocale(), PointLocale()}) {
             const QString sep = locale == CommaLocale() ? QStringLiteral("comma, ") : QStringLiteral("point, ");
@@ -462,6 +736,8 @@ private slots:
             TypeInto(page.ExP, QString());
         if (field == QStringLiteral("ExF"))
             TypeInto(page.ExF, QString());
+        if (field == QStringLiteral("ExEps"))
+            TypeInto(page.ExEps, QStringLiteral("1"));
         QCOMPARE(Texts(CalResults(page)), Localised(kCalWorked));
         QCOMPARE(Texts(ExResults(page)), Localised(kExWorked));
     }
@@ -471,7 +747,7 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
-        for (const char* field : {"CalW", "CalL", "CalD", "CalLt", "ExD", "Exd", "ExP", "ExN", "ExF"})
+        for (const char* field : {"CalW", "CalL", "CalD", "CalLt", "ExD", "Exd", "ExP", "ExN", "ExEps", "ExF"})
             for (const char* text : {"1E300", "1E-300", "1E4000", "0,000000001"})
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(field), QLatin1String(text))))
                     << QString::fromLatin1(field) << QString::fromLatin1(text);
@@ -492,7 +768,8 @@ private slots:
             QVERIFY2(!t.contains(QStringLiteral("inf"), Qt::CaseInsensitive)
                          && !t.contains(QStringLiteral("nan"), Qt::CaseInsensitive),
                      qPrintable(label->objectName() + u'=' + t));
-            if (!t.isEmpty() && label != page.ExWarn && label != page.ExLApproxErr) {
+            if (!t.isEmpty() && label != page.ExWarn && label != page.ExLApproxErr && label != page.ExLSheetErr
+                && label != page.CalNr) {
                 bool ok = false;
                 QLocale().toDouble(t, &ok);
                 QVERIFY2(ok, qPrintable(label->objectName() + u'=' + t));
@@ -502,19 +779,21 @@ private slots:
     }
 
     // The warning: red text when the working frequency is above 0.7 of the self-resonance
-    // (81.39 MHz for the worked coil, so 56.97 MHz), empty otherwise; the unit box counts.
+    // of the real coil (83.00 MHz for the worked coil, so 58.10 MHz), empty otherwise; the unit box
+    // counts.
     void resonanceWarning_data()
     {
         QTest::addColumn<QString>("frequency");
         QTest::addColumn<int>("unit");
         QTest::addColumn<bool>("warned");
-        QTest::newRow("57 MHz") << QStringLiteral("57") << 2 << true;
-        QTest::newRow("56,9 MHz") << QStringLiteral("56,9") << 2 << false;
+        QTest::newRow("58,2 MHz") << QStringLiteral("58,2") << 2 << true;
+        QTest::newRow("58 MHz") << QStringLiteral("58") << 2 << false;
         QTest::newRow("1 GHz as MHz") << QStringLiteral("1000") << 2 << true;
-        QTest::newRow("57 kHz") << QStringLiteral("57") << 1 << false;
-        QTest::newRow("57000 kHz") << QStringLiteral("57000") << 1 << true;
-        QTest::newRow("56900000 Hz") << QStringLiteral("56900000") << 0 << false;
-        QTest::newRow("57000000 Hz") << QStringLiteral("57000000") << 0 << true;
+        QTest::newRow("1 GHz") << QStringLiteral("1") << 3 << true;
+        QTest::newRow("58,2 kHz") << QStringLiteral("58,2") << 1 << false;
+        QTest::newRow("58200 kHz") << QStringLiteral("58200") << 1 << true;
+        QTest::newRow("58000000 Hz") << QStringLiteral("58000000") << 0 << false;
+        QTest::newRow("58200000 Hz") << QStringLiteral("58200000") << 0 << true;
     }
     void resonanceWarning()
     {
@@ -529,7 +808,7 @@ private slots:
             TypeInto(page.ExF, L(frequency));
             PickUnit(page.ExFCB, unit);
             QCOMPARE(page.ExWarn->text(),
-                     warned ? QStringLiteral("Рабочая частота выше 0,7 собственного резонанса") : QString());
+                     warned ? QStringLiteral("Рабочая частота выше 0,7 частоты собственного резонанса") : QString());
             // No working frequency, no warning; without a coil there is no resonance to warn of.
             TypeInto(page.ExF, QStringLiteral("0"));
             QCOMPARE(page.ExWarn->text(), QString());
@@ -542,6 +821,40 @@ private slots:
     }
 
     // ---- in the main form ---------------------------------------------------------------------
+
+    // Opened alone (one tab row) at 728 x 600 with every result and the warning shown, the page
+    // needs no scrolling: its scroll area shows no bar and every control lies inside its view.
+    void fitsWithOneTabRow()
+    {
+        QLocale::setDefault(CommaLocale());
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.findChild<QAction*>(QStringLiteral("NCoil"))->trigger();
+        auto* page = form.findChild<TCoilPage*>(QStringLiteral("TSCoil"));
+        QVERIFY(page && page->isVisible());
+        FillCalibration(*page);
+        FillExact(*page);
+        TypeInto(page->ExF, QStringLiteral("60"));
+        QVERIFY(!page->ExWarn->text().isEmpty());
+        QApplication::processEvents();
+        QScrollArea* area = form.PageControl1->PageScroller(form.PageControl1->ActivePageIndex());
+        QVERIFY(area);
+        QVERIFY(!area->verticalScrollBar()->isVisible());
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
+        const QRect view = area->viewport()->rect();
+        for (QWidget* child : page->findChildren<QWidget*>()) {
+            if (!child->isVisible())
+                continue;
+            const QRect r(child->mapTo(area->viewport(), QPoint(0, 0)), child->size());
+            QVERIFY2(view.contains(r), qPrintable(child->objectName()));
+        }
+        const QString dir = qEnvironmentVariable("SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            QVERIFY(form.grab().save(dir + QStringLiteral("/calculator-coil-exact-alone.png")));
+        }
+    }
 
     // The menu item behind a separator at the end of "Индуктивность" opens the page as the last
     // tab; with every other page open too the page still fits its tab. Renders at 100 % and 200 %

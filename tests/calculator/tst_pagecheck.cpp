@@ -1,8 +1,10 @@
 // One check over every calculating page, driven by each page's own field table: unit boxes carry
-// the unit table's items and hints, a unit pick rescales the result by the table's factor, every
+// the items and hints of the tests' own unit table, a unit pick rescales a result or the reading of
+// an input by that table's factor, every
 // solvable field is computed and round-trips, "Очистить" restores the start, and odd text typed or
 // pasted into any field never leaves inf, nan or garbage.
 #include <QAbstractButton>
+#include <QLabel>
 #include <QPushButton>
 #include <QSet>
 
@@ -10,8 +12,8 @@
 #include <memory>
 #include <set>
 
+#include "ExpectedUnits.h"
 #include "ProFun/Fields.h"
-#include "ProFun/Units.h"
 #include "TestSupport.h"
 #include "pagecheck/PageCheck.h"
 #include "shell/PageKit.h"
@@ -86,14 +88,35 @@ struct Fixture {
     QAbstractButton* clear = nullptr;
 };
 
-// Every box shows the unit table's hint for its letter and index (or still its start hint).
+// Every box shows the hint of its letter and index (or still its start hint).
 void CheckHints(const FieldGroup& fields)
 {
     for (int i = 0; i < fields.Size(); ++i)
         if (QComboBox* box = fields.Box(i))
             if (box->currentIndex() != fields.Row(i).startIndex || box->toolTip() != fields.StartHintOf(i))
-                QCOMPARE(box->toolTip(), LookupUnit(fields.Letter(i), box->currentIndex()).hint);
+                QCOMPARE(box->toolTip(), ExpectedUnitAt(fields.Letter(i), box->currentIndex()).hint);
 }
+
+// A box of a quantity letter offers that letter's items in table order: all of them, or the first
+// few where the page gives its own list.
+void CheckItems(const FieldGroup& fields, int i)
+{
+    QComboBox* box = fields.Box(i);
+    const char letter = fields.Letter(i);
+    if (!box || !letter)
+        return;
+    const QList<ExpectedUnit>& units = ExpectedUnits(letter);
+    QVERIFY2(!units.isEmpty(), qPrintable(box->objectName()));
+    if (fields.Row(i).items)
+        QVERIFY2(box->count() <= units.size(), qPrintable(box->objectName()));
+    else
+        QCOMPARE(box->count(), units.size());
+    for (int k = 0; k < box->count(); ++k)
+        QCOMPARE(box->itemText(k), units[k].item);
+}
+
+// A value as pasted into a field: 17 digits, so that it reads back as the same double.
+QString PastedNumber(double value) { return QString::number(value, 'g', 17).replace(u'.', QLocale().decimalPoint()); }
 
 void CheckStart(const FieldGroup& fields, const QStringList& units)
 {
@@ -106,9 +129,36 @@ void CheckStart(const FieldGroup& fields, const QStringList& units)
         if (QComboBox* box = fields.Box(i)) {
             const FieldRow& field = fields.Row(i);
             QCOMPARE(Items(box), fields.UnitItemsOf(i));
+            CheckItems(fields, i);
             QCOMPARE(box->currentIndex(), field.startIndex);
             QCOMPARE(box->toolTip(), fields.StartHintOf(i));
         }
+    }
+}
+
+// A page that starts with the texts of its row and shows its results in labels: each label
+// shows its text (',' standing for the separator) or, with no texts given, is empty.
+void CheckStartTexts(const FieldGroup& fields, const PageCheckRow& row)
+{
+    QCOMPARE(row.startTexts.size(), fields.Size());
+    QCOMPARE(row.units.size(), fields.Size());
+    for (int i = 0; i < fields.Size(); ++i) {
+        QLineEdit* e = fields.Edit(i);
+        QCOMPARE(e->text(), row.startTexts[i]);
+        QVERIFY2(IsActiveInput(e), qPrintable(e->objectName()));
+        QCOMPARE(fields.Box(i) ? fields.Box(i)->currentText() : QString(), row.units[i]);
+        if (QComboBox* box = fields.Box(i)) {
+            QCOMPARE(Items(box), fields.UnitItemsOf(i));
+            QCOMPARE(box->toolTip(), fields.StartHintOf(i));
+        }
+    }
+}
+void CheckLabels(const TCalcPage* page, const PageCheckRow& row, bool shown)
+{
+    for (const QString& label : row.labels) {
+        const auto* value = page->findChild<QLabel*>(label.section(u'=', 0, 0));
+        QVERIFY2(value, qPrintable(label));
+        QCOMPARE(value->text(), shown ? L(label.section(u'=', 1)) : QString());
     }
 }
 
@@ -140,18 +190,36 @@ const QList<std::pair<const char*, QString>> kOddTexts = {
 
 // Every field of the page shows a number, but the one the text was pasted into, which may keep
 // it; no field shows inf or nan; every error box is one of the known ones.
-void CheckNoGarbage(TCalcPage* page, QLineEdit* pasted, const QStringList& shown, const QString& when)
+void CheckNoGarbage(TCalcPage* page, QLineEdit* pasted, const QStringList& shown, const QString& when,
+                    bool mayBeEmpty = false)
 {
+    for (QLabel* label : page->findChildren<QLabel*>())
+        QVERIFY2(!label->text().contains(QLatin1String("inf"), Qt::CaseInsensitive)
+                     && !label->text().contains(QLatin1String("nan"), Qt::CaseInsensitive),
+                 qPrintable(QStringLiteral("%1: %2 = %3").arg(when, label->objectName(), label->text())));
     for (QLineEdit* e : page->findChildren<QLineEdit*>()) {
         const QString what = QStringLiteral("%1: %2 = %3").arg(when, e->objectName(), e->text());
         QVERIFY2(!e->text().contains(QLatin1String("inf"), Qt::CaseInsensitive)
                      && !e->text().contains(QLatin1String("nan"), Qt::CaseInsensitive),
                  qPrintable(what));
-        if (e != pasted)
+        if (e != pasted && !(mayBeEmpty && e->text().isEmpty()))
             QVERIFY2(ShowsNumber(e->text()), qPrintable(what));
     }
     for (const QString& error : shown)
         QVERIFY2(IsKnownError(error), qPrintable(when + QStringLiteral(": ") + error));
+}
+
+// The rows this run checks: those of the family named by PAGECHECK_FAMILY ("coils"), which CTest
+// sets to spread the check over several entries, or all of them.
+std::vector<int> SelectedRows()
+{
+    const QString family = qEnvironmentVariable("PAGECHECK_FAMILY");
+    std::vector<int> rows;
+    const auto& table = PageCheckTable();
+    for (int r = 0; r < static_cast<int>(table.size()); ++r)
+        if (family.isEmpty() || table[r].family == family)
+            rows.push_back(r);
+    return rows;
 }
 
 } // namespace
@@ -165,13 +233,18 @@ private:
         QTest::addColumn<int>("row");
         QTest::addColumn<QLocale>("locale");
         const auto& table = PageCheckTable();
-        for (int r = 0; r < static_cast<int>(table.size()); ++r) {
+        for (const int r : SelectedRows()) {
             QTest::newRow(qPrintable(table[r].name + QStringLiteral(", comma"))) << r << CommaLocale();
             QTest::newRow(qPrintable(table[r].name + QStringLiteral(", point"))) << r << PointLocale();
         }
     }
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!SelectedRows().empty(),
+                 qPrintable(QStringLiteral("no rows of family %1").arg(qEnvironmentVariable("PAGECHECK_FAMILY"))));
+    }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     // A page built on the kit cannot be left out: each of its field groups needs a row.
@@ -203,6 +276,12 @@ private slots:
         // group), which writes the unit table's hints over the start hints.
         const Fixture f(PageCheckTable()[row], false);
         QVERIFY(f.fields);
+        if (!f.row.startTexts.isEmpty()) {
+            QVERIFY(!f.clear);
+            CheckStartTexts(*f.fields, f.row);
+            CheckLabels(f.page.get(), f.row, false);
+            return;
+        }
         QVERIFY(f.clear);
         QCOMPARE(f.clear->text(), QStringLiteral("Очистить"));
         QCOMPARE(f.row.values.size(), f.fields->Size());
@@ -219,6 +298,15 @@ private slots:
         QLocale::setDefault(locale);
         ErrorRecorder errors;
         const PageCheckRow& r = PageCheckTable()[row];
+        if (!r.labels.isEmpty()) {
+            // Every value typed: the labels show the results; each unit pick keeps its hint.
+            const Fixture f(r);
+            f.Fill({});
+            CheckLabels(f.page.get(), r, true);
+            CheckHints(*f.fields);
+            QCOMPARE(errors.shown, QStringList());
+            return;
+        }
         const QList<QList<int>> cases = Fixture(r).Cases();
         for (int c = 0; c < cases.size(); ++c) {
             const QList<int>& empty = cases[c];
@@ -244,17 +332,17 @@ private slots:
                 if (!box)
                     continue;
                 const char letter = fields.Letter(k);
-                const double start = LookupUnit(letter, fields.Row(k).startIndex).factor;
+                const double start = ExpectedUnitAt(letter, fields.Row(k).startIndex).factor;
                 for (int idx = box->count() - 1; idx >= 0; --idx) {
                     PickUnit(box, idx);
-                    const double expected = f.Value(k) * start / LookupUnit(letter, idx).factor;
+                    const double expected = f.Value(k) * start / ExpectedUnitAt(letter, idx).factor;
                     QVERIFY2(Near(Number(fields.Edit(k)), expected, r.tolerance),
                              qPrintable(QStringLiteral("%1 in unit %2: %3, expected %4")
                                             .arg(fields.Edit(k)->objectName())
                                             .arg(idx)
                                             .arg(fields.Edit(k)->text())
                                             .arg(expected)));
-                    QCOMPARE(box->toolTip(), LookupUnit(letter, idx).hint);
+                    QCOMPARE(box->toolTip(), ExpectedUnitAt(letter, idx).hint);
                 }
                 PickUnit(box, fields.Row(k).startIndex);
             }
@@ -275,6 +363,51 @@ private slots:
         QCOMPARE(errors.shown, QStringList());
     }
 
+    // Each input's box, item by item: with the item picked and the input's value pasted in that
+    // unit, the page reads the same quantity in base units, so every result stays as it was; the
+    // box shows the item's hint.
+    void inputUnitsReadBack_data() { AddRows(); }
+    void inputUnitsReadBack()
+    {
+        QFETCH(int, row);
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        ErrorRecorder errors;
+        const PageCheckRow& r = PageCheckTable()[row];
+        const QList<QList<int>> cases = Fixture(r).Cases();
+        for (int i = 0; i < static_cast<int>(r.values.size()); ++i) {
+            const auto found =
+                std::find_if(cases.begin(), cases.end(), [&](const QList<int>& empty) { return !empty.contains(i); });
+            if (found == cases.end())
+                continue;
+            const QList<int>& empty = *found;
+            const int items = [&] {
+                const Fixture f(r);
+                QComboBox* box = f.fields->Box(i);
+                return box && box->isEnabled() && f.fields->Letter(i) ? box->count() : 0;
+            }();
+            for (int idx = 0; idx < items; ++idx) {
+                const Fixture f(r);
+                const FieldGroup& fields = *f.fields;
+                const char letter = fields.Letter(i);
+                PickUnit(fields.Box(i), idx);
+                const double inUnit = f.Value(i) * ExpectedUnitAt(letter, fields.Row(i).startIndex).factor
+                                      / ExpectedUnitAt(letter, idx).factor;
+                f.Fill(empty, {{i, PastedNumber(inUnit)}});
+                // A page that reads its boxes only when picked may still show the start hint.
+                if (idx != fields.Row(i).startIndex || fields.Box(i)->toolTip() != fields.StartHintOf(i))
+                    QCOMPARE(fields.Box(i)->toolTip(), ExpectedUnitAt(letter, idx).hint);
+                for (int j : empty)
+                    QVERIFY2(Near(Number(fields.Edit(j)), f.Value(j), r.tolerance),
+                             qPrintable(QStringLiteral("%1 in %2 (unit %3): %4 = %5, expected %6")
+                                            .arg(fields.Edit(i)->objectName(), fields.Box(i)->itemText(idx))
+                                            .arg(idx)
+                                            .arg(fields.Edit(j)->objectName(), fields.Edit(j)->text(), r.values[j])));
+            }
+        }
+        QCOMPARE(errors.shown, QStringList());
+    }
+
     // "Очистить" after a result and other units: texts, colours, read-only flags, units, hints.
     void clearRestoresStart_data() { AddRows(); }
     void clearRestoresStart()
@@ -284,6 +417,8 @@ private slots:
         QLocale::setDefault(locale);
         ErrorRecorder errors;
         const Fixture f(PageCheckTable()[row]);
+        if (!f.clear)
+            QSKIP("the page has no \"Очистить\"");
         const FieldGroup& fields = *f.fields;
         f.Fill(f.Cases().first());
         for (int i = 0; i < fields.Size(); ++i)
@@ -307,7 +442,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("typed");
         const auto& table = PageCheckTable();
-        for (int r = 0; r < static_cast<int>(table.size()); ++r)
+        for (const int r : SelectedRows())
             for (const auto& [name, text] : kOddTexts)
                 for (const bool typed : {true, false})
                     for (const bool comma : {true, false})
@@ -372,14 +507,18 @@ private slots:
             else
                 e->setText(text);
             QLineEdit* pasted = typed ? nullptr : e;
-            CheckNoGarbage(f.page.get(), pasted, errors.shown, when);
-            if (pasted && target.index >= 0 && !target.empty.contains(target.index) && !ShowsNumber(e->text()))
+            const bool labels = !r.labels.isEmpty();
+            CheckNoGarbage(f.page.get(), pasted, errors.shown, when, labels);
+            if (labels && pasted && !ShowsNumber(e->text()))
+                QVERIFY2(errors.shown.isEmpty() && BaseColour(e, QPalette::Active) == kMarkColor,
+                         qPrintable(QStringLiteral("%1: %2 not marked").arg(when, e->text())));
+            else if (pasted && target.index >= 0 && !target.empty.contains(target.index) && !ShowsNumber(e->text()))
                 QVERIFY2(!errors.shown.isEmpty() && IsNotAFloatError(errors.shown.last()),
                          qPrintable(QStringLiteral("%1: %2 read without an error").arg(when, e->text())));
             for (QComboBox* box : f.page->findChildren<QComboBox*>())
                 if (box->isEnabled())
                     PickUnit(box, box->count() - 1);
-            CheckNoGarbage(f.page.get(), pasted, errors.shown, when + QStringLiteral(", last units"));
+            CheckNoGarbage(f.page.get(), pasted, errors.shown, when + QStringLiteral(", last units"), labels);
             if (QTest::currentTestFailed())
                 return;
         }

@@ -14,7 +14,9 @@
 
 #include <memory>
 
+#include "ProFun/Errors.h"
 #include "ProFun/Fields.h"
+#include "ProFun/NumText.h"
 #include "TestSupport.h"
 #include "pages/parts/TPartsPage.h"
 #include "shell/Application.h"
@@ -79,7 +81,9 @@ private slots:
         QCOMPARE(page.PartsUnit->currentText(), QStringLiteral("Ом"));
         QCOMPARE(Items(page.PartsSeries), (QStringList{"E3", "E6", "E12", "E24", "E48", "E96", "E192"}));
         QCOMPARE(page.PartsSeries->currentText(), QStringLiteral("E24"));
-        QCOMPARE(Items(page.PartsLoadUnit), (QStringList{"Ом", "кОм", "МОм"}));
+        QCOMPARE(page.PartsUnit->toolTip(), QStringLiteral("Ом"));
+        QCOMPARE(Items(page.PartsLoadUnit), (QStringList{"Ом", "кОм", "МОм", "ГОм"}));
+        QCOMPARE(page.PartsLoadUnit->toolTip(), QStringLiteral("Келом"));
         QCOMPARE(page.PartsLoadUnit->currentText(), QStringLiteral("кОм"));
         QCOMPARE(page.PartsTotalUnit->currentText(), QStringLiteral("кОм"));
         // Radio groups are group boxes whose radio buttons, in order, are the items.
@@ -94,11 +98,292 @@ private slots:
         QStringList headers;
         for (int c = 0; c < page.PartsGrid->columnCount(); ++c)
             headers << page.PartsGrid->horizontalHeaderItem(c)->text();
-        QCOMPARE(headers, (QStringList{"Схема", "Значение", "Ошибка"}));
-        for (QLabel* l :
-             {page.PartsNearest, page.PartsDown, page.PartsUp, page.PartsNearestErr, page.PartsDownErr, page.PartsUpErr,
-              page.PartsR1, page.PartsR2, page.PartsVreal, page.PartsRatioErr, page.PartsTol1, page.PartsTol5})
+        QCOMPARE(headers, (QStringList{"Схема", "Значение", "Погрешность"}));
+        for (QLabel* l : {page.PartsNearest, page.PartsDown, page.PartsUp, page.PartsNearestErr, page.PartsDownErr,
+                          page.PartsUpErr, page.PartsR1, page.PartsR2, page.PartsSum, page.PartsCurrent,
+                          page.PartsVreal, page.PartsRatioErr, page.PartsTol1, page.PartsTol5})
             QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName()));
+        QCOMPARE(page.PartsLegend->text(), QStringLiteral("«+» — последовательно, «∥» — параллельно"));
+    }
+
+    // Each quantity's unit box: the ladder of its parts with the units' full names as hints.
+    void unitBoxesPerKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QStringList>("hints");
+        // clang-format off
+        QTest::newRow("R") << 0 << QStringList{"мОм", "Ом", "кОм", "МОм", "ГОм"}
+                           << QStringList{"Миллиом", "Ом", "Килоом", "Мегаом", "Гигаом"};
+        QTest::newRow("C") << 1 << QStringList{"пФ", "нФ", "мкФ"}
+                           << QStringList{"Пикофарад", "Нанофарад", "Микрофарад"};
+        QTest::newRow("L") << 2 << QStringList{"нГн", "мкГн", "мГн", "Гн"}
+                           << QStringList{"Наногенри", "Микрогенри", "Миллигенри", "Генри"};
+        // clang-format on
+    }
+    void unitBoxesPerKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, items);
+        QFETCH(QStringList, hints);
+        TPartsPage page;
+        page.show();
+        QTest::mouseClick(page.PartsKind->findChildren<QRadioButton*>().at(kind), Qt::LeftButton);
+        QCOMPARE(Items(page.PartsUnit), items);
+        QCOMPARE(page.PartsUnit->currentIndex(), 1);
+        QCOMPARE(page.PartsUnit->toolTip(), hints[1]);
+        for (int i = 0; i < items.size(); ++i) {
+            PickUnit(page.PartsUnit, i);
+            QCOMPARE(page.PartsUnit->toolTip(), hints[i]);
+        }
+    }
+
+    // With "Ввод с приставками" on, a value with its multiplier letter is read in the base unit,
+    // whatever unit the box shows.
+    void multiplierLetters_data()
+    {
+        AddLocaleColumns();
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("nearest");
+        QTest::addColumn<QString>("error");
+        const QList<std::pair<const char*, QLocale>> locales = {{"comma", CommaLocale()}, {"point", PointLocale()}};
+        for (const auto& [sep, locale] : locales) {
+            const auto row = [&](const char* name) -> QTestData& {
+                return QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(sep), QLatin1String(name))))
+                       << locale;
+            };
+            // clang-format off
+            row("4k7")   << 0 << "4к7"   << "4,7 кОм"  << "0,00 %";
+            row("2R2")   << 0 << "2R2"   << "2,2 Ом"   << "0,00 %";
+            row("100n")  << 1 << "100н"  << "100 нФ"   << "0,00 %";
+            row("10n H") << 2 << "10н"   << "10 нГн"   << "0,00 %";
+            row("3k3 ~") << 0 << "3,4к"  << "3,3 кОм"  << "-2,94 %";
+            // clang-format on
+        }
+    }
+    void multiplierLetters()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, nearest);
+        QFETCH(QString, error);
+        QLocale::setDefault(locale);
+        PrefixInput = true;
+        ErrorRecorder errors;
+        TPartsPage page;
+        page.show();
+        QTest::mouseClick(page.PartsKind->findChildren<QRadioButton*>().at(kind), Qt::LeftButton);
+        TypeInto(page.PartsValue, L(typed));
+        const QString shown = page.PartsNearest->text(), shownError = page.PartsNearestErr->text();
+        PrefixInput = false;
+        QCOMPARE(shown, L(nearest));
+        QCOMPARE(shownError, L(error));
+        QVERIFY(errors.shown.isEmpty());
+    }
+
+    // Values out of stock, bare (in the units the grid writes values in) or with their unit, are
+    // neither offered as the nearest value nor used in a combination. E24 around 2,4: 2,2 2,4 2,7.
+    void exclusionInTheGridsUnits_data()
+    {
+        AddLocaleColumns();
+        QTest::addColumn<int>("unit"); // of the value field: the bare number does not depend on it
+        QTest::addColumn<QString>("exclude");
+        QTest::addColumn<QString>("nearest");
+        QTest::addColumn<bool>("marked");
+        const QList<std::pair<const char*, QLocale>> locales = {{"comma", CommaLocale()}, {"point", PointLocale()}};
+        for (const auto& [sep, locale] : locales) {
+            const auto row = [&](const char* name) -> QTestData& {
+                return QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(sep), QLatin1String(name))))
+                       << locale;
+            };
+            // clang-format off
+            row("none")              << 1 << ""          << "2,4 нФ" << false;
+            row("bare, nF box")      << 1 << "2,4"       << "2,2 нФ" << false;
+            row("bare, pF box")      << 0 << "2,4"       << "2,2 нФ" << false;
+            row("with unit")         << 0 << "2,4 нФ"    << "2,2 нФ" << false;
+            row("with unit, no gap") << 2 << "2,4нФ"     << "2,2 нФ" << false;
+            row("other unit")        << 1 << "2,4 мкФ"   << "2,4 нФ" << false;
+            row("two")               << 1 << "2,4; 2,2"  << "2,7 нФ" << false;
+            row("unreadable")        << 1 << "2,4 ф"     << "2,4 нФ" << true;
+            // clang-format on
+        }
+    }
+    void exclusionInTheGridsUnits()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, unit);
+        QFETCH(QString, exclude);
+        QFETCH(QString, nearest);
+        QFETCH(bool, marked);
+        QLocale::setDefault(locale);
+        TPartsPage page;
+        page.show();
+        QTest::mouseClick(page.PartsKindC, Qt::LeftButton);
+        PickUnit(page.PartsUnit, unit);
+        // 2,4 nF in the unit picked.
+        TypeInto(page.PartsValue, L(QStringList{"2400", "2,4", "0,0024"}[unit]));
+        TypeInto(page.PartsExclude, L(exclude));
+        QCOMPARE(page.PartsNearest->text(), L(nearest));
+        QCOMPARE(page.PartsExclude->palette().color(QPalette::Base), marked ? kRed : WindowColor());
+        QCOMPARE(page.PartsExclude->toolTip().isEmpty(), !marked);
+        QVERIFY(page.PartsGrid->rowCount() > 0);
+        const QString out = QStringLiteral("2,4 нФ").replace(u',', QLocale().decimalPoint());
+        if (!exclude.isEmpty() && !marked && nearest != L(QStringLiteral("2,4 нФ")))
+            for (int r = 0; r < page.PartsGrid->rowCount(); ++r)
+                QVERIFY2(!Row(page.PartsGrid, r).first().contains(out), qPrintable(Row(page.PartsGrid, r).first()));
+    }
+
+    // The divider's pair with its actual total and the current it draws (worked by hand: 5 V over
+    // 5,1 + 1,6 kOhm = 0,7463 mA; 10 V over 7,5 kOhm + 30 kOhm || 10 kOhm = 15 kOhm: 0,6667 mA),
+    // and the load marked while it is below ten times R2.
+    void dividerTotalAndCurrent_data()
+    {
+        AddLocaleColumns();
+        QTest::addColumn<QString>("vin");
+        QTest::addColumn<QString>("vout");
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<QString>("sum");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<bool>("loadMarked");
+        const QList<std::pair<const char*, QLocale>> locales = {{"comma", CommaLocale()}, {"point", PointLocale()}};
+        for (const auto& [sep, locale] : locales) {
+            const auto row = [&](const char* name) -> QTestData& {
+                return QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(sep), QLatin1String(name))))
+                       << locale;
+            };
+            // clang-format off
+            row("no load")     << "5"  << "1,2" << ""     << "6,700 кОм" << "746,3 мкА" << false;
+            row("heavy load")  << "10" << "5"   << "10"   << "37,50 кОм" << "666,7 мкА" << true;
+            // clang-format on
+        }
+    }
+    void dividerTotalAndCurrent()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, vin);
+        QFETCH(QString, vout);
+        QFETCH(QString, load);
+        QFETCH(QString, sum);
+        QFETCH(QString, current);
+        QFETCH(bool, loadMarked);
+        QLocale::setDefault(locale);
+        TPartsPage page;
+        page.show();
+        PickUnit(page.PartsSeries, 3);
+        TypeInto(page.PartsVin, L(vin));
+        TypeInto(page.PartsVout, L(vout));
+        TypeInto(page.PartsTotal, QString::fromLatin1(load == u"10" ? "15" : "10"));
+        TypeInto(page.PartsLoad, L(load));
+        QCOMPARE(page.PartsSum->text(), L(sum));
+        QCOMPARE(page.PartsCurrent->text(), L(current));
+        QCOMPARE(page.PartsLoad->palette().color(QPalette::Base), loadMarked ? kRed : WindowColor());
+        QCOMPARE(page.PartsLoad->toolTip().isEmpty(), !loadMarked);
+    }
+
+    // Odd text typed or pasted into every field of the page, with and without multiplier letters:
+    // no error box, no label or grid cell with inf or nan, and a field that holds no usable
+    // number is marked red with its reason (the load and the list of missing values included).
+    void oddInputIsRefusedQuietly_data()
+    {
+        AddLocaleColumns();
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("letters");
+        const QStringList texts = {"abc", "-",    "1e",   "1E400", "1E-400", "-5", "!@#1,,2..3", QString(400, u'9'),
+                                   "   ", "1\t2", "4к7к", "3В3В",  "к"};
+        for (const auto& [sep, locale] : {std::pair{"comma", CommaLocale()}, std::pair{"point", PointLocale()}})
+            for (const QString& text : texts)
+                for (const bool letters : {false, true})
+                    QTest::newRow(
+                        qPrintable(QStringLiteral("%1 %2 %3")
+                                       .arg(QLatin1String(sep), text.left(12), QLatin1String(letters ? "on" : "off"))))
+                        << locale << text << letters;
+    }
+    void oddInputIsRefusedQuietly()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, text);
+        QFETCH(bool, letters);
+        QLocale::setDefault(locale);
+        PrefixInput = letters;
+        ErrorRecorder errors;
+        TPartsPage page;
+        page.show();
+        const auto fill = [&page] {
+            TypeInto(page.PartsValue, QStringLiteral("1234"));
+            TypeInto(page.PartsVin, QStringLiteral("5"));
+            TypeInto(page.PartsVout, QStringLiteral("1"));
+        };
+        const auto noGarbage = [&page](const QString& when) {
+            for (QLabel* label : page.findChildren<QLabel*>())
+                QVERIFY2(!label->text().contains(QLatin1String("inf"), Qt::CaseInsensitive)
+                             && !label->text().contains(QLatin1String("nan"), Qt::CaseInsensitive),
+                         qPrintable(when + u' ' + label->objectName() + u'=' + label->text()));
+            for (int r = 0; r < page.PartsGrid->rowCount(); ++r)
+                for (const QString& cell : Row(page.PartsGrid, r))
+                    QVERIFY2(!cell.contains(QLatin1String("inf")) && !cell.contains(QLatin1String("nan")),
+                             qPrintable(when + u' ' + cell));
+        };
+        for (QLineEdit* field :
+             {page.PartsValue, page.PartsExclude, page.PartsVin, page.PartsVout, page.PartsLoad, page.PartsTotal}) {
+            for (const bool typed : {true, false}) {
+                fill();
+                if (typed)
+                    TypeInto(field, text);
+                else
+                    field->setText(text);
+                const QString when = field->objectName() + QLatin1String(typed ? " typed" : " pasted");
+                noGarbage(when);
+                // What stays in the field either reads as a positive number or is marked.
+                // (0 is nothing given: no load, no value.)
+                bool usable = false, zero = false;
+                try {
+                    const long double v = ReadNumberText(field->text());
+                    usable = v > 0 && v < 1e300L;
+                    zero = v == 0;
+                } catch (const ECalcError&) {
+                }
+                if (field != page.PartsExclude && !field->text().trimmed().isEmpty() && !usable && !zero)
+                    QVERIFY2(page.findChild<QLineEdit*>(field->objectName())->palette().color(QPalette::Base) == kRed,
+                             qPrintable(when + u' ' + field->text()));
+                for (QComboBox* box : page.findChildren<QComboBox*>())
+                    PickUnit(box, box->count() - 1);
+                noGarbage(when + QStringLiteral(", last units"));
+                for (QComboBox* box : page.findChildren<QComboBox*>())
+                    PickUnit(box, 1);
+            }
+        }
+        PrefixInput = false;
+        QCOMPARE(errors.shown, QStringList());
+    }
+
+    // A result left empty says why: the field that keeps it empty is red with a hint, and loses
+    // both once it is mended.
+    void emptyResultsSayWhy()
+    {
+        QLocale::setDefault(CommaLocale());
+        ErrorRecorder errors;
+        TPartsPage page;
+        page.show();
+        TypeInto(page.PartsVin, QStringLiteral("5"));
+        TypeInto(page.PartsVout, QStringLiteral("7"));
+        QVERIFY(page.PartsR1->text().isEmpty());
+        QCOMPARE(page.PartsVout->palette().color(QPalette::Base), kRed);
+        QCOMPARE(page.PartsVout->toolTip(), QStringLiteral("Uвых должно быть меньше Uвх"));
+        TypeInto(page.PartsVout, QStringLiteral("1,2"));
+        QVERIFY(!page.PartsR1->text().isEmpty());
+        QCOMPARE(page.PartsVout->palette().color(QPalette::Base), WindowColor());
+        QVERIFY(page.PartsVout->toolTip().isEmpty());
+        page.PartsValue->setText(QStringLiteral("-5"));
+        QVERIFY(page.PartsNearest->text().isEmpty());
+        QCOMPARE(page.PartsValue->palette().color(QPalette::Base), kRed);
+        QVERIFY(!page.PartsValue->toolTip().isEmpty());
+        // An emptied field shows "0": nothing given, nothing to mark.
+        TypeInto(page.PartsValue, QString());
+        QCOMPARE(page.PartsValue->text(), QStringLiteral("0"));
+        QCOMPARE(page.PartsValue->palette().color(QPalette::Base), WindowColor());
+        QVERIFY(errors.shown.isEmpty());
     }
 
     // Nearest, at or below, at or above and their errors, as typed key by key.
@@ -198,7 +483,7 @@ private slots:
             row("5,7 nF in parallel") << 1 << "5,7" << 1 << 1 << 2 << ""
                                       << QStringList{"1,0 нФ ∥ 4,7 нФ", "5,700 нФ", "0,00 %"} << 1;
             row("1234 Ohm E24 three parts") << 0 << "1234" << 1 << 3 << 3 << ""
-                                            << QStringList{"10 Ом + 24 Ом + 1,2 кОм", "1,234 кОм", "0,00 %"} << 8;
+                                            << QStringList{"16 Ом + 18 Ом + 1,2 кОм", "1,234 кОм", "0,00 %"} << 6;
         }
     }
     void combinations()
@@ -601,6 +886,14 @@ private slots:
                 QVERIFY(form.grab().save(dir + u'/' + name + QStringLiteral(".png")));
         };
         check(QStringLiteral("parts-alone"));
+        // Alone it needs no scrolling at all.
+        {
+            auto* scroll = form.findChild<QScrollArea*>(QStringLiteral("TSPartsScroller"));
+            QVERIFY2(scroll->widget()->minimumSizeHint().height() <= scroll->viewport()->height(),
+                     qPrintable(QStringLiteral("%1 > %2")
+                                    .arg(scroll->widget()->minimumSizeHint().height())
+                                    .arg(scroll->viewport()->height())));
+        }
         for (const char* item : {"N7",  "N13", "N14", "N15", "N18", "N19", "N25", "N26", "N27", "N32", "R1R21", "N33",
                                  "N34", "N35", "N36", "N24", "N38", "LC1", "N39", "N40", "N8",  "N16", "N22",   "N20"})
             form.findChild<QAction*>(QLatin1String(item))->trigger();

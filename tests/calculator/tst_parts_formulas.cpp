@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "ProFun/NumText.h"
@@ -14,6 +15,9 @@ Q_DECLARE_METATYPE(parts::Series)
 Q_DECLARE_METATYPE(parts::Quantity)
 
 namespace {
+
+// Every value a part may have: only the hundredfold span around the target limits the search.
+const Range kAnyStock{0, std::numeric_limits<double>::infinity()};
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
@@ -31,7 +35,7 @@ double Parallel(double a, double b) { return a * b / (a + b); }
 double BruteBest(double x, Series series, int count, const std::vector<double>& excluded, int& ties)
 {
     std::vector<double> v;
-    for (const StdValue& p : ValuesBetween(x / 1000, x * 1000, series)) {
+    for (const StdValue& p : ValuesBetween(x / 100, x * 100, series)) {
         bool out = false;
         for (double e : excluded)
             out = out || std::fabs(p.Value() / e - 1) <= 1e-9;
@@ -188,7 +192,7 @@ private slots:
         QFETCH(double, x);
         const Neighbours n = FindNeighbours(x, Series::E24);
         QVERIFY(!n.nearest.Valid() && !n.down.Valid() && !n.up.Valid());
-        QVERIFY(BestCombinations(x, Series::E24, 2, {}).empty());
+        QVERIFY(BestCombinations(x, Series::E24, 2, {}, kAnyStock).empty());
     }
 
     void errorText_data()
@@ -337,7 +341,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, error);
         const std::vector<double> ex(excluded.begin(), excluded.end());
-        const auto rows = BestCombinations(x, SeriesNamed(series), count, ex);
+        const auto rows = BestCombinations(x, SeriesNamed(series), count, ex, kAnyStock);
         QVERIFY(!rows.empty());
         QStringList schemas;
         for (const Combination& c : rows) {
@@ -385,7 +389,7 @@ private slots:
         const std::vector<double> ex(excluded.begin(), excluded.end());
         int ties = 0;
         const double best = BruteBest(x, SeriesNamed(series), count, ex, ties);
-        const auto rows = BestCombinations(x, SeriesNamed(series), count, ex);
+        const auto rows = BestCombinations(x, SeriesNamed(series), count, ex, kAnyStock);
         QVERIFY(!rows.empty());
         QVERIFY2(std::fabs(rows.front().deviation - best) <= 1e-12,
                  qPrintable(QStringLiteral("%1 vs %2").arg(rows.front().deviation).arg(best)));
@@ -397,12 +401,84 @@ private slots:
         QCOMPARE(static_cast<int>(rows.size()), std::min(ties, 20));
     }
 
+    // Parts stay within what is sold and within a hundredfold of the target either way.
+    void combinationsUseStockParts_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<int>("quantity");
+        QTest::addColumn<double>("low");  // the least part allowed
+        QTest::addColumn<double>("high"); // the largest
+        // clang-format off
+        QTest::newRow("0,3 Ohm")     << 0.3    << int(Quantity::Resistance)  << 0.1    << 30.0;
+        QTest::newRow("9 MOhm")      << 9e6    << int(Quantity::Resistance)  << 9e4    << 10e6;
+        QTest::newRow("3 pF")        << 3e-12  << int(Quantity::Capacitance) << 1e-12  << 3e-10;
+        QTest::newRow("5000 uF")     << 5e-3   << int(Quantity::Capacitance) << 5e-5   << 10e-3;
+        QTest::newRow("2 nH")        << 2e-9   << int(Quantity::Inductance)  << 1e-9   << 2e-7;
+        QTest::newRow("0,9 H")       << 0.9    << int(Quantity::Inductance)  << 9e-3   << 1.0;
+        QTest::newRow("1,234 kOhm")  << 1234.0 << int(Quantity::Resistance)  << 12.34  << 123400.0;
+        // clang-format on
+    }
+    void combinationsUseStockParts()
+    {
+        QFETCH(double, x);
+        QFETCH(int, quantity);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        for (const Series series : {Series::E3, Series::E24, Series::E96})
+            for (const int count : {2, 3}) {
+                const auto rows = BestCombinations(x, series, count, {}, StockRange(Quantity(quantity)));
+                QVERIFY(!rows.empty());
+                for (const Combination& c : rows)
+                    for (const StdValue& p : c.parts)
+                        QVERIFY2(p.Value() >= low * (1 - 1e-12) && p.Value() <= high * (1 + 1e-12),
+                                 qPrintable(QStringLiteral("%1 in %2").arg(p.Value()).arg(x)));
+            }
+    }
+
+    // A value out of stock is never the nearest one nor a neighbour: the next one in the series
+    // takes its place.
+    void neighboursPassOverExcluded_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<QList<double>>("excluded");
+        QTest::addColumn<double>("nearest");
+        QTest::addColumn<double>("down");
+        QTest::addColumn<double>("up");
+        // E12 around 4,7 kOhm: 3,9 4,7 5,6 6,8.
+        // clang-format off
+        QTest::newRow("none out")           << 4600.0 << QList<double>{}                << 4700.0 << 3900.0 << 4700.0;
+        QTest::newRow("nearest out")        << 4600.0 << QList<double>{4700.0}          << 3900.0 << 3900.0 << 5600.0;
+        QTest::newRow("standard value out") << 4700.0 << QList<double>{4700.0}          << 5600.0 << 3900.0 << 5600.0;
+        QTest::newRow("two above out")      << 4600.0 << QList<double>{4700.0, 5600.0}  << 3900.0 << 3900.0 << 6800.0;
+        QTest::newRow("other decade")       << 4600.0 << QList<double>{47.0}            << 4700.0 << 3900.0 << 4700.0;
+        // clang-format on
+    }
+    void neighboursPassOverExcluded()
+    {
+        QFETCH(double, x);
+        QFETCH(QList<double>, excluded);
+        QFETCH(double, nearest);
+        QFETCH(double, down);
+        QFETCH(double, up);
+        const Neighbours n = NeighboursInStock(x, Series::E12, {excluded.begin(), excluded.end()});
+        QCOMPARE(n.nearest.Value(), nearest);
+        QCOMPARE(n.down.Value(), down);
+        QCOMPARE(n.up.Value(), up);
+    }
+
+    // The pair's input current: 12 V over 10 kOhm + (10 kOhm || 10 kOhm) = 0,8 mA.
+    void dividerCurrent()
+    {
+        QCOMPARE(DividerCurrent(12, 10e3, 10e3, 10e3), 12 / 15e3);
+        QCOMPARE(DividerCurrent(5, 1e3, 4e3, 0), 1e-3);
+    }
+
     void stopEndsTheSearch()
     {
         std::atomic<bool> stop{true};
-        QVERIFY(BestCombinations(1234, Series::E192, 3, {}, 20, &stop).empty());
+        QVERIFY(BestCombinations(1234, Series::E192, 3, {}, kAnyStock, 20, &stop).empty());
         stop = false;
-        QCOMPARE(BestCombinations(1234, Series::E192, 3, {}, 20, &stop).size(), std::size_t{20});
+        QCOMPARE(BestCombinations(1234, Series::E192, 3, {}, kAnyStock, 20, &stop).size(), std::size_t{20});
     }
 
     void divider_data()

@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QToolTip>
 
 #include <cmath>
 #include <limits>
@@ -187,6 +188,10 @@ private slots:
             {u"r", 1, 0},
             {u"Р", 1, 0},
             {u"р", 1, 0},
+            {u"V", 1, 0},
+            {u"v", 1, 0},
+            {u"В", 1, 0},
+            {u"в", 1, 0},
             {u"E", 0, 0},
             {u"e", 0, 0},
             {u"x", 0, 0},
@@ -227,6 +232,9 @@ private slots:
         } rows[] = {
             {u"letter as separator", u"4к7", 4700},
             {u"R as separator", u"2R2", 2.2},
+            {u"volt as separator", u"3V3", 3.3},
+            {u"cyrillic volt as separator", u"3В3", 3.3},
+            {u"volt after", u"12В", 12},
             {u"mega", u"1М5", 1.5e6},
             {u"milli is small", u"1м5", 1.5e-3},
             {u"letter after", u"4,7к", 4700},
@@ -498,6 +506,53 @@ private slots:
         QLocale::setDefault(QLocale::c());
     }
 
+    // With the option off, letters typed into a field are cleaned away as always, and the first
+    // time a field loses letters it says how to keep them; never again in this run, never for an
+    // exponent and never while the option is on.
+    void droppedLettersAreExplained_data()
+    {
+        QTest::addColumn<bool>("option");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<bool>("hint");
+        // clang-format off
+        QTest::newRow("4k7 off")      << false << "4к7" << "47"  << true;
+        QTest::newRow("latin off")    << false << "2k2" << "22"  << true;
+        QTest::newRow("word off")     << false << "сто" << "0"   << true;
+        QTest::newRow("exponent off") << false << "1e5" << "15"  << false;
+        QTest::newRow("4k7 on")       << true  << "4к7" << "4к7" << false;
+        // clang-format on
+    }
+    void droppedLettersAreExplained()
+    {
+        QFETCH(bool, option);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(bool, hint);
+        QLocale::setDefault(CommaLocale());
+        const PrefixOption prefix(option);
+        KitPage page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QToolTip::hideText();
+        QLineEdit* field = page.fields.Edit(0);
+        TypeInto(field, typed);
+        QCOMPARE(field->text(), kept);
+        QCOMPARE(LettersHintShown(field), hint);
+        QCOMPARE(QToolTip::isVisible(), hint);
+        if (hint)
+            QCOMPARE(QToolTip::text(), kLettersDroppedHint);
+        // Once a field: more letters later pass without a word; another field still says it.
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        TypeInto(field, QStringLiteral("3к3"));
+        QCOMPARE(QToolTip::isVisible(), !option && !hint); // the first letters this field drops
+        TypeInto(page.fields.Edit(1), QStringLiteral("1н"));
+        QCOMPARE(LettersHintShown(page.fields.Edit(1)), !option);
+        QToolTip::hideText();
+        QLocale::setDefault(QLocale::c());
+    }
+
     // A field whose box has no unit table (a marking page's value) keeps the plain cleaning.
     void fieldWithoutUnitTableKeepsPlainCleaning()
     {
@@ -650,13 +705,24 @@ private slots:
             if (empty.contains(j))
                 continue;
             TypeInto(plainFields.Edit(j), L(r.values[j]));
+            // A page of labels keeps plain numbers in its fields without a unit box.
+            if (!r.labels.isEmpty() && !letterFields.Box(j)) {
+                TypeInto(letterFields.Edit(j), L(r.values[j]));
+                continue;
+            }
             const double base = r.values[j].toDouble() * UnitFactorOf(letterFields.Edit(j));
             TypeInto(letterFields.Edit(j), WithLetter(base));
             QVERIFY2(HasMultiplierLetter(letterFields.Edit(j)->text()), qPrintable(letterFields.Edit(j)->text()));
             typed << j;
         }
         QVERIFY(errors.shown.isEmpty());
+        QVERIFY(r.labels.isEmpty() || !typed.isEmpty());
         const auto sameResults = [&] {
+            for (const QString& label : r.labels) {
+                const QString name = label.section(u'=', 0, 0);
+                QCOMPARE(lettered->findChild<QLabel*>(name)->text(), L(label.section(u'=', 1)));
+                QCOMPARE(plain->findChild<QLabel*>(name)->text(), L(label.section(u'=', 1)));
+            }
             for (int j = 0; j < plainFields.Size(); ++j) {
                 if (typed.contains(j))
                     continue;

@@ -7,6 +7,7 @@
 #include <limits>
 #include <utility>
 
+#include "ExpectedUnits.h"
 #include "TestSupport.h"
 #include "ProFun/Checked.h"
 #include "ProFun/Errors.h"
@@ -219,6 +220,34 @@ private slots:
         edit.setText(QStringLiteral("1e-"));
         QCOMPARE(edit.text(), QStringLiteral("1"));
         QCOMPARE(edit.cursorPosition(), 1);
+    }
+
+    // Every row of every letter: item, factor and hint as the tests' own table writes them, and
+    // nothing past its end.
+    void unitTableRows_data()
+    {
+        QTest::addColumn<char>("letter");
+        for (const char letter : {'C', 'F', 'I', 'J', 'L', 'H', 'R', 'T', 'U', 'W'})
+            QTest::addRow("%c", letter) << letter;
+    }
+    void unitTableRows()
+    {
+        QFETCH(char, letter);
+        const QList<ExpectedUnit>& expected = ExpectedUnits(letter);
+        const auto rows = UnitTable(letter);
+        QCOMPARE(static_cast<qsizetype>(rows.size()), expected.size());
+        QStringList items;
+        for (int k = 0; k < expected.size(); ++k) {
+            QCOMPARE(QString::fromUtf16(rows[k].item), expected[k].item);
+            QCOMPARE(rows[k].factor, expected[k].factor);
+            QCOMPARE(QString::fromUtf16(rows[k].hint), expected[k].hint);
+            QCOMPARE(LookupUnit(letter, k).factor, expected[k].factor);
+            QCOMPARE(LookupUnit(letter, k).hint, expected[k].hint);
+            items << expected[k].item;
+        }
+        QCOMPARE(UnitItems(letter), items);
+        QCOMPARE(LookupUnit(letter, static_cast<int>(expected.size())).factor, 0.0);
+        QCOMPARE(LookupUnit(letter, -1).factor, 0.0);
     }
 
     void unitTable_data()

@@ -8,10 +8,14 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
+#include <span>
 
 #include "ProFun/Errors.h"
+#include "ProFun/Fields.h"
 #include "ProFun/NumText.h"
 #include "ProFun/Zeros.h"
 #include "coilexact_formulas.h"
@@ -20,27 +24,26 @@
 namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-enum : int { CW, CL, CD, Cd, CH, CLt };
-enum : int { ED, Ed, EP, EN, EF };
-
-const QStringList kFrequencyItems = {QStringLiteral("Гц"), QStringLiteral("кГц"), QStringLiteral("МГц")};
+enum : int { CW, CL, CD, Cd, CH, CLt, kCalCount };
+enum : int { ED, Ed, EP, EN, EEps, EF, kExCount };
 
 constexpr FieldRow kCalFields[] = {
     {"CalW", u"Витков пробной обмотки W"},
     {"CalL", u"Измеренная индуктивность", "CalLCB", 'H', 1},
-    {"CalD", u"Наружный диаметр D"},
-    {"Cald", u"Внутренний диаметр d"},
-    {"CalH", u"Высота h"},
+    {"CalD", u"Наружный диаметр D, мм"},
+    {"Cald", u"Внутренний диаметр d, мм"},
+    {"CalH", u"Высота h, мм"},
     {"CalLt", u"Нужная индуктивность", "CalLtCB", 'H', 1},
 };
 
-const FieldRow kExFields[] = {
-    {"ExD", u"Диаметр каркаса D, мм"},
-    {"Exd", u"Диаметр провода d, мм"},
-    {"ExP", u"Шаг намотки p, мм"},
-    {"ExN", u"Число витков N"},
-    {"ExF", u"Рабочая частота", "ExFCB", 'F', 2, &kFrequencyItems},
+constexpr FieldRow kExFields[] = {
+    {"ExD", u"Диаметр каркаса D, мм"},     {"Exd", u"Диаметр провода по меди d, мм"},
+    {"ExP", u"Шаг намотки p, мм"},         {"ExN", u"Число витков N"},
+    {"ExEps", u"Проницаемость каркаса ε"}, {"ExF", u"Рабочая частота", "ExFCB", 'F', 2},
 };
+
+const QString kPositive = QStringLiteral("Нужно число больше нуля");
+const QString kPitchHint = QStringLiteral("0 или пусто: виток к витку, шаг равен диаметру провода");
 
 bool Positive(double x) { return x > 0 && std::isfinite(x); }
 
@@ -59,52 +62,91 @@ double ReadOptional(FieldGroup& fields, int i)
     }
 }
 
-// A result label: the number in the program's number text, or empty when there is none.
-void ShowNumber(QLabel* label, double value) { label->setText(std::isfinite(value) ? FloatToText(value) : QString()); }
-void ShowSignificant(QLabel* label, double value, int digits) { label->setText(FormatSignificant(digits, value)); }
-
-// A result row: caption at left, the value beside it.
-QLabel* AddResult(QGridLayout* grid, QWidget* parent, const char* name, const QString& caption,
-                  QLabel** captionOut = nullptr)
+// A field a result needs: typed in but not a positive number, it is marked.
+double ReadPositive(FieldGroup& fields, int i, QString& hint)
 {
-    const int row = grid->rowCount();
-    auto* label = MakeLabel(parent, QStringLiteral("%1Caption").arg(QLatin1String(name)), caption);
-    QLabel* value = MakeLabel(parent, QString::fromLatin1(name));
-    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    value->setAccessibleName(caption);
-    value->setMinimumWidth(72);
-    QFont bold = value->font();
-    bold.setBold(true);
-    value->setFont(bold);
-    grid->addWidget(label, row, 0);
-    grid->addWidget(value, row, 1, 1, 2);
-    if (captionOut)
-        *captionOut = label;
-    return value;
+    const double x = ReadOptional(fields, i);
+    if (!fields.Edit(i)->text().isEmpty() && !Positive(x))
+        hint = kPositive;
+    return x;
 }
 
-// The input rows of a group: caption, edit, unit box when the field has one; a heading, when
-// given, stands above the row it names. Inputs start empty.
-QGridLayout* InputGrid(const FieldGroup& fields, QLabel* heading = nullptr, int headingRow = 0)
+// A number in the program's number text to n significant digits, or empty when there is none.
+QString Significant(double value, int digits) { return FormatSignificant(digits, value); }
+
+// The result rows of a group in the kit's grid: captions at left, values (and errors) beside.
+QGridLayout* Results(const std::vector<ResultRow>& rows)
 {
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(3);
+    for (const ResultRow& row : rows) {
+        QFont bold = row.value->font();
+        bold.setBold(true);
+        row.value->setFont(bold);
+        row.value->setAccessibleName(row.caption->text());
+    }
+    return ResultGrid(rows, {.horizontalSpacing = 8, .valueWidth = 60, .selectable = true});
+}
+
+// One result row of the page: the label's name, its caption, the member that holds it and the one
+// that holds its error label when the row has one.
+struct ResultSpec {
+    const char* name;
+    const char16_t* caption;
+    QLabel* TCoilPage::*value;
+    QLabel* TCoilPage::*error = nullptr;
+};
+
+constexpr ResultSpec kCalResults[] = {
+    {"CalAL", u"AL, нГн/виток²", &TCoilPage::CalAL},         {"CalAL100", u"AL, мкГн/100 витков", &TCoilPage::CalAL100},
+    {"CalMu", u"Проницаемость кольца µ", &TCoilPage::CalMu}, {"CalN", u"Витков для нужной L", &TCoilPage::CalN},
+    {"CalNr", u"Округлённо, витков", &TCoilPage::CalNr},     {"CalLr", u"", &TCoilPage::CalLr},
+};
+
+constexpr ResultSpec kExResults[] = {
+    {"ExL", u"Индуктивность L, мкГн", &TCoilPage::ExL},
+    {"ExLSheet", u"Токовый слой, мкГн", &TCoilPage::ExLSheet, &TCoilPage::ExLSheetErr},
+    {"ExLApprox", u"Приближённо, мкГн", &TCoilPage::ExLApprox, &TCoilPage::ExLApproxErr},
+    {"ExWire", u"Длина провода, м", &TCoilPage::ExWire},
+    {"ExRdc", u"R при 20 °C, Ом", &TCoilPage::ExRdc},
+    {"ExCs", u"Собственная ёмкость, пФ", &TCoilPage::ExCs},
+    {"ExSrf", u"Собственный резонанс, МГц", &TCoilPage::ExSrf},
+};
+
+// The rows of a table as labels of a group, each held by its member of the page.
+std::vector<ResultRow> MakeRows(TCoilPage* page, QWidget* group, std::span<const ResultSpec> table)
+{
+    std::vector<ResultRow> rows;
+    for (const ResultSpec& spec : table) {
+        const QString name = QString::fromLatin1(spec.name), caption = QString::fromUtf16(spec.caption);
+        ResultRow row{MakeLabel(group, name + QStringLiteral("Caption"), caption), MakeLabel(group, name)};
+        page->*spec.value = row.value;
+        if (spec.error) {
+            row.error = MakeLabel(group, name + QStringLiteral("Err"));
+            row.error->setAccessibleName(QStringLiteral("Погрешность: ") + caption);
+            row.error->setMinimumWidth(row.error->fontMetrics().horizontalAdvance(QStringLiteral("+100,00 %")));
+            page->*spec.error = row.error;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The fields of a group in the kit's column, inputs empty.
+QGridLayout* Inputs(const FieldGroup& fields, QLabel* heading = nullptr, int headingRow = 0)
+{
+    ColumnGrid column({.editWidth = 110, .gap = 2, .verticalSpacing = 1, .stretch = false});
     for (int i = 0; i < fields.Size(); ++i) {
         if (heading && i == headingRow)
-            grid->addWidget(heading, grid->rowCount(), 0, 1, 3);
-        const int row = grid->rowCount();
+            column.AddWide(heading);
+        fields.AddTo(column, i, i + 1);
         fields.Edit(i)->clear();
-        fields.Edit(i)->setFixedWidth(72);
-        grid->addWidget(fields.Caption(i), row, 0);
-        grid->addWidget(fields.Edit(i), row, 1);
-        if (QComboBox* box = fields.Box(i)) {
-            box->setFixedWidth(62);
-            grid->addWidget(box, row, 2);
-        }
     }
-    grid->setColumnStretch(0, 1);
-    return grid;
+    return column.Finish();
+}
+
+void ApplyMarks(const FieldGroup& fields, std::span<const QString> hints)
+{
+    for (int i = 0; i < fields.Size(); ++i)
+        fields.Mark(i, hints[i]);
 }
 } // namespace
 
@@ -114,48 +156,42 @@ TCoilPage::TCoilPage(QWidget* parent)
       CalW(cal_.Edit(CW)), CalL(cal_.Edit(CL)), CalLCB(cal_.Box(CL)), CalD(cal_.Edit(CD)), Cald(cal_.Edit(Cd)),
       CalH(cal_.Edit(CH)), CalLt(cal_.Edit(CLt)), CalLtCB(cal_.Box(CLt)),
       ExGB(MakeGroup(this, QStringLiteral("ExGB"), QStringLiteral("Однослойная катушка: точный расчёт"))),
-      ExD(ex_.Edit(ED)), Exd(ex_.Edit(Ed)), ExP(ex_.Edit(EP)), ExN(ex_.Edit(EN)), ExF(ex_.Edit(EF)), ExFCB(ex_.Box(EF))
+      ExD(ex_.Edit(ED)), Exd(ex_.Edit(Ed)), ExP(ex_.Edit(EP)), ExN(ex_.Edit(EN)), ExEps(ex_.Edit(EEps)),
+      ExF(ex_.Edit(EF)), ExFCB(ex_.Box(EF))
 {
     // Calibration: the test winding and the ring, the wanted inductance, then what follows.
-    QGridLayout* cal = InputGrid(
-        cal_,
-        MakeLabel(CalGB, QStringLiteral("CalRingCaption"), QStringLiteral("Кольцо, мм (для µ, можно не заполнять):")),
-        CD);
-    cal->setRowMinimumHeight(cal->rowCount(), 10);
-    CalAL = AddResult(cal, CalGB, "CalAL", QStringLiteral("AL, нГн/виток²"));
-    CalAL100 = AddResult(cal, CalGB, "CalAL100", QStringLiteral("AL, мкГн/100 витков"));
-    CalMu = AddResult(cal, CalGB, "CalMu", QStringLiteral("Проницаемость кольца µ"));
-    CalN = AddResult(cal, CalGB, "CalN", QStringLiteral("Витков для нужной L"));
-    CalNr = AddResult(cal, CalGB, "CalNr", QStringLiteral("Округлённо, витков"));
-    CalLr = AddResult(cal, CalGB, "CalLr", QString(), &CalLrCaption);
-    cal->setRowStretch(cal->rowCount(), 1);
-    CalGB->setLayout(cal);
+    calRows_ = MakeRows(this, CalGB, kCalResults);
+    CalLrCaption = calRows_[5].caption;
+    CalNr->setWordWrap(true);
+    auto* cal = new QVBoxLayout(CalGB);
+    cal->addLayout(Inputs(
+        cal_, MakeLabel(CalGB, QStringLiteral("CalRingCaption"), QStringLiteral("Кольцо (для µ, можно не заполнять):")),
+        CD));
+    cal->addSpacing(8);
+    cal->addLayout(Results(calRows_));
+    cal->addStretch(1);
 
-    // The exact coil: its geometry and working frequency, then the results and the warning.
-    QGridLayout* ex = InputGrid(ex_);
-    ExP->setToolTip(QStringLiteral("0 или пусто: виток к витку, шаг равен диаметру провода"));
+    // The exact coil: its geometry, former and working frequency, then the results and the warning.
+    exRows_ = MakeRows(this, ExGB, kExResults);
     ExP->setPlaceholderText(QStringLiteral("вплотную"));
-    ex->setRowMinimumHeight(ex->rowCount(), 10);
-    ExL = AddResult(ex, ExGB, "ExL", QStringLiteral("Индуктивность L, мкГн"));
-    ExLApprox = AddResult(ex, ExGB, "ExLApprox", QStringLiteral("Приближённо, мкГн"));
-    ExLApproxErr = AddResult(ex, ExGB, "ExLApproxErr", QStringLiteral("Погрешность приближения"));
-    ExWire = AddResult(ex, ExGB, "ExWire", QStringLiteral("Длина провода, м"));
-    ExRdc = AddResult(ex, ExGB, "ExRdc", QStringLiteral("R при 20 °C, Ом"));
-    ExCs = AddResult(ex, ExGB, "ExCs", QStringLiteral("Собственная ёмкость, пФ"));
-    ExSrf = AddResult(ex, ExGB, "ExSrf", QStringLiteral("Собственный резонанс, МГц"));
+    const QString epsHint =
+        QStringLiteral("1 — воздух; 2,1 — фторопласт; 2,3 — полиэтилен; 2,5 — полистирол; около 4 — стеклотекстолит");
+    ex_.Caption(EEps)->setToolTip(epsHint);
+    ExEps->setPlaceholderText(QStringLiteral("1 — воздух"));
     ExWarn = MakeLabel(ExGB, QStringLiteral("ExWarn"));
-    QPalette red = ExWarn->palette();
-    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    ExWarn->setPalette(red);
+    MarkText(ExWarn, true);
     ExWarn->setWordWrap(true);
-    ex->addWidget(ExWarn, ex->rowCount(), 0, 1, 3);
-    ex->setRowStretch(ex->rowCount(), 1);
-    ExGB->setLayout(ex);
+    auto* ex = new QVBoxLayout(ExGB);
+    ex->addLayout(Inputs(ex_));
+    ExEps->setText(QStringLiteral("1"));
+    ex->addSpacing(8);
+    ex->addLayout(Results(exRows_));
+    ex->addWidget(ExWarn);
+    ex->addStretch(1);
 
     ExNote = MakeLabel(this, QStringLiteral("ExNote"),
-                       QStringLiteral("Точно: катушка как токовый слой (коэффициент Нагаоки); поправки на круглый "
-                                      "провод и промежутки не учтены (несколько % при малом числе витков "
-                                      "вразрядку); приближённая формула верна примерно до 1 % при l/D ≥ 0,4."));
+                       QStringLiteral("L — круглый провод на низкой частоте; на радиочастотах скин-эффект снижает её "
+                                      "на 1 % (вплотную) — 4 % (толстый провод вразрядку)."));
     ExNote->setWordWrap(true);
 
     auto* groups = new QHBoxLayout;
@@ -165,7 +201,7 @@ TCoilPage::TCoilPage(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 6);
     for (QGroupBox* group : {CalGB, ExGB})
-        group->layout()->setContentsMargins(8, 8, 8, 8);
+        group->layout()->setContentsMargins(8, 6, 8, 6);
     layout->setSpacing(6);
     layout->addLayout(groups);
     layout->addWidget(ExNote);
@@ -177,62 +213,111 @@ TCoilPage::TCoilPage(QWidget* parent)
     CalcEx();
 }
 
+std::vector<PageLine> TCoilPage::ResultLines() const
+{
+    std::vector<PageLine> lines;
+    for (const auto* rows : {&calRows_, &exRows_})
+        for (const ResultRow& row : *rows) {
+            QString value = row.value->text();
+            if (value.isEmpty())
+                continue;
+            if (row.error && !row.error->text().isEmpty())
+                value += QStringLiteral(" (") + row.error->text() + u')';
+            lines.push_back({row.caption->text(), value, true});
+        }
+    if (!ExWarn->text().isEmpty())
+        lines.push_back({ExWarn->text(), QString(), true});
+    return lines;
+}
+
 void TCoilPage::CalcCal()
 {
-    const double W = ReadOptional(cal_, CW);
-    const double L = ReadOptional(cal_, CL);
-    const double D = ReadOptional(cal_, CD);
-    const double d = ReadOptional(cal_, Cd);
-    const double h = ReadOptional(cal_, CH);
-    const double Lt = ReadOptional(cal_, CLt);
-    CalLrCaption->setText(QStringLiteral("L при этих витках, ") + CalLtCB->currentText());
+    std::array<QString, kCalCount> hints;
+    const double W = ReadPositive(cal_, CW, hints[CW]);
+    const double L = ReadPositive(cal_, CL, hints[CL]);
+    const double D = ReadPositive(cal_, CD, hints[CD]);
+    const double d = ReadPositive(cal_, Cd, hints[Cd]);
+    const double h = ReadPositive(cal_, CH, hints[CH]);
+    const double Lt = ReadPositive(cal_, CLt, hints[CLt]);
+    const QString unit = CalLtCB->currentText();
+    CalLrCaption->setText(QStringLiteral("L при этих витках, ") + unit);
     CalLr->setAccessibleName(CalLrCaption->text());
 
     const double al = Positive(W) && Positive(L) ? AlValue(L, W) : kNaN;
-    ShowSignificant(CalAL, al * 1e9, 4);
-    ShowSignificant(CalAL100, al * 1e10, 4);
+    CalAL->setText(Significant(al / kNanohenry, 4));
+    CalAL100->setText(Significant(al * 100 * 100 / kMicrohenry, 4));
+    if (Positive(D) && Positive(d) && D <= d)
+        hints[Cd] = QStringLiteral("Внутренний диаметр не меньше наружного D: такого кольца нет");
     const bool ring = Positive(d) && Positive(h) && Positive(D) && D > d;
-    ShowSignificant(CalMu, Positive(al) && ring ? RectRingPermeability(L, W, D * 1e-3, d * 1e-3, h * 1e-3) : kNaN, 4);
+    CalMu->setText(Significant(
+        Positive(al) && ring ? RectRingPermeability(L, W, D * kMillimetre, d * kMillimetre, h * kMillimetre) : kNaN,
+        4));
 
     const double turns = Positive(al) && Positive(Lt) ? RoundDigits(2, TurnsForInductance(Lt, al)) : kNaN;
-    ShowNumber(CalN, turns);
+    CalN->setText(std::isfinite(turns) ? FloatToText(turns) : QString());
     const double whole = std::isfinite(turns) ? WholeTurns(turns) : kNaN;
-    ShowNumber(CalNr, whole);
-    ShowSignificant(CalLr, whole * whole * al / cal_.Factor(CLt), 4);
+    CalLr->setText(Significant(whole * whole * al / cal_.Factor(CLt), 4));
+    // Both whole neighbours of the turns found, each with the inductance it gives.
+    QStringList neighbours;
+    if (std::isfinite(turns)) {
+        const double exact = TurnsForInductance(Lt, al);
+        for (const double n : {std::floor(exact), std::ceil(exact)})
+            if (n >= 1 && (neighbours.isEmpty() || n != std::floor(exact)))
+                neighbours << QStringLiteral("%1 → %2 %3")
+                                  .arg(FloatToText(n), Significant(n * n * al / cal_.Factor(CLt), 4), unit);
+    }
+    CalNr->setText(neighbours.join(QStringLiteral("; ")));
+    ApplyMarks(cal_, hints);
 }
 
 void TCoilPage::CalcEx()
 {
-    const double D = ReadOptional(ex_, ED);
-    const double d = ReadOptional(ex_, Ed);
+    std::array<QString, kExCount> hints;
+    const double D = ReadPositive(ex_, ED, hints[ED]);
+    const double d = ReadPositive(ex_, Ed, hints[Ed]);
     const double pitch = ReadOptional(ex_, EP);
-    const double N = ReadOptional(ex_, EN);
+    const double N = ReadPositive(ex_, EN, hints[EN]);
+    const double eps = ExEps->text().isEmpty() ? 1 : ReadOptional(ex_, EEps);
     const double F = ReadOptional(ex_, EF);
+    if (!ExF->text().isEmpty() && !(F >= 0))
+        hints[EF] = kPositive;
+    if (!(eps >= 1 && std::isfinite(eps)))
+        hints[EEps] = QStringLiteral("Проницаемость не меньше 1 (1 — воздух)");
 
     // An empty pitch or 0 is close winding; a pitch smaller than the wire cannot be wound.
     const double p = ExP->text().isEmpty() || pitch == 0 ? d : pitch;
+    if (!ExP->text().isEmpty() && !(pitch >= 0 && std::isfinite(pitch)))
+        hints[EP] = kPositive;
+    else if (Positive(d) && Positive(p) && p < d)
+        hints[EP] = QStringLiteral("Шаг меньше диаметра провода: такую катушку не намотать");
+    else if (Positive(D) && Positive(d) && p >= std::numbers::pi * (D + d))
+        hints[EP] = QStringLiteral("Шаг не меньше длины витка: ёмкость не найти");
+    if (Positive(N) && !WholeTurnCount(N))
+        hints[EN] = QStringLiteral("Точная L — для целого числа витков от 1 до %1").arg(FloatToText(kMaxExactTurns));
+
     const bool coil = Positive(D) && Positive(d) && Positive(N) && std::isfinite(p) && p >= d;
-    double L = kNaN, approx = kNaN /* uH */, wire = kNaN, R = kNaN, Cs = kNaN, srf = kNaN;
+    ExactCoilFigures f;
+    double approx = kNaN; // uH
     if (coil) {
-        const double Dm = (D + d) * 1e-3, l = N * p * 1e-3;
-        L = SheetInductance(Dm, l, N);
+        f = ExactCoilInPageUnits(D, d, p, N, eps >= 1 ? eps : kNaN);
         try {
             approx = ToDouble(CoilInductance(N, D + d, N * p));
         } catch (const ECalcError&) {
             approx = kNaN;
         }
-        wire = HelixWireLength(Dm, p * 1e-3, N);
-        R = CopperResistance(wire, d * 1e-3);
-        Cs = KnightSelfCapacitance(Dm, l, p * 1e-3);
-        srf = Positive(L) && Positive(Cs) ? SelfResonance(L, Cs) : kNaN;
     }
-    ShowSignificant(ExL, L * 1e6, 4);
-    ShowSignificant(ExLApprox, approx, 4);
-    ExLApproxErr->setText(Positive(L) ? PercentErrorText(approx, L * 1e6) : QString());
-    ShowSignificant(ExWire, wire, 3);
-    ShowSignificant(ExRdc, R, 3);
-    ShowSignificant(ExCs, Cs * 1e12, 3);
-    ShowSignificant(ExSrf, srf * 1e-6, 3);
-    const bool above = Positive(F) && Positive(srf) && F > 0.7 * srf;
-    ExWarn->setText(above ? QStringLiteral("Рабочая частота выше 0,7 собственного резонанса") : QString());
+    ExL->setText(Significant(f.L, 4));
+    ExLSheet->setText(Significant(f.sheet, 4));
+    ExLSheetErr->setText(Positive(f.L) ? PercentErrorText(f.sheet, f.L) : QString());
+    ExLApprox->setText(Significant(approx, 4));
+    ExLApproxErr->setText(Positive(f.L) ? PercentErrorText(approx, f.L) : QString());
+    ExWire->setText(Significant(f.wire, 3));
+    ExRdc->setText(Significant(f.R, 3));
+    ExCs->setText(Significant(f.Cs, 3));
+    ExSrf->setText(Significant(f.srf, 3));
+    const bool above = Positive(F) && Positive(f.srf) && F > 0.7 * f.srf * kMegahertz;
+    ExWarn->setText(above ? QStringLiteral("Рабочая частота выше 0,7 частоты собственного резонанса") : QString());
+    ApplyMarks(ex_, hints);
+    if (hints[EP].isEmpty())
+        ExP->setToolTip(kPitchHint);
 }

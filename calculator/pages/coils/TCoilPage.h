@@ -1,9 +1,12 @@
 #pragma once
 // Coils you can trust: a core calibrated from a test winding (AL value, permeability of a ring,
-// the turns for a wanted inductance), and a single-layer air coil computed exactly as a current
-// sheet, with the familiar approximation's error, the wire it takes, its resistance, its
-// self-capacitance and where it self-resonates. Inputs start empty; an input missing or out of
-// range leaves the results that depend on it empty.
+// the turns for a wanted inductance), and a single-layer coil of real round wire computed turn by
+// turn, beside the current sheet and the familiar approximation, with the wire it takes, its
+// resistance, its self-capacitance on a former and where it self-resonates. Inputs start empty; an
+// input missing or out of range leaves the results that depend on it empty, and a field that
+// keeps a result empty turns red with a hint saying why.
+#include <vector>
+
 #include "shell/PageKit.h"
 #include "shell/TCalcPage.h"
 
@@ -17,12 +20,17 @@ class TCoilPage final : public TCalcPage {
 public:
     explicit TCoilPage(QWidget* parent = nullptr);
 
+    std::vector<const FieldGroup*> FieldGroups() const override { return {&cal_, &ex_}; }
+    std::vector<PageLine> ResultLines() const override;
+
     void CalcCal();
     void CalcEx();
 
 private:
     FieldGroup cal_;
     FieldGroup ex_;
+    std::vector<ResultRow> calRows_;
+    std::vector<ResultRow> exRows_;
 
 public:
     QGroupBox* CalGB;
@@ -47,9 +55,12 @@ public:
     QLineEdit* Exd;
     QLineEdit* ExP;
     QLineEdit* ExN;
+    QLineEdit* ExEps;
     QLineEdit* ExF;
     QComboBox* ExFCB;
     QLabel* ExL;
+    QLabel* ExLSheet;
+    QLabel* ExLSheetErr;
     QLabel* ExLApprox;
     QLabel* ExLApproxErr;
     QLabel* ExWire;

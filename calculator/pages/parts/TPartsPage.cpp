@@ -30,129 +30,147 @@ using parts::Series;
 
 namespace {
 
-struct PartsUnitRow {
-    const char16_t* item;
-    double factor;
+// Each quantity with its button and the unit ladder of its parts.
+struct KindRow {
+    Quantity kind;
+    char letter;
+    const char16_t* text;
+    const char* name;
 };
-constexpr PartsUnitRow kResistance[] = {{u"мОм", 1e-3}, {u"Ом", 1}, {u"кОм", 1e3}, {u"МОм", 1e6}, {u"ГОм", 1e9}};
-constexpr PartsUnitRow kCapacitance[] = {{u"пФ", 1e-12}, {u"нФ", 1e-9}, {u"мкФ", 1e-6}};
-constexpr PartsUnitRow kInductance[] = {{u"нГн", 1e-9}, {u"мкГн", 1e-6}, {u"мГн", 1e-3}, {u"Гн", 1}};
+constexpr KindRow kKinds[] = {
+    {Quantity::Resistance, 'r', u"Сопротивление", "PartsKindR"},
+    {Quantity::Capacitance, 'c', u"Ёмкость", "PartsKindC"},
+    {Quantity::Inductance, 'l', u"Индуктивность", "PartsKindL"},
+};
 constexpr int kStartUnit = 1; // Ом, нФ, мкГн
 
-std::span<const PartsUnitRow> UnitsOf(Quantity kind)
+const KindRow& RowOf(Quantity kind)
 {
-    switch (kind) {
-    case Quantity::Capacitance: return kCapacitance;
-    case Quantity::Inductance: return kInductance;
-    default: return kResistance;
-    }
+    for (const KindRow& row : kKinds)
+        if (row.kind == kind)
+            return row;
+    return kKinds[0];
 }
 
-QStringList ItemsOf(Quantity kind)
+template <class Member>
+QStringList Column(Member member)
 {
-    QStringList items;
-    for (const PartsUnitRow& row : UnitsOf(kind))
-        items << QString::fromUtf16(row.item);
-    return items;
+    QStringList out;
+    for (const KindRow& row : kKinds)
+        out << QString::fromUtf16(row.*member);
+    return out;
 }
 
-// The divider's resistor boxes: the resistance table's first three factors, correctly spelt.
-const QStringList kOhmItems = {QStringLiteral("Ом"), QStringLiteral("кОм"), QStringLiteral("МОм")};
-const QStringList kResistanceItems = ItemsOf(Quantity::Resistance);
+QStringList KindNames()
+{
+    QStringList out;
+    for (const KindRow& row : kKinds)
+        out << QString::fromLatin1(row.name);
+    return out;
+}
 
 enum : int { Value };
 constexpr FieldRow kValueFields[] = {
-    {"PartsValue", u"Значение", "PartsUnit", 0, kStartUnit, &kResistanceItems},
+    {"PartsValue", u"Значение", "PartsUnit", 'r', kStartUnit},
 };
 enum : int { Vin, Vout, Load, Total };
 constexpr FieldRow kDividerFields[] = {
     {"PartsVin", u"Входное напряжение Uвх, В"},
     {"PartsVout", u"Выходное напряжение Uвых, В"},
-    {"PartsLoad", u"Нагрузка Rн (пусто: без нагрузки)", "PartsLoadUnit", 'R', 1, &kOhmItems},
-    {"PartsTotal", u"Сумма R1 + R2, около", "PartsTotalUnit", 'R', 1, &kOhmItems},
+    {"PartsLoad", u"Нагрузка Rн (пусто: без нагрузки)", "PartsLoadUnit", 'R', 1},
+    {"PartsTotal", u"Сумма R1 + R2, около", "PartsTotalUnit", 'R', 1},
 };
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+const QString kNotPositive = QStringLiteral("Нужно число больше нуля");
 
-// A field's number times a factor when it is finite and positive; NaN otherwise (empty, not a
-// number, 0 or below): the results that depend on it stay empty, no error box.
-double ReadPositive(const QString& text, double factor)
+// A field's value in base units when it is a finite positive number; NaN otherwise, and then a
+// field that holds anything but 0 (an emptied field shows it: nothing given) is marked with the
+// reason the results that need it stay empty.
+double ReadMarked(FieldGroup& fields, int i)
 {
+    double value = kNone;
     try {
-        const long double value = TextToFloat(text) * static_cast<long double>(factor);
-        // Checked before narrowing: a typed 1E400 stays out of the double's range.
-        return value > 0 && value <= std::numeric_limits<double>::max() ? static_cast<double>(value) : kNone;
+        value = fields.Read(i);
     } catch (const ECalcError&) {
-        return kNone;
     }
+    const bool usable = std::isfinite(value) && value > 0;
+    const bool given = value != 0 && !fields.Edit(i)->text().trimmed().isEmpty();
+    fields.Mark(i, usable || !given ? QString() : kNotPositive);
+    return usable ? value : kNone;
 }
 
 // Rule texts come with a point; the page shows the user's separator.
 QString Shown(const std::string& text) { return QString::fromStdString(text).replace(u'.', DecimalSeparator()); }
 
-QRadioButton* MakeRadio(QGroupBox* group, const QString& name, const QString& text)
-{
-    auto* radio = new QRadioButton(text, group);
-    radio->setObjectName(name);
-    return radio;
-}
+QLabel* Caption(QWidget* parent, const char16_t* text) { return new QLabel(QString::fromUtf16(text), parent); }
 
-void Clear(std::initializer_list<QLabel*> labels)
+void Clear(const std::vector<ResultRow>& rows)
 {
-    for (QLabel* label : labels)
-        label->clear();
+    for (const ResultRow& row : rows) {
+        row.value->clear();
+        if (row.error)
+            row.error->clear();
+    }
 }
 
 } // namespace
 
 TPartsPage::TPartsPage(QWidget* parent)
     : TCalcPage(QStringLiteral("TSParts"), parent), valueFields_(this, kValueFields),
-      dividerFields_(this, kDividerFields), PartsKind(MakeGroup(this, QStringLiteral("PartsKind"), {})),
-      PartsKindR(MakeRadio(PartsKind, QStringLiteral("PartsKindR"), QStringLiteral("Сопротивление"))),
-      PartsKindC(MakeRadio(PartsKind, QStringLiteral("PartsKindC"), QStringLiteral("Ёмкость"))),
-      PartsKindL(MakeRadio(PartsKind, QStringLiteral("PartsKindL"), QStringLiteral("Индуктивность"))),
-      PartsValue(valueFields_.Edit(Value)), PartsUnit(valueFields_.Box(Value)), PartsSeries(new QComboBox(this)),
-      PartsNearest(MakeLabel(this, QStringLiteral("PartsNearest"))),
+      dividerFields_(this, kDividerFields), PartsValue(valueFields_.Edit(Value)), PartsUnit(valueFields_.Box(Value)),
+      PartsSeries(new QComboBox(this)), PartsNearest(MakeLabel(this, QStringLiteral("PartsNearest"))),
       PartsDown(MakeLabel(this, QStringLiteral("PartsDown"))), PartsUp(MakeLabel(this, QStringLiteral("PartsUp"))),
       PartsNearestErr(MakeLabel(this, QStringLiteral("PartsNearestErr"))),
       PartsDownErr(MakeLabel(this, QStringLiteral("PartsDownErr"))),
       PartsUpErr(MakeLabel(this, QStringLiteral("PartsUpErr"))),
-      PartsCount(MakeGroup(this, QStringLiteral("PartsCount"), {})),
-      PartsCount2(MakeRadio(PartsCount, QStringLiteral("PartsCount2"), QStringLiteral("2 детали"))),
-      PartsCount3(MakeRadio(PartsCount, QStringLiteral("PartsCount3"), QStringLiteral("3 детали"))),
+      PartsLegend(
+          MakeLabel(this, QStringLiteral("PartsLegend"), QStringLiteral("«+» — последовательно, «∥» — параллельно"))),
       PartsExclude(new QLineEdit(this)), PartsGrid(new QTableWidget(0, 3, this)), PartsVin(dividerFields_.Edit(Vin)),
       PartsVout(dividerFields_.Edit(Vout)), PartsLoad(dividerFields_.Edit(Load)),
       PartsLoadUnit(dividerFields_.Box(Load)), PartsTotal(dividerFields_.Edit(Total)),
       PartsTotalUnit(dividerFields_.Box(Total)), PartsR1(MakeLabel(this, QStringLiteral("PartsR1"))),
       PartsR2(MakeLabel(this, QStringLiteral("PartsR2"))), PartsVreal(MakeLabel(this, QStringLiteral("PartsVreal"))),
       PartsRatioErr(MakeLabel(this, QStringLiteral("PartsRatioErr"))),
-      PartsTol1(MakeLabel(this, QStringLiteral("PartsTol1"))), PartsTol5(MakeLabel(this, QStringLiteral("PartsTol5"))),
-      kindGroup_(new QButtonGroup(this)), countGroup_(new QButtonGroup(this))
+      PartsSum(MakeLabel(this, QStringLiteral("PartsSum"))),
+      PartsCurrent(MakeLabel(this, QStringLiteral("PartsCurrent"))),
+      PartsTol1(MakeLabel(this, QStringLiteral("PartsTol1"))), PartsTol5(MakeLabel(this, QStringLiteral("PartsTol5")))
 {
+    const RadioStyle row{.margins = {0, 0, 0, 0}, .rows = 1};
+    const RadioGroup kinds =
+        MakeRadioGroup(this, QStringLiteral("PartsKind"), {}, Column(&KindRow::text), KindNames(), row);
+    PartsKind = kinds.box;
+    kindGroup_ = kinds.buttons;
+    PartsKindR = static_cast<QRadioButton*>(kindGroup_->button(0));
+    PartsKindC = static_cast<QRadioButton*>(kindGroup_->button(1));
+    PartsKindL = static_cast<QRadioButton*>(kindGroup_->button(2));
+    const RadioGroup counts =
+        MakeRadioGroup(this, QStringLiteral("PartsCount"), {}, {QStringLiteral("2 детали"), QStringLiteral("3 детали")},
+                       {QStringLiteral("PartsCount2"), QStringLiteral("PartsCount3")}, row);
+    PartsCount = counts.box;
+    countGroup_ = counts.buttons;
+    PartsCount2 = static_cast<QRadioButton*>(countGroup_->button(0));
+    PartsCount3 = static_cast<QRadioButton*>(countGroup_->button(1));
+    for (QGroupBox* group : {PartsKind, PartsCount}) {
+        // The two radio groups are rows of their group's box, without a frame of their own.
+        group->setStyleSheet(QStringLiteral("QGroupBox { border: 0; margin: 0; padding: 0; }"));
+        static_cast<QBoxLayout*>(group->layout())->addStretch(1);
+    }
+
     // Every field starts empty but the divider's total, 10 kΩ.
     for (QLineEdit* edit : {PartsValue, PartsVin, PartsVout, PartsLoad})
         edit->clear();
     PartsTotal->setText(QStringLiteral("10"));
-    // The unit table's hints keep the older pages' spellings; these boxes need none.
-    for (QComboBox* box : {PartsUnit, PartsLoadUnit, PartsTotalUnit})
-        box->setToolTip({});
     PartsExclude->setObjectName(QStringLiteral("PartsExclude"));
-    PartsExclude->setPlaceholderText(QStringLiteral("например: 4,7; 10"));
+    PartsExclude->setPlaceholderText(QStringLiteral("например: 4,7; 2,4 нФ"));
     PartsSeries->setObjectName(QStringLiteral("PartsSeries"));
     for (Series series : parts::kAllSeries)
         PartsSeries->addItem(QString::fromLatin1(parts::SeriesName(series)));
     PartsSeries->setCurrentIndex(static_cast<int>(Series::E24));
-    PartsKindR->setChecked(true);
-    PartsCount2->setChecked(true);
-    kindGroup_->addButton(PartsKindR);
-    kindGroup_->addButton(PartsKindC);
-    kindGroup_->addButton(PartsKindL);
-    countGroup_->addButton(PartsCount2);
-    countGroup_->addButton(PartsCount3);
 
     PartsGrid->setObjectName(QStringLiteral("PartsGrid"));
     PartsGrid->setHorizontalHeaderLabels(
-        {QStringLiteral("Схема"), QStringLiteral("Значение"), QStringLiteral("Ошибка")});
+        {QStringLiteral("Схема"), QStringLiteral("Значение"), QStringLiteral("Погрешность")});
     PartsGrid->verticalHeader()->hide();
     PartsGrid->verticalHeader()->setDefaultSectionSize(PartsGrid->fontMetrics().height() + 6);
     PartsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -160,7 +178,7 @@ TPartsPage::TPartsPage(QWidget* parent)
     PartsGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     PartsGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     PartsGrid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    PartsGrid->setMinimumHeight(140);
+    PartsGrid->setMinimumHeight(120);
     PartsGrid->setMinimumWidth(200);
 
     // Left: the nearest value above the combinations; right: the divider.
@@ -172,16 +190,10 @@ TPartsPage::TPartsPage(QWidget* parent)
     columns->addLayout(left, 3);
 
     auto* nearest = MakeGroup(content, QStringLiteral("PartsNearestGroup"), QStringLiteral("Ближайший номинал"));
-    auto* nearestGrid = new QGridLayout(nearest);
-    nearestGrid->setHorizontalSpacing(8);
-    auto* kindRow = new QHBoxLayout(PartsKind);
-    kindRow->setContentsMargins(0, 0, 0, 0);
-    for (QRadioButton* radio : {PartsKindR, PartsKindC, PartsKindL})
-        kindRow->addWidget(radio);
-    kindRow->addStretch(1);
-    nearestGrid->addWidget(PartsKind, 0, 0, 1, 4);
-    nearestGrid->addWidget(valueFields_.Caption(Value), 1, 0);
+    auto* nearestLayout = new QVBoxLayout(nearest);
+    nearestLayout->addWidget(PartsKind);
     auto* valueRow = new QHBoxLayout;
+    valueRow->addWidget(valueFields_.Caption(Value));
     PartsValue->setMinimumWidth(80);
     valueRow->addWidget(PartsValue, 1);
     valueRow->addWidget(PartsUnit);
@@ -191,34 +203,23 @@ TPartsPage::TPartsPage(QWidget* parent)
     valueRow->addSpacing(12);
     valueRow->addWidget(seriesCaption);
     valueRow->addWidget(PartsSeries);
-    nearestGrid->addLayout(valueRow, 1, 1, 1, 3);
-    const std::pair<const char16_t*, std::pair<QLabel*, QLabel*>> results[] = {
-        {u"Ближайший", {PartsNearest, PartsNearestErr}},
-        {u"Не больше", {PartsDown, PartsDownErr}},
-        {u"Не меньше", {PartsUp, PartsUpErr}},
+    nearestLayout->addLayout(valueRow);
+    nearestRows_ = {
+        {Caption(content, u"Ближайший"), PartsNearest, PartsNearestErr},
+        {Caption(content, u"Не больше"), PartsDown, PartsDownErr},
+        {Caption(content, u"Не меньше"), PartsUp, PartsUpErr},
     };
-    int row = 2;
-    for (const auto& [caption, labels] : results) {
-        nearestGrid->addWidget(new QLabel(QString::fromUtf16(caption), content), row, 0);
-        nearestGrid->addWidget(labels.first, row, 1);
-        nearestGrid->addWidget(labels.second, row, 2);
-        labels.first->setMinimumWidth(110);
-        labels.second->setMinimumWidth(70);
-        ++row;
+    QGridLayout* nearestGrid =
+        ResultGrid(nearestRows_, {.horizontalSpacing = 8, .valueWidth = 110, .selectable = true});
+    for (const ResultRow& result : nearestRows_) {
+        result.error->setMinimumWidth(70);
+        result.error->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
-    nearestGrid->setColumnStretch(3, 1);
+    nearestLayout->addLayout(nearestGrid);
     left->addWidget(nearest);
 
     auto* combination = MakeGroup(content, QStringLiteral("PartsCombinationGroup"), QStringLiteral("Комбинация"));
     auto* combinationLayout = new QVBoxLayout(combination);
-    auto* countRow = new QHBoxLayout(PartsCount);
-    countRow->setContentsMargins(0, 0, 0, 0);
-    countRow->addWidget(PartsCount2);
-    countRow->addWidget(PartsCount3);
-    countRow->addStretch(1);
-    // The two radio groups are rows of their group's box, without a frame of their own.
-    for (QGroupBox* group : {PartsKind, PartsCount})
-        group->setStyleSheet(QStringLiteral("QGroupBox { border: 0; margin: 0; padding: 0; }"));
     combinationLayout->addWidget(PartsCount);
     auto* excludeRow = new QHBoxLayout;
     auto* excludeCaption = new QLabel(QStringLiteral("Нет в наличии (через «;»)"), content);
@@ -228,39 +229,24 @@ TPartsPage::TPartsPage(QWidget* parent)
     excludeRow->addWidget(PartsExclude, 1);
     combinationLayout->addLayout(excludeRow);
     combinationLayout->addWidget(PartsGrid, 1);
+    combinationLayout->addWidget(PartsLegend);
     left->addWidget(combination, 1);
 
     auto* divider = MakeGroup(content, QStringLiteral("PartsDividerGroup"), QStringLiteral("Делитель напряжения"));
-    auto* dividerGrid = new QGridLayout(divider);
-    dividerGrid->setVerticalSpacing(3);
-    row = 0;
-    for (int i = 0; i < dividerFields_.Size(); ++i) {
-        dividerGrid->addWidget(dividerFields_.Caption(i), row++, 0, 1, 2);
-        if (QComboBox* box = dividerFields_.Box(i)) {
-            auto* pair = new QHBoxLayout;
-            pair->addWidget(dividerFields_.Edit(i), 1);
-            pair->addWidget(box);
-            dividerGrid->addLayout(pair, row++, 0, 1, 2);
-        } else {
-            dividerGrid->addWidget(dividerFields_.Edit(i), row++, 0, 1, 2);
-        }
-    }
-    dividerGrid->setRowMinimumHeight(row++, 10);
-    const std::pair<const char16_t*, QLabel*> dividerResults[] = {
-        {u"R1 (верхний)", PartsR1}, {u"R2 (нижний)", PartsR2},  {u"Выход", PartsVreal},
-        {u"Ошибка", PartsRatioErr}, {u"Детали 1 %", PartsTol1}, {u"Детали 5 %", PartsTol5},
+    auto* dividerLayout = new QVBoxLayout(divider);
+    ColumnGrid fieldColumn(ColumnStyle{.editWidth = 0, .gap = 0, .stretch = false});
+    dividerFields_.AddTo(fieldColumn);
+    dividerLayout->addLayout(fieldColumn.Finish());
+    dividerLayout->addSpacing(8);
+    dividerRows_ = {
+        {Caption(content, u"R1 (верхний)"), PartsR1},   {Caption(content, u"R2 (нижний)"), PartsR2},
+        {Caption(content, u"Сумма R1 + R2"), PartsSum}, {Caption(content, u"Ток делителя"), PartsCurrent},
+        {Caption(content, u"Выход"), PartsVreal},       {Caption(content, u"Погрешность"), PartsRatioErr},
+        {Caption(content, u"Допуск 1 %"), PartsTol1},   {Caption(content, u"Допуск 5 %"), PartsTol5},
     };
-    for (const auto& [caption, label] : dividerResults) {
-        dividerGrid->addWidget(new QLabel(QString::fromUtf16(caption), content), row, 0);
-        dividerGrid->addWidget(label, row++, 1);
-    }
-    dividerGrid->setColumnStretch(1, 1);
-    dividerGrid->setRowStretch(row, 1);
+    dividerLayout->addLayout(ResultGrid(dividerRows_, {.selectable = true}));
+    dividerLayout->addStretch(1);
     columns->addWidget(divider, 2);
-
-    for (QLabel* label : {PartsNearest, PartsDown, PartsUp, PartsNearestErr, PartsDownErr, PartsUpErr, PartsR1, PartsR2,
-                          PartsVreal, PartsRatioErr, PartsTol1, PartsTol5})
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     // The page area scrolls the page when the tab rows leave it too little height.
     auto* page = new QVBoxLayout(this);
@@ -281,13 +267,25 @@ TPartsPage::TPartsPage(QWidget* parent)
 
 TPartsPage::~TPartsPage() { CancelSearch(); }
 
+std::vector<PageLine> TPartsPage::ResultLines() const
+{
+    std::vector<PageLine> lines;
+    for (const auto* rows : {&nearestRows_, &dividerRows_})
+        for (const ResultRow& row : *rows)
+            if (!row.value->text().isEmpty())
+                lines.push_back({row.caption->text(),
+                                 row.error ? row.value->text() + QStringLiteral(" (") + row.error->text() + u')'
+                                           : row.value->text(),
+                                 true});
+    if (PartsGrid->rowCount() > 0)
+        lines.push_back({PartsLegend->text(), QString(), false});
+    return lines;
+}
+
 Quantity TPartsPage::Kind() const
 {
-    if (PartsKindC->isChecked())
-        return Quantity::Capacitance;
-    if (PartsKindL->isChecked())
-        return Quantity::Inductance;
-    return Quantity::Resistance;
+    const int id = kindGroup_->checkedId();
+    return id >= 0 && id < static_cast<int>(std::size(kKinds)) ? kKinds[id].kind : Quantity::Resistance;
 }
 
 Series TPartsPage::SeriesPicked() const
@@ -295,19 +293,12 @@ Series TPartsPage::SeriesPicked() const
     return parts::kAllSeries.at(static_cast<std::size_t>(std::clamp(PartsSeries->currentIndex(), 0, 6)));
 }
 
-double TPartsPage::UnitFactor() const
-{
-    const auto units = UnitsOf(Kind());
-    const int index = PartsUnit->currentIndex();
-    return index >= 0 && index < static_cast<int>(units.size()) ? units[index].factor : kNone;
-}
-
 void TPartsPage::FillUnits(int index)
 {
+    const char letter = RowOf(Kind()).letter;
+    valueFields_.SetLetter(Value, letter);
     const QSignalBlocker blocker(PartsUnit);
-    PartsUnit->clear();
-    PartsUnit->addItems(ItemsOf(Kind()));
-    PartsUnit->setCurrentIndex(index);
+    FillCombo(PartsUnit, UnitItems(letter), LookupUnit(letter, index).hint, index);
 }
 
 void TPartsPage::KindChanged()
@@ -324,12 +315,9 @@ void TPartsPage::Take(char letter, double value)
                                           : Quantity::Resistance;
     {
         const QSignalBlocker blocker(kindGroup_);
-        (kind == Quantity::Capacitance  ? PartsKindC
-         : kind == Quantity::Inductance ? PartsKindL
-                                        : PartsKindR)
-            ->setChecked(true);
+        kindGroup_->button(static_cast<int>(&RowOf(kind) - kKinds))->setChecked(true);
     }
-    const auto units = UnitsOf(kind);
+    const auto units = UnitTable(RowOf(kind).letter);
     const bool known = std::isfinite(value) && value > 0;
     int index = kStartUnit;
     if (known) {
@@ -351,24 +339,45 @@ void TPartsPage::Take(char letter, double value)
 
 std::vector<double> TPartsPage::ReadExcluded()
 {
+    // A bare number means that number in each unit the grid may write it in; with its unit it is
+    // that one value.
+    const auto units = UnitTable(RowOf(Kind()).letter);
     std::vector<double> values;
-    bool bad = false;
-    const double factor = UnitFactor();
+    QString bad;
     for (QString entry : PartsExclude->text().split(u';')) {
         entry = entry.trimmed();
         if (entry.isEmpty())
             continue;
+        double factor = 0; // 0: every unit
+        for (const UnitRow& unit : units) {
+            const QString item = QString::fromUtf16(unit.item);
+            if (entry.endsWith(item) && item.size() < entry.size()) {
+                const QString number = entry.left(entry.size() - item.size()).trimmed();
+                if (!number.isEmpty() && (number.back().isDigit() || number.back() == u',' || number.back() == u'.')) {
+                    factor = unit.factor;
+                    entry = number;
+                    break;
+                }
+            }
+        }
         // Either separator reads: the list itself is split at ";".
         entry.replace(u',', DecimalSeparator()).replace(u'.', DecimalSeparator());
-        const double value = ReadPositive(entry, factor);
-        if (std::isnan(value))
-            bad = true;
+        double number = kNone;
+        try {
+            number = static_cast<double>(TextToFloat(entry));
+        } catch (const ECalcError&) {
+        }
+        if (!std::isfinite(number) || !(number > 0)) {
+            bad = kNotPositive + QStringLiteral(", можно с единицей: 2,4 нФ");
+            continue;
+        }
+        if (factor > 0)
+            values.push_back(number * factor);
         else
-            values.push_back(value);
+            for (const UnitRow& unit : units)
+                values.push_back(number * unit.factor);
     }
-    QPalette palette = PartsExclude->palette();
-    palette.setColor(QPalette::Base, bad ? QColor(255, 0, 0) : WindowColor());
-    PartsExclude->setPalette(palette);
+    MarkField(PartsExclude, bad);
     return values;
 }
 
@@ -376,21 +385,19 @@ void TPartsPage::CalcParts()
 {
     const Quantity kind = Kind();
     const Series series = SeriesPicked();
-    const double x = ReadPositive(PartsValue->text(), UnitFactor());
+    const double x = ReadMarked(valueFields_, Value);
     std::vector<double> excluded = ReadExcluded();
-    const parts::Neighbours n = parts::FindNeighbours(x, series);
+    const parts::Neighbours n = parts::NeighboursInStock(x, series, excluded);
     if (!n.nearest.Valid()) {
         CancelSearch();
-        Clear({PartsNearest, PartsDown, PartsUp, PartsNearestErr, PartsDownErr, PartsUpErr});
+        Clear(nearestRows_);
         ShowCombinations({}, x);
         return;
     }
-    const std::pair<QLabel*, QLabel*> labels[] = {
-        {PartsNearest, PartsNearestErr}, {PartsDown, PartsDownErr}, {PartsUp, PartsUpErr}};
     const parts::StdValue values[] = {n.nearest, n.down, n.up};
     for (int i = 0; i < 3; ++i) {
-        labels[i].first->setText(Shown(parts::ValueText(values[i], kind, '.')));
-        labels[i].second->setText(PercentErrorText(values[i].Value(), x));
+        nearestRows_[i].value->setText(Shown(parts::ValueText(values[i], kind, '.')));
+        nearestRows_[i].error->setText(values[i].Valid() ? PercentErrorText(values[i].Value(), x) : QString());
     }
     const int count = PartsCount3->isChecked() ? 3 : 2;
     if (count == 3 && series >= Series::E48) {
@@ -398,7 +405,7 @@ void TPartsPage::CalcParts()
         return;
     }
     CancelSearch();
-    ShowCombinations(parts::BestCombinations(x, series, count, excluded), x);
+    ShowCombinations(parts::BestCombinations(x, series, count, excluded, parts::StockRange(kind)), x);
 }
 
 void TPartsPage::CancelSearch()
@@ -418,6 +425,7 @@ void TPartsPage::StartSearch(double target, Series series, std::vector<double> e
     searching_ = true;
     stop_ = std::make_shared<std::atomic<bool>>(false);
     const int generation = generation_;
+    const parts::Range stock = parts::StockRange(Kind());
     using Result = std::vector<parts::Combination>;
     auto* watcher = new QFutureWatcher<Result>(this);
     connect(watcher, &QFutureWatcher<Result>::finished, this, [this, watcher, generation, target] {
@@ -427,8 +435,8 @@ void TPartsPage::StartSearch(double target, Series series, std::vector<double> e
         searching_ = false;
         RunGuarded([&] { ShowCombinations(watcher->result(), target); });
     });
-    watcher->setFuture(QtConcurrent::run([target, series, excluded = std::move(excluded), stop = stop_] {
-        return parts::BestCombinations(target, series, 3, excluded, 20, stop.get());
+    watcher->setFuture(QtConcurrent::run([target, series, stock, excluded = std::move(excluded), stop = stop_] {
+        return parts::BestCombinations(target, series, 3, excluded, stock, 20, stop.get());
     }));
 }
 
@@ -451,33 +459,44 @@ void TPartsPage::ShowCombinations(const std::vector<parts::Combination>& rows, d
 
 void TPartsPage::CalcDivider()
 {
-    const double vin = ReadPositive(PartsVin->text(), 1);
-    const double vout = ReadPositive(PartsVout->text(), 1);
-    const double total = ReadPositive(PartsTotal->text(), LookupUnit('R', PartsTotalUnit->currentIndex()).factor);
+    const double vin = ReadMarked(dividerFields_, Vin);
+    double vout = ReadMarked(dividerFields_, Vout);
+    const double total = ReadMarked(dividerFields_, Total);
+    if (vout >= vin) {
+        dividerFields_.Mark(Vout, QStringLiteral("Uвых должно быть меньше Uвх"));
+        vout = kNone;
+    }
     // An empty load or 0 means none; anything else must be a positive number.
     double load = 0;
-    const QString loadText = PartsLoad->text();
-    if (!loadText.trimmed().isEmpty()) {
-        try {
-            if (TextToFloat(loadText) != 0)
-                load = ReadPositive(loadText, LookupUnit('R', PartsLoadUnit->currentIndex()).factor);
-        } catch (const ECalcError&) {
-            load = kNone;
-        }
+    const QString loadText = PartsLoad->text().trimmed();
+    bool zero = loadText.isEmpty();
+    try {
+        zero = zero || ReadNumberText(loadText) == 0;
+    } catch (const ECalcError&) {
     }
+    if (zero)
+        dividerFields_.Mark(Load, {});
+    else
+        load = ReadMarked(dividerFields_, Load);
     const auto pair = parts::BestDivider(vin, vout, load, total, SeriesPicked());
     if (!pair) {
-        Clear({PartsR1, PartsR2, PartsVreal, PartsRatioErr, PartsTol1, PartsTol5});
+        Clear(dividerRows_);
         return;
     }
+    const double r1 = pair->r1.Value(), r2 = pair->r2.Value();
+    if (load > 0 && load < 10 * r2)
+        dividerFields_.Mark(Load, QStringLiteral("Нагрузка меньше 10·R2: выход заметно зависит от неё"));
     PartsR1->setText(Shown(parts::ValueText(pair->r1, Quantity::Resistance, '.')));
     PartsR2->setText(Shown(parts::ValueText(pair->r2, Quantity::Resistance, '.')));
+    PartsSum->setText(Shown(parts::FourDigitsText(r1 + r2, Quantity::Resistance, '.')));
+    PartsCurrent->setText(
+        Shown(parts::FourDigitsText(parts::DividerCurrent(vin, r1, r2, load), Quantity::Current, '.')));
     PartsVreal->setText(Shown(parts::FourDigitsText(vin * pair->ratio, Quantity::Voltage, '.')));
     PartsRatioErr->setText(PercentErrorText(pair->ratio, vout / vin));
     QLabel* const tolerances[] = {PartsTol1, PartsTol5};
     const double percents[] = {0.01, 0.05};
     for (int i = 0; i < 2; ++i) {
-        const parts::Range range = parts::DividerWorstCase(vin, pair->r1.Value(), pair->r2.Value(), load, percents[i]);
+        const parts::Range range = parts::DividerWorstCase(vin, r1, r2, load, percents[i]);
         tolerances[i]->setText(Shown(parts::RangeText(range.low, range.high, Quantity::Voltage, '.')));
     }
 }

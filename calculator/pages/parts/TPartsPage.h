@@ -35,15 +35,21 @@ public:
     // later change has dropped it.
     bool Searching() const { return searching_; }
 
+    // Its fields go out with the page; the page has no "Очистить" and solves no field, so it keeps
+    // out of the groups the shared field checks walk.
+    std::vector<const FieldGroup*> ExportGroups() const override { return {&valueFields_, &dividerFields_}; }
+    // The nearest value with its neighbours, the divider's pair and what it gives, and the legend.
+    std::vector<PageLine> ResultLines() const override;
+
 private:
     FieldGroup valueFields_;
     FieldGroup dividerFields_;
 
 public:
-    QGroupBox* PartsKind;
-    QRadioButton* PartsKindR;
-    QRadioButton* PartsKindC;
-    QRadioButton* PartsKindL;
+    QGroupBox* PartsKind = nullptr;
+    QRadioButton* PartsKindR = nullptr;
+    QRadioButton* PartsKindC = nullptr;
+    QRadioButton* PartsKindL = nullptr;
     QLineEdit* PartsValue;
     QComboBox* PartsUnit;
     QComboBox* PartsSeries;
@@ -53,9 +59,10 @@ public:
     QLabel* PartsNearestErr;
     QLabel* PartsDownErr;
     QLabel* PartsUpErr;
-    QGroupBox* PartsCount;
-    QRadioButton* PartsCount2;
-    QRadioButton* PartsCount3;
+    QLabel* PartsLegend;
+    QGroupBox* PartsCount = nullptr;
+    QRadioButton* PartsCount2 = nullptr;
+    QRadioButton* PartsCount3 = nullptr;
     QLineEdit* PartsExclude;
     QTableWidget* PartsGrid;
     QLineEdit* PartsVin;
@@ -68,6 +75,8 @@ public:
     QLabel* PartsR2;
     QLabel* PartsVreal;
     QLabel* PartsRatioErr;
+    QLabel* PartsSum;
+    QLabel* PartsCurrent;
     QLabel* PartsTol1;
     QLabel* PartsTol5;
 
@@ -76,14 +85,15 @@ private:
     parts::Series SeriesPicked() const;
     void KindChanged();
     void FillUnits(int index);
-    double UnitFactor() const;
     std::vector<double> ReadExcluded();
     void ShowCombinations(const std::vector<parts::Combination>& rows, double target);
     void StartSearch(double target, parts::Series series, std::vector<double> excluded);
     void CancelSearch();
 
-    QButtonGroup* kindGroup_;
-    QButtonGroup* countGroup_;
+    QButtonGroup* kindGroup_ = nullptr;
+    QButtonGroup* countGroup_ = nullptr;
+    std::vector<ResultRow> nearestRows_;
+    std::vector<ResultRow> dividerRows_;
     std::shared_ptr<std::atomic<bool>> stop_; // stops the search under way
     int generation_ = 0;                      // the search whose answer is awaited
     bool searching_ = false;

@@ -22,6 +22,7 @@ constexpr Unit kResistanceUnits[] = {{"мОм", -3}, {"Ом", 0}, {"кОм", 3},
 constexpr Unit kCapacitanceUnits[] = {{"пФ", -12}, {"нФ", -9}, {"мкФ", -6}};
 constexpr Unit kInductanceUnits[] = {{"нГн", -9}, {"мкГн", -6}, {"мГн", -3}, {"Гн", 0}};
 constexpr Unit kVoltageUnits[] = {{"мВ", -3}, {"В", 0}, {"кВ", 3}};
+constexpr Unit kCurrentUnits[] = {{"мкА", -6}, {"мА", -3}, {"А", 0}};
 
 std::span<const Unit> UnitsOf(Quantity quantity)
 {
@@ -29,6 +30,7 @@ std::span<const Unit> UnitsOf(Quantity quantity)
     case Quantity::Capacitance: return kCapacitanceUnits;
     case Quantity::Inductance: return kInductanceUnits;
     case Quantity::Voltage: return kVoltageUnits;
+    case Quantity::Current: return kCurrentUnits;
     case Quantity::Resistance: break;
     }
     return kResistanceUnits;
@@ -202,18 +204,55 @@ std::string RangeText(double low, double high, Quantity quantity, char separator
            + PlaceDigits(highDigits, highOrder - unit.exponent + 1, separator) + " " + unit.name;
 }
 
+namespace {
+bool Excluded(const StdValue& part, const std::vector<double>& excluded)
+{
+    const double value = part.Value();
+    return std::any_of(excluded.begin(), excluded.end(), [value](double ex) {
+        return std::isfinite(ex) && ex > 0 && std::fabs(value / ex - 1) <= kExcludeMatch;
+    });
+}
+} // namespace
+
+Range StockRange(Quantity quantity)
+{
+    switch (quantity) {
+    case Quantity::Resistance: return {0.1, 10e6};
+    case Quantity::Capacitance: return {1e-12, 10e-3};
+    case Quantity::Inductance: return {1e-9, 1};
+    case Quantity::Voltage:
+    case Quantity::Current: break;
+    }
+    return {0, std::numeric_limits<double>::infinity()};
+}
+
+Neighbours NeighboursInStock(double x, Series series, const std::vector<double>& excluded)
+{
+    Neighbours n = FindNeighbours(x, series);
+    if (!n.nearest.Valid())
+        return n;
+    // Each step passes one listed value, so the walk ends after as many steps as the list has.
+    for (std::size_t step = 0; step <= excluded.size() && n.down.Valid() && Excluded(n.down, excluded); ++step)
+        n.down = FindNeighbours(n.down.Value() * (1 - 1e-9), series).down;
+    for (std::size_t step = 0; step <= excluded.size() && n.up.Valid() && Excluded(n.up, excluded); ++step)
+        n.up = FindNeighbours(n.up.Value() * (1 + 1e-9), series).up;
+    if (!n.down.Valid() || !n.up.Valid()) {
+        n.nearest = n.down.Valid() ? n.down : n.up;
+        return n;
+    }
+    // The nearer on a ratio scale, |ln(up/x)| <= |ln(x/down)| exactly when up * down <= x * x; a
+    // tie goes up.
+    n.nearest = n.up.Value() * n.down.Value() <= x * x ? n.up : n.down;
+    return n;
+}
+
 std::vector<Combination> BestCombinations(double x, Series series, int count, const std::vector<double>& excluded,
-                                          std::size_t limit, const std::atomic<bool>* stop)
+                                          Range stock, std::size_t limit, const std::atomic<bool>* stop)
 {
     if (!Usable(x) || (count != 2 && count != 3))
         return {};
-    std::vector<StdValue> parts = ValuesBetween(x / 1000, x * 1000, series);
-    std::erase_if(parts, [&](const StdValue& part) {
-        const double value = part.Value();
-        return std::any_of(excluded.begin(), excluded.end(), [value](double ex) {
-            return std::isfinite(ex) && ex > 0 && std::fabs(value / ex - 1) <= kExcludeMatch;
-        });
-    });
+    std::vector<StdValue> parts = ValuesBetween(std::max(x / 100, stock.low), std::min(x * 100, stock.high), series);
+    std::erase_if(parts, [&](const StdValue& part) { return Excluded(part, excluded); });
     const int n = static_cast<int>(parts.size());
     if (n == 0)
         return {};
@@ -361,6 +400,11 @@ std::optional<DividerPair> BestDivider(double vin, double vout, double load, dou
         }
     }
     return best;
+}
+
+double DividerCurrent(double vin, double r1, double r2, double load)
+{
+    return vin / (r1 + (load > 0 ? Split(r2, load) : r2));
 }
 
 Range DividerWorstCase(double vin, double r1, double r2, double load, double tolerance)

@@ -15,7 +15,7 @@
 namespace parts {
 
 // Quantities whose values are shown with a unit ladder (milli..giga by thousands).
-enum class Quantity : int { Resistance, Capacitance, Inductance, Voltage };
+enum class Quantity : int { Resistance, Capacitance, Inductance, Voltage, Current };
 
 // A standard value with the unit that puts its mantissa in [1; 1000) (held at the ends of the
 // quantity's units) and exactly its series' digits: "4,7 кОм", "9,20 Ом", "1,0 кОм", "2200 мкФ".
@@ -25,6 +25,18 @@ std::string ValueText(const StdValue& value, Quantity quantity, char separator);
 std::string FourDigitsText(double value, Quantity quantity, char separator);
 // Two values in the unit of the larger, four significant digits each: "1,176 … 1,212 В".
 std::string RangeText(double low, double high, Quantity quantity, char separator);
+
+// A span of values in base units.
+struct Range {
+    double low = 0, high = 0;
+};
+// The values stock parts come in: resistors 0,1 Ом–10 МОм, capacitors 1 пФ–10 000 мкФ, inductors
+// 1 нГн–1 Гн (no limit for any other quantity).
+Range StockRange(Quantity quantity);
+
+// The neighbours of x as FindNeighbours gives them, with the values listed (matched to 1e-9
+// relative) passed over: a value out of stock is never offered.
+Neighbours NeighboursInStock(double x, Series series, const std::vector<double>& excluded);
 
 // Combinations of standard parts. "Join" is the connection whose values add (series resistors and
 // inductors, parallel capacitors), "Split" the one whose reciprocals add.
@@ -46,13 +58,13 @@ struct Combination {
     double deviation = 0; // |value / target - 1|
 };
 
-// The best combinations of `count` parts (2 or 3) for a target x > 0: parts from x/1000 to 1000x,
-// excluding the values listed (matched to 1e-9 relative), each value usable more than once,
+// The best combinations of `count` parts (2 or 3) for a target x > 0: parts from x/100 to 100x
+// within the stock range, excluding the values listed (matched to 1e-9 relative), each value usable more than once,
 // orderings of the same parts counted once. Every combination within 1e-9 of the best deviation
 // is returned, best first, at most `limit`. A set `stop` flag ends the search early (the result is
 // then incomplete). Empty when x is not finite and positive.
 std::vector<Combination> BestCombinations(double x, Series series, int count, const std::vector<double>& excluded,
-                                          std::size_t limit = 20, const std::atomic<bool>* stop = nullptr);
+                                          Range stock, std::size_t limit = 20, const std::atomic<bool>* stop = nullptr);
 
 // "33 Ом + 1,2 кОм", "1,0 кОм + (4,7 кОм ∥ 47 кОм)"; capacitors join in parallel (∥) and split
 // in series (+).
@@ -71,11 +83,10 @@ double DividerRatio(double r1, double r2, double load);
 // Nothing when vin, vout or total is not finite and positive, vout >= vin or the load is negative.
 std::optional<DividerPair> BestDivider(double vin, double vout, double load, double total, Series series);
 
+// The current the divider draws from its input: through R1, into R2 and the load.
+double DividerCurrent(double vin, double r1, double r2, double load);
 // Output range when each resistor is off by `tolerance` (0.01) in the direction that moves the
 // output most; the load is exact.
-struct Range {
-    double low = 0, high = 0;
-};
 Range DividerWorstCase(double vin, double r1, double r2, double load, double tolerance);
 
 } // namespace parts

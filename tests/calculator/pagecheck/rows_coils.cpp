@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
+#include "pages/coils/TCoilPage.h"
 #include "pages/coils/TL1Page.h"
 #include "pages/coils/TL2Page.h"
 #include "pages/coils/TL4Page.h"
@@ -75,5 +76,30 @@ const PageCheckRows kRows{
      .units = {QString(), QString(), QString(), QString(), QString()},
      .values = {QStringLiteral("20"), QStringLiteral("10"), QStringLiteral("0.5"), QStringLiteral("10"),
                 QStringLiteral("2.97370195549562")}},
+};
+// The exact coil page starts empty and shows its results in labels (figures from a separate
+// mpmath computation).
+const PageCheckRows exactCoilRows{
+    {.name = QStringLiteral("TSCoil calibration"),
+     .make = [] { return new TCoilPage; },
+     .group = 0,
+     .units = {QString(), QStringLiteral("мкГн"), QString(), QString(), QString(), QStringLiteral("мкГн")},
+     .values = {QStringLiteral("100"), QStringLiteral("49"), QStringLiteral("12.7"), QStringLiteral("7.62"),
+                QStringLiteral("4.826"), QStringLiteral("2")},
+     .solve = {QList<int>{}},
+     .startTexts = {QString(), QString(), QString(), QString(), QString(), QString()},
+     .labels = {QStringLiteral("CalAL=4,9"), QStringLiteral("CalAL100=49"), QStringLiteral("CalMu=9,938"),
+                QStringLiteral("CalN=20,2"), QStringLiteral("CalLr=1,96")}},
+    {.name = QStringLiteral("TSCoil exact coil"),
+     .make = [] { return new TCoilPage; },
+     .group = 1,
+     .units = {QString(), QString(), QString(), QString(), QString(), QStringLiteral("МГц")},
+     .values = {QStringLiteral("20"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("20"),
+                QStringLiteral("2.5"), QStringLiteral("10")},
+     .solve = {QList<int>{}},
+     .startTexts = {QString(), QString(), QString(), QString(), QStringLiteral("1"), QString()},
+     .labels = {QStringLiteral("ExL=5,673"), QStringLiteral("ExLSheet=5,899"), QStringLiteral("ExLApprox=5,947"),
+                QStringLiteral("ExWire=1,32"), QStringLiteral("ExRdc=0,029"), QStringLiteral("ExCs=0,965"),
+                QStringLiteral("ExSrf=68")}},
 };
 } // namespace
