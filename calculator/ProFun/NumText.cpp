@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "Errors.h"
+#include "Zeros.h"
 
 QChar DecimalSeparator()
 {
@@ -64,6 +65,11 @@ QString FloatToText(double value, QChar separator)
 }
 
 QString FloatToText(double value) { return FloatToText(value, DecimalSeparator()); }
+
+QString FormatSignificant(int n, double value)
+{
+    return std::isfinite(value) ? FloatToText(RoundSignificant(value, n)) : QString();
+}
 
 namespace {
 // The power of ten of the leading digit of a number in the form [-]digits[.digits][e[+-]digits]

@@ -12,6 +12,9 @@ QChar DecimalSeparator();
 // dropped, so zero is "0".
 QString FloatToText(double value, QChar separator);
 QString FloatToText(double value);
+// A value rounded to n significant digits (RoundSignificant) in that form; empty for inf and nan,
+// a figure a page cannot give.
+QString FormatSignificant(int n, double value);
 
 // Reads blanks, sign, digits with at most one separator, an optional exponent, blanks.
 // Anything else raises EConvertError naming the text. A value beyond the extended range raises

@@ -76,3 +76,13 @@ double RoundDigits(std::uint8_t n, double x)
     const long double whole = std::nearbyint(product); // default rounding: half to even
     return static_cast<double>(whole / scale);
 }
+
+double RoundSignificant(double x, int n)
+{
+    if (x == 0 || !std::isfinite(x))
+        return x;
+    const int shift = n - 1 - static_cast<int>(std::floor(std::log10(std::fabs(x))));
+    const long double scale = std::pow(10.0L, static_cast<long double>(std::abs(shift)));
+    const long double X = x;
+    return static_cast<double>(shift >= 0 ? std::round(X * scale) / scale : std::round(X / scale) * scale);
+}

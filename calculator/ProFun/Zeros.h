@@ -17,3 +17,6 @@ int CompareZeroGroups(std::initializer_list<double> first, std::initializer_list
 // x rounded to n decimals: the product with 10^n is formed in extended precision and rounded
 // half to even, then divided back.
 double RoundDigits(std::uint8_t n, double x);
+// x rounded to n significant digits, half away from zero, in extended precision; 0, inf and nan
+// stay as they are.
+double RoundSignificant(double x, int n);

@@ -4,6 +4,8 @@
 #include <QLabel>
 
 #include <cfloat>
+#include <limits>
+#include <utility>
 
 #include "ExpectedUnits.h"
 #include "TestSupport.h"
@@ -361,6 +363,44 @@ private slots:
         QCOMPARE(RoundDigits(static_cast<std::uint8_t>(digits), value), rounded);
         QLocale::setDefault(CommaLocale());
         QCOMPARE(FormatRounded(static_cast<std::uint8_t>(digits), value), text);
+    }
+
+    // Significant digits, worked by hand; "," stands for the locale's separator.
+    void significantDigits_data()
+    {
+        AddLocaleColumns();
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        const struct {
+            const char* name;
+            int digits;
+            double value;
+            const char* text;
+        } cases[] = {
+            {"trailing zero dropped", 3, 14.04, "14"},
+            {"below one", 3, 1.5534, "1,55"},
+            {"half away from zero", 3, 2.625, "2,63"},
+            {"small", 3, 0.00123456, "0,00123"},
+            {"carry into a new digit", 3, 99.96, "100"},
+            {"large", 3, 123456.0, "123000"},
+            {"negative", 3, -0.49651, "-0,497"},
+            {"zero", 3, 0.0, "0"},
+            {"nan", 3, std::numeric_limits<double>::quiet_NaN(), ""},
+            {"infinity", 3, std::numeric_limits<double>::infinity(), ""},
+        };
+        for (const auto& c : cases)
+            for (const auto& [tag, locale] : {std::pair{"comma", CommaLocale()}, std::pair{"point", PointLocale()}})
+                QTest::addRow("%s, %s", c.name, tag) << locale << c.digits << c.value << QString::fromUtf8(c.text);
+    }
+    void significantDigits()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, digits);
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QLocale::setDefault(locale);
+        QCOMPARE(FormatSignificant(digits, value), L(text));
     }
 
     void checkedArithmetic()

@@ -8,7 +8,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
+
+#include <array>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -19,6 +24,7 @@
 #include "pages/transformer/TTrStringGrid.h"
 #include "pages/transformer/transformer_formulas.h"
 #include "shell/PageTable.h"
+#include "shell/PageText.h"
 #include "shell/TForm1.h"
 #include "shell/TPageControl.h"
 
@@ -122,7 +128,7 @@ private slots:
         QCOMPARE(page.objectName(), QStringLiteral("TS12"));
         QTableWidget* grid = page.TrStringGrid1;
         // Five columns, seven rows with the title row as the header.
-        QCOMPARE(grid->columnCount(), TTrPage::kGridColumns);
+        QCOMPARE(grid->columnCount(), TTrPage::kGridColumns + 1); // and the check's column
         QCOMPARE(grid->rowCount() + 1, TTrPage::kGridRows);
         QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
         const QStringList titles{QStringLiteral("Обмотки"), QStringLiteral("Напряжение (В)"),
@@ -795,7 +801,7 @@ private slots:
     }
 
     // Opened from the menu with every other page open too (the most rows of tabs, the least
-    // room): the page is set up and nothing of it is cut off.
+    // room): the page is set up and nothing of it is cut off (the page scrolls).
     void fitsTheMainFormWithEveryTabOpen()
     {
         SetUpApplication(*qApp);
@@ -813,9 +819,17 @@ private slots:
         form.findChild<QAction*>(QStringLiteral("N27"))->trigger();
         QCOMPARE(page->Cell(1, 1), QStringLiteral("220"));
         const QRect area(form.PageControl1->mapTo(&form, QPoint(0, 0)), form.PageControl1->size());
+        // With the check below the windings the page scrolls in the room the rows of tabs leave,
+        // as every tall page does: each control, scrolled into view, lies whole in the area.
+        QScrollArea* scroller = nullptr;
+        for (QWidget* up = page->parentWidget(); up && !scroller; up = up->parentWidget())
+            scroller = qobject_cast<QScrollArea*>(up);
+        QVERIFY(scroller);
+        QVERIFY(CutOff(page).isEmpty());
         for (QWidget* child : page->findChildren<QWidget*>()) {
             if (!child->isVisible() || qobject_cast<QWidget*>(child->parent()) == nullptr || child->window() != &form)
                 continue;
+            scroller->ensureWidgetVisible(child, 0, 0);
             const QRect rect(child->mapTo(&form, QPoint(0, 0)), child->size());
             QVERIFY2(
                 area.contains(rect),
@@ -987,6 +1001,324 @@ private slots:
         SetCoreType(page, type);
         QCOMPARE(page.TrCB1->count(), static_cast<int>(kSteel[type].size()));
         QCOMPARE(page.TrCB1->itemText(item), QString::fromLatin1(kSteel[type][item].first));
+    }
+
+    // The check's formulas against a hand computation of the worked example: the mean turn
+    // 2 (2.5 + 3.2) + 1.25 pi = 15.327 cm, so the primary's 866.25 turns take 132.77 m of
+    // 0.28459 mm wire (0.063611 mm2): 0.0203 * 132.77 / 0.063611 = 42.37 ohm; the secondary's
+    // 59.1923 turns take 9.0724 m of 0.97255 mm wire (0.74287 mm2): 0.2479 ohm. Faraday's law
+    // U = 4.443 f w B S: 220 / (222.15 * 866.25 * 8e-4 * 0.92) = 1.5533 T.
+    void checkFormulas()
+    {
+        QCOMPARE(kTrCopperResistivity, 0.0203);
+        QVERIFY(qAbs(TrMeanTurn(TrShellLaminated, 2.5, 3.2, 1.25) - 15.32699) < 1e-5);
+        QVERIFY(qAbs(TrMeanTurn(TrShellTape, 2.5, 3.2, 1.25) - 15.32699) < 1e-5);
+        // Ring 60 x 35 x 25 mm: wall 1.25 cm, height 2.5 cm, a quarter of the hole's rim.
+        QVERIFY(qAbs(TrMeanTurn(TrToroid, 6, 2.5, 3.5) - 10.24889) < 1e-5);
+        QVERIFY(qAbs(TrWindingResistance(866.25, 15.32699, 0.284591) - 42.37) < 0.01);
+        QVERIFY(qAbs(TrWindingResistance(59.19231, 15.32699, 0.972549) - 0.24792) < 1e-4);
+        QVERIFY(qAbs(TrNoLoadInduction(220, 866.25, 8, 0.92) - 1.5533) < 1e-4);
+        // Unloaded (no current) a secondary gives the turns ratio, 220 * 59.19231 / 866.25 = 15.0330 V;
+        // loaded, both drops come off:
+        // (220 - 0.171257 * 42.37) * 59.1923 / 866.25 - 2 * 0.2479 = 14.041 V.
+        QVERIFY(qAbs(TrLoadedVoltage(220, 0, 42.37, 866.25, 59.19231, 0, 0.2479) - 15.0330) < 1e-4);
+        QVERIFY(qAbs(TrLoadedVoltage(220, 0.171257, 42.37, 866.25, 59.19231, 2, 0.2479) - 14.041) < 1e-3);
+
+        TrDesignShown design{TrShellLaminated, 2.5, 3.2, 1.25, 8, 4.6875, 0.92, 0.25, {}};
+        design.windings[0] = {220, 0.1712573, 866.25, 0.2845910};
+        design.windings[1] = {12, 2, 59.192308, 0.9725492};
+        const TrCheck check = CheckTrDesign(design);
+        QVERIFY(qAbs(check.B0 - 1.5533) < 1e-4);
+        QVERIFY(qAbs(check.loaded[0] - 14.041) < 1e-3);
+        for (int k = 1; k < 5; ++k)
+            QVERIFY(std::isnan(check.loaded[k]));
+        // Copper 866.25 * 0.063611 + 59.1923 * 0.74287 = 99.075 mm2 in a window of 468.75 mm2.
+        QVERIFY(qAbs(check.fill - 0.21136) < 1e-5);
+        // 0.171257^2 * 42.37 + 2^2 * 0.2479 = 2.2343 W.
+        QVERIFY(qAbs(check.loss - 2.2343) < 1e-3);
+        QVERIFY(!TrPastKnee(TrShellLaminated, check.B0));
+        QVERIFY(TrPastKnee(TrShellLaminated, 1.66) && !TrPastKnee(TrShellTape, 1.84) && TrPastKnee(TrToroid, 1.86));
+        QVERIFY(TrLoadedOff(12, check.loaded[0]) && !TrLoadedOff(12, 12.59) && TrLoadedOff(12, 11.39));
+
+        // Without the primary's turns there is nothing to check; figures out of range are nan.
+        design.windings[0] = {};
+        const TrCheck none = CheckTrDesign(design);
+        QVERIFY(std::isnan(none.B0) && std::isnan(none.fill) && std::isnan(none.loss) && std::isnan(none.loaded[0]));
+        design.windings[0] = {1e300, 1e300, 1e-300, 1e300};
+        const TrCheck wild = CheckTrDesign(design);
+        for (double figure : {wild.B0, wild.fill, wild.loss, wild.loaded[0]})
+            QVERIFY(std::isnan(figure) || std::isfinite(figure));
+        QVERIFY(std::isnan(wild.B0));
+    }
+
+    // The check on the page: the worked example and the cases of the other core types, each
+    // computed by hand (flux by Faraday's law, the copper's resistance from its length).
+    void checkOnThePage_data()
+    {
+        AddLocaleColumns();
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("steel");
+        QTest::addColumn<QStringList>("sizes");   // Tra, Trb, Trc, Trh
+        QTest::addColumn<QStringList>("winding"); // U1, Uk, Ik
+        QTest::addColumn<QStringList>("figures"); // TrB0, loaded, TrFill, TrKo, TrLoss
+        QTest::addColumn<QList<bool>>("red");     // TrB0, loaded, TrFill
+        const struct {
+            const char* name;
+            int type, steel;
+            QStringList sizes, winding, figures;
+            QList<bool> red;
+        } cases[] = {
+            // 1.5533 T below the knee; 14.041 V is 17 % high; 0.2114 of the window.
+            {"laminated",
+             TrShellLaminated,
+             2,
+             {"25", "32", "12,5", "37,5"},
+             {"220", "12", "2"},
+             {"1,55", "14", "0,21", "0,25", "2,23"},
+             {false, true, false}},
+            // The window cut to 27 mm: the core still carries 24.19 W, but the copper (99.075 mm2)
+            // needs 0.2936 of its 337.5 mm2.
+            {"laminated, full window",
+             TrShellLaminated,
+             2,
+             {"25", "32", "12,5", "27"},
+             {"220", "12", "2"},
+             {"1,55", "14", "0,29", "0,25", "2,23"},
+             {false, true, true}},
+            // 682.5 turns on 8 cm2 of Kc 0.93: 1.9503 T; 46.636 turns of 0.92264 mm give 14.165 V.
+            {"tape",
+             TrShellTape,
+             3,
+             {"25", "32", "12,5", "37,5"},
+             {"220", "12", "2"},
+             {"1,95", "14,2", "0,15", "0,24", "1,96"},
+             {true, true, false}},
+            // Ring 60 x 35 x 25 mm, section 3.125 cm2, 1831.34 turns: 2.1284 T; 8.5396 V, 5.1 % low.
+            {"ring",
+             TrToroid,
+             0,
+             {"60", "25", "35", ""},
+             {"230", "9", "3"},
+             {"2,13", "8,54", "0,12", "0,19", "5,28"},
+             {true, true, false}},
+        };
+        for (const auto& c : cases)
+            for (const auto& [tag, locale] : {std::pair{"comma", CommaLocale()}, std::pair{"point", PointLocale()}})
+                QTest::addRow("%s, %s", c.name, tag)
+                    << locale << c.type << c.steel << c.sizes << c.winding << c.figures << c.red;
+    }
+    void checkOnThePage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, type);
+        QFETCH(int, steel);
+        QFETCH(QStringList, sizes);
+        QFETCH(QStringList, winding);
+        QFETCH(QStringList, figures);
+        QFETCH(QList<bool>, red);
+        QLocale::setDefault(locale);
+        ErrorRecorder errors;
+        TTrPage page;
+        page.show();
+        QTest::mouseClick(TypeButton(page, type), Qt::LeftButton);
+        PickUnit(page.TrCB1, steel);
+        TypeSizes(page, sizes[0], sizes[1], sizes[2], sizes[3]);
+        TypeCell(page, 1, 1, winding[0]);
+        TypeCell(page, 1, 2, winding[1]);
+        TypeCell(page, 2, 2, winding[2]);
+        QVERIFY(!page.Cell(3, 2).isEmpty());
+        QCOMPARE(page.TrB0->text(), L(figures[0]));
+        QCOMPARE(page.Cell(TTrPage::kLoadedColumn, 2), L(figures[1]));
+        QCOMPARE(page.TrFill->text(), L(figures[2]));
+        QCOMPARE(page.TrKo->text(), L(figures[3]));
+        QCOMPARE(page.TrLoss->text(), L(figures[4]));
+        QCOMPARE(IsRed(page.TrB0), red[0]);
+        const QColor loadedColour = page.TrStringGrid1->item(1, TTrPage::kLoadedColumn)->foreground().color();
+        QCOMPARE(loadedColour == QColor(255, 0, 0), red[1]);
+        QCOMPARE(IsRed(page.TrFill), red[2]);
+        QVERIFY(!IsRed(page.TrKo) && !IsRed(page.TrLoss));
+        // The primary's row and the empty secondaries have no loaded voltage.
+        for (int r : {1, 3, 4, 5, 6})
+            QCOMPARE(page.Cell(TTrPage::kLoadedColumn, r), QString());
+        QCOMPARE(page.Cell(TTrPage::kLoadedColumn, 0), QStringLiteral("Под нагрузкой, В"));
+        QCOMPARE(errors.shown, QStringList());
+
+        // The check goes out with the page: the four figures as lines, the column in the table.
+        const PageText text = TakePageText(page, QStringLiteral("Трансформатор сетевой"));
+        const auto valueOf = [&](const QString& caption) {
+            for (const PageLine& line : text.lines)
+                if (line.caption == caption)
+                    return line.value;
+            return QStringLiteral("(none)");
+        };
+        QCOMPARE(valueOf(QStringLiteral("Индукция на холостом ходу, Тл")), L(figures[0]));
+        QCOMPARE(valueOf(QStringLiteral("Заполнение окна медью")), L(figures[2]));
+        QCOMPARE(valueOf(QStringLiteral("допустимо")), L(figures[3]));
+        QCOMPARE(valueOf(QStringLiteral("Потери в меди, Вт")), L(figures[4]));
+        QCOMPARE(text.grids.size(), std::size_t(1));
+        const PageGrid& grid = text.grids.front();
+        QCOMPARE(grid.titles.value(TTrPage::kLoadedColumn), QStringLiteral("Под нагрузкой, В"));
+        bool found = false;
+        for (const QStringList& row : grid.rows)
+            found =
+                found || (row.value(0) == QStringLiteral("2") && row.value(TTrPage::kLoadedColumn) == L(figures[1]));
+        QVERIFY(found);
+        QVERIFY(PlainPageText(text).contains(L(figures[0])));
+    }
+
+    // While the page shows no turns the check shows nothing; it follows every winding the page
+    // shows and forgets every one it empties.
+    void checkFollowsTheTurns()
+    {
+        ErrorRecorder errors;
+        TTrPage page;
+        page.show();
+        const auto checkEmpty = [&] {
+            for (QLabel* label : {page.TrB0, page.TrFill, page.TrKo, page.TrLoss})
+                if (!label->text().isEmpty())
+                    return false;
+            for (int r = 1; r < TTrPage::kGridRows; ++r)
+                if (!page.Cell(TTrPage::kLoadedColumn, r).isEmpty())
+                    return false;
+            return true;
+        };
+        QVERIFY(checkEmpty());
+        FillExample(page);
+        QCOMPARE(page.TrB0->text(), QStringLiteral("1.55"));
+        // A second secondary, 6.3 V 1 A: P 30.3 W stays in its row; the fill grows by hand to
+        // (866.25 * pi/4 * 0.31977^2 + 59.1923 * pi/4 * 0.97255^2 + 31.0760 * pi/4 * 0.68770^2)
+        // / 468.75 = 0.2668.
+        TypeCell(page, 1, 3, QStringLiteral("6.3"));
+        TypeCell(page, 2, 3, QStringLiteral("1"));
+        QCOMPARE(page.TrNn->text(), QStringLiteral("30.3"));
+        QCOMPARE(page.TrFill->text(), QStringLiteral("0.27"));
+        QVERIFY(!page.Cell(TTrPage::kLoadedColumn, 3).isEmpty());
+        // Its current gone, its turns go and so does its loaded voltage.
+        TypeCell(page, 2, 3, QStringLiteral("0"));
+        QCOMPARE(page.Cell(3, 3), QString());
+        QCOMPARE(page.Cell(TTrPage::kLoadedColumn, 3), QString());
+        QCOMPARE(page.TrFill->text(), QStringLiteral("0.21"));
+        // Steel 0.1 (Kc 0.72): 1.5533 * 0.92 / 0.72 = 1.9848 T, past the knee.
+        PickUnit(page.TrCB1, 0);
+        QCOMPARE(page.TrB0->text(), QStringLiteral("1.98"));
+        QVERIFY(IsRed(page.TrB0));
+        PickUnit(page.TrCB1, 2);
+        QVERIFY(!IsRed(page.TrB0));
+        page.TrButton1->click();
+        QVERIFY(checkEmpty());
+        FillExample(page);
+        QVERIFY(!checkEmpty());
+        page.TrButton2->click();
+        QVERIFY(checkEmpty());
+        QCOMPARE(errors.shown, QStringList());
+    }
+
+    // Odd text in every field and every cell: the check shows nothing or a number that follows
+    // the page, never inf or nan, and raises no error box of its own: errors come from the
+    // page's own calculation only, and only for texts that give them there.
+    void checkTakesOddInput_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("zero") << QStringLiteral("0");
+        QTest::newRow("negative") << QStringLiteral("-5");
+        QTest::newRow("tiny") << QStringLiteral("1e-300");
+        QTest::newRow("huge") << QStringLiteral("1e300");
+        QTest::newRow("separator") << QStringLiteral(".");
+    }
+    void checkTakesOddInput()
+    {
+        QFETCH(QString, text);
+        const auto sane = [](const QString& figure) { return figure.isEmpty() || ShowsNumber(figure); };
+        const auto checkSane = [&](TTrPage& page) {
+            for (QLabel* label : {page.TrB0, page.TrFill, page.TrKo, page.TrLoss})
+                QVERIFY2(sane(label->text()), qPrintable(label->objectName() + u' ' + label->text()));
+            for (int r = 1; r < TTrPage::kGridRows; ++r)
+                QVERIFY2(sane(page.Cell(TTrPage::kLoadedColumn, r)), qPrintable(page.Cell(TTrPage::kLoadedColumn, r)));
+            // A check figure stands only beside the turns it checks.
+            QCOMPARE(page.TrB0->text().isEmpty(), page.Cell(3, 1).isEmpty());
+            for (int r = 2; r < TTrPage::kGridRows; ++r)
+                if (page.Cell(3, r).isEmpty() || page.Cell(3, 1).isEmpty())
+                    QCOMPARE(page.Cell(TTrPage::kLoadedColumn, r), QString());
+        };
+        for (int type : {TrShellLaminated, TrToroid}) {
+            for (int place = 0; place < 4 + 11; ++place) {
+                ErrorRecorder errors;
+                TTrPage page;
+                page.show();
+                QTest::mouseClick(TypeButton(page, type), Qt::LeftButton);
+                FillExample(page);
+                if (type == TrToroid)
+                    TypeInto(page.Trc, QStringLiteral("20"));
+                TypeCell(page, 1, 3, QStringLiteral("5"));
+                TypeCell(page, 2, 3, QStringLiteral("1"));
+                QVERIFY(!page.TrB0->text().isEmpty());
+                errors.shown.clear();
+                // The four sizes, then the primary's voltage and the secondaries' cells.
+                if (place < 4) {
+                    QLineEdit* field = std::array{page.Tra, page.Trb, page.Trc, page.Trh}[place];
+                    if (!field->isVisible())
+                        continue;
+                    field->setText(text);
+                } else {
+                    const int cell = place - 4; // 0: the primary; then column 1, 2 of rows 2 to 6
+                    const int column = cell == 0 ? 1 : 1 + (cell - 1) % 2;
+                    const int row = cell == 0 ? 1 : 2 + (cell - 1) / 2;
+                    ClickCell(page, column, row);
+                    page.TrEdit->setText(text);
+                }
+                checkSane(page);
+                for (const QString& shown : errors.shown)
+                    QVERIFY2(shown == kOverflow, qPrintable(shown));
+                if (text != QStringLiteral("1e300"))
+                    QCOMPARE(errors.shown, QStringList());
+            }
+        }
+    }
+
+    // Opened alone (one row of tabs) with all five secondaries filled, the page with its check
+    // fits the window without scrolling and nothing of it is cut off. With SCREENSHOT_DIR set the
+    // window is saved (run with QT_SCALE_FACTOR=2 for 200 %).
+    void checkFitsTheWindowWithOneTabRow()
+    {
+        SetUpApplication(*qApp);
+        QLocale::setDefault(CommaLocale());
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.findChild<QAction*>(QStringLiteral("N27"))->trigger();
+        auto* page = form.findChild<TTrPage*>(QStringLiteral("TS12"));
+        QVERIFY(page && page->isVisible());
+        QCOMPARE(form.PageControl1->TabRows(), 1);
+        PickUnit(page->TrCB1, 2);
+        TypeSizes(*page, QStringLiteral("32"), QStringLiteral("40"), QStringLiteral("16"), QStringLiteral("48"));
+        const char* windings[][2] = {{"12", "2"}, {"6,3", "3"}, {"24", "0,5"}, {"9", "1,5"}, {"5", "2"}};
+        for (int k = 1; k <= 5; ++k) {
+            TypeCell(*page, 1, k + 1, L(QString::fromLatin1(windings[k - 1][0])));
+            TypeCell(*page, 2, k + 1, L(QString::fromLatin1(windings[k - 1][1])));
+        }
+        page->TrEdit->hide();
+        QApplication::processEvents();
+        for (int k = 1; k <= 5; ++k)
+            QVERIFY(ShowsNumber(page->Cell(TTrPage::kLoadedColumn, k + 1)));
+        for (QLabel* label : {page->TrB0, page->TrFill, page->TrKo, page->TrLoss})
+            QVERIFY(ShowsNumber(label->text()));
+        QCOMPARE(form.size(), QSize(728, 600));
+        int index = 0;
+        while (index < form.PageControl1->Count() && form.PageControl1->Page(index) != page)
+            ++index;
+        QScrollArea* scroller = form.PageControl1->PageScroller(index);
+        QVERIFY(scroller->isAncestorOf(page));
+        QVERIFY2(page->height() <= scroller->viewport()->height(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(page->height()).arg(scroller->viewport()->height())));
+        QVERIFY2(page->width() <= scroller->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(page->width()).arg(scroller->viewport()->width())));
+        QVERIFY(!scroller->verticalScrollBar()->isVisible() && !scroller->horizontalScrollBar()->isVisible());
+        // Every column of the grid in view, the check's too.
+        QTableWidget* grid = page->TrStringGrid1;
+        for (int c = 0; c <= TTrPage::kLoadedColumn; ++c)
+            QVERIFY(grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(0, c))));
+        CheckFitsAndSave(page, &form, QStringLiteral("TS12-check"));
     }
 };
 

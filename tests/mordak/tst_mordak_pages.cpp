@@ -74,6 +74,8 @@ private slots:
     void labelsFit();
     void helpTellsWhatTheTurnsCarry_data();
     void helpTellsWhatTheTurnsCarry();
+    void helpGivesTheSizeOfTheError_data();
+    void helpGivesTheSizeOfTheError();
 
 private:
     QLineEdit* Edit(QWidget* page, int id) const
@@ -953,6 +955,34 @@ void TestPages::helpTellsWhatTheTurnsCarry()
     QVERIFY2(page.contains(says), qPrintable(page));
     QVERIFY(page.contains(QStringLiteral("Добавьте витки сами")));
     QVERIFY(!page.contains(QStringLiteral("компенсирует")));
+}
+
+// The help pages give the size of the method's error with a worked case, figured by hand: the
+// mains secondary 12 V 1 A gives 10.6 V under load; on the pulse page's ring (2.125 V a turn) a
+// 5 V winding gets 2 turns, 4.25 V; copper's skin depth is 0.30 mm at 50 kHz, 0.21 mm at 100 kHz.
+void TestPages::helpGivesTheSizeOfTheError_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QStringList>("says");
+    QTest::newRow("mains") << int(CmdMainsPage)
+                           << QStringList{QStringLiteral("11,9 В"), QStringLiteral("10,6 В"),
+                                          QStringLiteral("на 11 % меньше")};
+    QTest::newRow("pulse") << int(CmdPulsePage)
+                           << QStringList{QStringLiteral("4,25 В (−15 %)"), QStringLiteral("до половины"),
+                                          QStringLiteral("0,30 мм при 50 кГц и 0,21 мм при 100 кГц"),
+                                          QStringLiteral("жгут")};
+}
+
+void TestPages::helpGivesTheSizeOfTheError()
+{
+    QFETCH(int, command);
+    QFETCH(QStringList, says);
+    dlg_->Command(command)->trigger();
+    dlg_->Command(CmdHelp)->trigger();
+    const QString page = dlg_->Help()->Browser()->toPlainText().simplified();
+    for (const QString& figure : says)
+        QVERIFY2(page.contains(figure), qPrintable(figure));
+    QVERIFY(!page.contains(QStringLiteral("чуть ниже")));
 }
 
 QTEST_MAIN(TestPages)

@@ -71,22 +71,8 @@ double ReadPositive(FieldGroup& fields, int i, QString& hint)
     return x;
 }
 
-// x rounded to n significant digits, half away from zero, in extended precision.
-double RoundSignificant(double x, int n)
-{
-    if (x == 0 || !std::isfinite(x))
-        return x;
-    const int shift = n - 1 - static_cast<int>(std::floor(std::log10(std::fabs(x))));
-    const long double scale = std::pow(10.0L, static_cast<long double>(std::abs(shift)));
-    const long double X = x;
-    return static_cast<double>(shift >= 0 ? std::round(X * scale) / scale : std::round(X / scale) * scale);
-}
-
 // A number in the program's number text to n significant digits, or empty when there is none.
-QString Significant(double value, int digits)
-{
-    return std::isfinite(value) ? FloatToText(RoundSignificant(value, digits)) : QString();
-}
+QString Significant(double value, int digits) { return FormatSignificant(digits, value); }
 
 // The result rows of a group in the kit's grid: captions at left, values (and errors) beside.
 QGridLayout* Results(const std::vector<ResultRow>& rows)

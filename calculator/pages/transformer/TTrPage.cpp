@@ -8,7 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 #include "ProFun/Fields.h"
 #include "ProFun/NumText.h"
@@ -31,6 +34,13 @@ constexpr const char16_t* kTitles[TTrPage::kGridColumns] = {u"Обмотки", u
                                                             u"Число витков", u"Диаметр провода (мм)"};
 constexpr int kWidths[TTrPage::kGridColumns] = {50, 85, 70, 75, 120};
 constexpr int kRowHeight = 17;
+constexpr int kSizeWidth = 90; // the size fields, beside their captions
+constexpr const char16_t* kLoadedTitle = u"Под нагрузкой, В";
+constexpr int kLoadedWidth = 95;
+// The check's model in one line.
+constexpr const char16_t* kCheckModel =
+    u"Проверка: закон Фарадея по чистому сечению стали, медь при 60 °C, виток средней длины посередине окна, "
+    u"под нагрузкой — падение напряжения на меди обеих обмоток без учёта рассеяния";
 
 const QColor kBlack(0, 0, 0);
 
@@ -44,24 +54,33 @@ TTrPage::TTrPage(QWidget* parent)
       TrButton1(MakeClearButton(this, QStringLiteral("TrButton1"))),
       TrN(MakeLabel(this, QStringLiteral("TrN"), QStringLiteral("??"))),
       TrNn(MakeLabel(this, QStringLiteral("TrNn"), QStringLiteral("??"))),
-      TrImage1(MakeLabel(this, QStringLiteral("TrImage1"))), windings_(MakeGroup(this, {}, QStringLiteral("Обмотки")))
+      TrImage1(MakeLabel(this, QStringLiteral("TrImage1"))), TrB0(MakeLabel(this, QStringLiteral("TrB0"))),
+      TrFill(MakeLabel(this, QStringLiteral("TrFill"))), TrKo(MakeLabel(this, QStringLiteral("TrKo"))),
+      TrLoss(MakeLabel(this, QStringLiteral("TrLoss"))), windings_(MakeGroup(this, {}, QStringLiteral("Обмотки")))
 {
     QLabel* steelCaption = BuildType();
     QGroupBox* estimate = BuildEstimate();
     BuildWindings();
     QGroupBox* core = BuildCore(steelCaption);
+    QGroupBox* check = BuildCheck();
 
-    // Left: type, clear button, steel and sizes. Right: estimate, windings, the core's picture.
+    // Above: type, clear button, steel and sizes at left; the estimate, the check and the core's
+    // picture at right. Below, over the page's width: the windings.
     auto* right = new QVBoxLayout;
     right->setSpacing(6);
     right->addWidget(estimate);
-    right->addWidget(windings_);
+    right->addWidget(check);
     right->addWidget(TrImage1, 1, Qt::AlignLeft | Qt::AlignTop);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(12, 10, 12, 10);
-    layout->setSpacing(10);
-    layout->addWidget(core, 1);
-    layout->addLayout(right, 0);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(10);
+    top->addWidget(core, 0);
+    top->addLayout(right, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 4, 12, 4);
+    layout->setSpacing(6);
+    layout->addLayout(top);
+    layout->addWidget(windings_, 0, Qt::AlignLeft);
+    layout->addStretch(1);
 
     SetupTr();
     TrStringGrid1->FitToColumns();
@@ -116,7 +135,7 @@ QGroupBox* TTrPage::BuildEstimate()
 void TTrPage::BuildWindings()
 {
     // The windings grid and its cell editor, both in one group.
-    TrStringGrid1 = new TTrStringGrid(kGridColumns, kGridRows, kRowHeight, windings_);
+    TrStringGrid1 = new TTrStringGrid(kGridColumns + 1, kGridRows, kRowHeight, windings_);
     TrStringGrid1->setObjectName(QStringLiteral("TrStringGrid1"));
 
     TrEdit = TrStringGrid1->Editor();
@@ -136,20 +155,23 @@ QGroupBox* TTrPage::BuildCore(QLabel* steelCaption)
     auto* coreLayout = new QVBoxLayout(core);
     coreLayout->setContentsMargins(8, 4, 8, 8);
     coreLayout->setSpacing(6);
-    coreLayout->addWidget(TrRG1);
+    coreLayout->addWidget(TrRG1, 0, Qt::AlignLeft); // its items as wide as their texts, as clicks expect
     coreLayout->addWidget(TrButton2, 0, Qt::AlignLeft);
     QGroupBox* sizeBox = MakeGroup(core, {}, QStringLiteral("Типа размер трансформатора"));
-    auto* sizeLayout = new QVBoxLayout(sizeBox);
+    // Each caption beside its field, so that the windings find room below.
+    auto* sizeLayout = new QGridLayout(sizeBox);
     sizeLayout->setContentsMargins(8, 4, 8, 6);
-    sizeLayout->setSpacing(1);
-    sizeLayout->addWidget(steelCaption);
-    sizeLayout->addWidget(TrCB1);
+    sizeLayout->setHorizontalSpacing(6);
+    sizeLayout->setVerticalSpacing(2);
+    sizeLayout->addWidget(steelCaption, 0, 0);
+    sizeLayout->addWidget(TrCB1, 0, 1);
+    TrCB1->setMaximumWidth(kSizeWidth);
     for (int i = 0; i < sizes_.Size(); ++i) {
-        sizeLayout->addSpacing(4);
-        sizeLayout->addWidget(sizes_.Caption(i));
-        sizeLayout->addWidget(sizes_.Edit(i));
+        sizeLayout->addWidget(sizes_.Caption(i), i + 1, 0);
+        sizeLayout->addWidget(sizes_.Edit(i), i + 1, 1);
+        sizes_.Edit(i)->setMaximumWidth(kSizeWidth);
     }
-    sizeLayout->addStretch(1);
+    sizeLayout->setRowStretch(sizes_.Size() + 1, 1);
     coreLayout->addWidget(sizeBox, 1);
     return core;
 }
@@ -211,6 +233,7 @@ void TTrPage::OpenTrCell(int column, int row, bool& maySelect)
 
 void TTrPage::CalcTr()
 {
+    const auto check = qScopeGuard([this] { ShowTrCheck(); });
     State& s = state_;
     s.P = 0;
     if (TrStringGrid1->EditColumn() >= 0)
@@ -297,6 +320,9 @@ void TTrPage::CalcTrWinding(int k)
     SetCell(2, 1, texts[3]);
     SetCell(4, k + 1, texts[4]);
     SetCell(3, k + 1, texts[5]);
+    RecordTrWinding(k, {CoreType(), ToDouble(a), ToDouble(b), ToDouble(c), s.Sc, s.Sw, w.Kc, w.Ko},
+                    {s.U1, ToDouble(I1), ToDouble(w1), ToDouble(d1)},
+                    {s.U[k - 1], s.I[k - 1], ToDouble(wk), ToDouble(dk)});
 }
 
 void TTrPage::SetTypeCaptions(int type)
@@ -327,6 +353,7 @@ void TTrPage::TrTypeChanged()
 
 void TTrPage::TrSteelChanged()
 {
+    const auto check = qScopeGuard([this] { ShowTrCheck(); });
     // Outside the table's powers no row gives working values: the results stay as they are.
     if (!(state_.P > 0 && state_.P <= kTrMaxPower))
         return;
@@ -337,6 +364,7 @@ void TTrPage::TrSteelChanged()
 
 void TTrPage::ClearTrWindings()
 {
+    const auto check = qScopeGuard([this] { ShowTrCheck(); });
     for (int r = 1; r < kGridRows; ++r) {
         SetCell(1, r, QStringLiteral("0"));
         SetCell(2, r, QStringLiteral("0"));
@@ -355,6 +383,7 @@ void TTrPage::ClearTrWindings()
 
 void TTrPage::ClearTrCore()
 {
+    const auto check = qScopeGuard([this] { ShowTrCheck(); });
     for (int r = 1; r < kGridRows; ++r) {
         SetCell(3, r, QString());
         SetCell(4, r, QString());
@@ -368,4 +397,77 @@ void TTrPage::ClearTrCore()
     PaintText(TrN, kBlack);
     Trh->setEnabled(true);
     SetTypeCaptions(TrShellLaminated);
+}
+
+QGroupBox* TTrPage::BuildCheck()
+{
+    QGroupBox* check = MakeGroup(this, {}, QStringLiteral("Проверка расчёта"));
+    check->setToolTip(QString::fromUtf16(kCheckModel));
+    auto caption = [check](const QString& text) {
+        auto* label = new QLabel(text, check);
+        label->setToolTip(QString::fromUtf16(kCheckModel));
+        return label;
+    };
+    QLabel* b0Caption = caption(QStringLiteral("Индукция на холостом ходу, Тл"));
+    const QString b0Hint = QStringLiteral("Индукция в стали без нагрузки по числу витков первичной обмотки; выше "
+                                          "колена кривой намагничивания ток холостого хода резко растёт");
+    b0Caption->setToolTip(b0Hint);
+    TrB0->setToolTip(b0Hint);
+    QLabel* fillCaption = caption(QStringLiteral("Заполнение окна медью"));
+    QLabel* koCaption = caption(QStringLiteral("допустимо"));
+    QLabel* lossCaption = caption(QStringLiteral("Потери в меди, Вт"));
+    for (QLabel* label : {TrB0, TrFill, TrKo, TrLoss}) {
+        label->setParent(check);
+        PaintText(label, kBlack);
+    }
+    QGridLayout* grid = ResultGrid({{b0Caption, TrB0}, {fillCaption, TrFill}, {lossCaption, TrLoss}},
+                                   {.horizontalSpacing = 10, .valueWidth = 36});
+    grid->setColumnStretch(1, 0);
+    grid->addWidget(koCaption, 1, 2);
+    grid->addWidget(TrKo, 1, 3);
+    grid->setColumnStretch(3, 1);
+    grid->setContentsMargins(8, 4, 8, 6);
+    grid->setVerticalSpacing(2);
+    check->setLayout(grid);
+
+    // The grid's column of the check: titled once, its cells never selected for editing.
+    TrStringGrid1->setColumnWidth(kLoadedColumn, kLoadedWidth);
+    SetCell(kLoadedColumn, 0, QString::fromUtf16(kLoadedTitle));
+    TrStringGrid1->horizontalHeaderItem(kLoadedColumn)->setToolTip(QString::fromUtf16(kCheckModel));
+    return check;
+}
+
+void TTrPage::RecordTrWinding(int k, const TrDesignShown& core, const TrWindingShown& primary,
+                              const TrWindingShown& secondary)
+{
+    TrDesignShown& shown = state_.shown;
+    const auto windings = shown.windings;
+    shown = core;
+    shown.windings = windings;
+    shown.windings[0] = primary;
+    shown.windings[k] = secondary;
+}
+
+void TTrPage::ShowTrCheck()
+{
+    // Only the windings whose turns the grid shows now take part.
+    TrDesignShown design = state_.shown;
+    for (int r = 1; r < kGridRows; ++r)
+        if (Cell(3, r).isEmpty())
+            design.windings[r - 1] = {};
+    const TrCheck check = CheckTrDesign(design);
+    const auto decimals = [](double x) { return std::isfinite(x) ? FormatRounded(2, x) : QString(); };
+
+    TrB0->setText(FormatSignificant(3, check.B0));
+    MarkText(TrB0, TrPastKnee(design.type, check.B0));
+    TrFill->setText(decimals(check.fill));
+    TrKo->setText(std::isfinite(check.fill) ? decimals(design.Ko) : QString());
+    MarkText(TrFill, check.fill > design.Ko);
+    TrLoss->setText(FormatSignificant(3, check.loss));
+    for (int k = 1; k <= 5; ++k) {
+        const double loaded = check.loaded[k - 1];
+        SetCell(kLoadedColumn, k + 1, FormatSignificant(3, loaded));
+        const bool off = std::isfinite(loaded) && TrLoadedOff(design.windings[k].U, loaded);
+        TrStringGrid1->item(k, kLoadedColumn)->setForeground(off ? QBrush(kMarkColor) : QBrush());
+    }
 }

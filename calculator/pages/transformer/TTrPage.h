@@ -28,13 +28,18 @@ public:
     // row 1 the primary, rows 2 to 6 the secondaries 1 to 5.
     static constexpr int kGridColumns = 5;
     static constexpr int kGridRows = 7;
+    // Beside the five columns of the method, the check's: each secondary's voltage under load.
+    static constexpr int kLoadedColumn = 5;
 
     void PageOpened() override { SetupTr(); }
     // None: the size fields are inputs only; the page computes into labels and grid cells, never
     // into a field of its own.
     std::vector<const FieldGroup*> FieldGroups() const override { return {}; }
     std::vector<const FieldGroup*> ExportGroups() const override { return {&sizes_}; }
-    std::vector<PageLine> ResultLines() const override { return LabelLines(this, {TrN, TrNn}); }
+    std::vector<PageLine> ResultLines() const override
+    {
+        return LabelLines(this, {TrN, TrNn, TrB0, TrFill, TrKo, TrLoss});
+    }
     // The primary's voltage and the secondaries' voltages and currents, named "column_row".
     std::vector<std::pair<QString, QString>> GridInputs() const override;
     void EnterGridInput(const QString& name, const QString& text) override;
@@ -64,6 +69,11 @@ private:
     QGroupBox* BuildEstimate();
     void BuildWindings();
     QGroupBox* BuildCore(QLabel* steelCaption);
+    // The check of the design shown: flux at no load, voltages under load, copper in the window.
+    QGroupBox* BuildCheck();
+    void RecordTrWinding(int k, const TrDesignShown& core, const TrWindingShown& primary,
+                         const TrWindingShown& secondary);
+    void ShowTrCheck();
     int CoreType() const;
 
     FieldGroup sizes_;
@@ -82,6 +92,10 @@ public:
     QLabel* TrN;
     QLabel* TrNn;
     QLabel* TrImage1; // the chosen core with its sizes
+    QLabel* TrB0;     // the check: flux density at no load, T
+    QLabel* TrFill;   // copper over the window area
+    QLabel* TrKo;     // the fill the table allows
+    QLabel* TrLoss;   // copper loss, W
 
 private:
     QButtonGroup* types_;
@@ -93,5 +107,6 @@ private:
         double P = 0;                   // required power, W
         TrWorking w;                    // working values of the last look-up
         double Sc = 0, Sw = 0;          // core section and window area, cm2
+        TrDesignShown shown;            // the design as its turns were last written
     } state_;
 };

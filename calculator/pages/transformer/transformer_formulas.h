@@ -4,6 +4,8 @@
 // Sizes in centimetres, voltages in volts, currents in amperes, powers in watts; every step
 // checked, 64-bit mantissa.
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "ProFun/Checked.h"
 
@@ -175,4 +177,99 @@ inline XFloat TrRequiredPower(std::array<double, 5>& U, std::array<double, 5>& I
         P += XFloat(U[k]) * XFloat(I[k]);
     }
     return P;
+}
+
+// Check of a design the page shows: Faraday's law on the net steel section, copper at 60 °C,
+// every turn as long as the mean turn at the middle of the window, the loaded voltage from the
+// copper drop of both windings (no leakage). Plain arithmetic: a figure that cannot be had is nan.
+inline constexpr double kTrCopperResistivity = 0.0175 * (1 + 0.004 * 40); // ohm mm2/m at 60 °C
+// Limits of the no-load flux density, tesla: above them the steel is past the knee of its curve.
+inline constexpr double kTrLaminatedKnee = 1.65;
+inline constexpr double kTrTapeKnee = 1.85;
+
+// Mean turn length in cm (sizes in cm): around the centre limb a x b at the middle of the window
+// width c, 2 (a + b) + pi c; on a ring around its wall, 2 ((a - c) / 2 + b) + pi c / 4.
+inline double TrMeanTurn(int type, double a, double b, double c)
+{
+    constexpr double pi = kTwoPi / 2;
+    return type == TrToroid ? 2 * ((a - c) / 2 + b) + pi * c / 4 : 2 * (a + b) + pi * c;
+}
+
+// Copper section of a wire in mm2 for its diameter in mm.
+inline double TrWireSection(double d) { return kTwoPi / 8 * d * d; }
+
+// Resistance in ohms of w turns of a mean turn in cm of wire of diameter d mm.
+inline double TrWindingResistance(double w, double meanTurn, double d)
+{
+    return kTrCopperResistivity * w * (meanTurn / 100) / TrWireSection(d);
+}
+
+// Flux density at no load, tesla: B0 = U1 / (4.443 f w1 Sc Kc), f = 50 Hz, Sc in cm2.
+inline double TrNoLoadInduction(double U1, double w1, double Sc, double Kc)
+{
+    return U1 / (4.443 * 50 * w1 * Sc * 1e-4 * Kc);
+}
+
+// Voltage of a secondary under its load: (U1 - I1 R1) wk / w1 - Ik Rk.
+inline double TrLoadedVoltage(double U1, double I1, double R1, double w1, double wk, double Ik, double Rk)
+{
+    return (U1 - I1 * R1) * wk / w1 - Ik * Rk;
+}
+
+// One winding as the page shows it: voltage, current, turns (not rounded), wire diameter in mm.
+// turns nan: the page shows none for it.
+struct TrWindingShown {
+    double U = 0, I = 0, turns = std::numeric_limits<double>::quiet_NaN(), wire = 0;
+    bool Shown() const { return !std::isnan(turns); }
+};
+
+// A design as the page shows it: core type and sizes a, b, c in cm, section and window in cm2,
+// the table's Kc and Ko, the primary (windings[0]) and the secondaries 1 to 5.
+struct TrDesignShown {
+    int type = TrShellLaminated;
+    double a = 0, b = 0, c = 0, Sc = 0, Sw = 0, Kc = 0, Ko = 0;
+    std::array<TrWindingShown, 6> windings{};
+};
+
+// The figures of the check; nan where the design gives none (no primary turns, a figure out of
+// range).
+struct TrCheck {
+    static constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    double B0 = kNone;              // flux density at no load, T
+    std::array<double, 5> loaded{}; // voltage of secondaries 1 to 5 under load, V
+    double fill = kNone;            // copper over window area
+    double loss = kNone;            // copper loss, W
+};
+
+// Marks of the check: the steel past the knee of its curve (ring cores are tape-wound too), a
+// loaded voltage more than 5 % off the one asked for.
+inline bool TrPastKnee(int type, double B0) { return B0 > (type == TrShellLaminated ? kTrLaminatedKnee : kTrTapeKnee); }
+inline bool TrLoadedOff(double Uk, double loaded) { return std::fabs(loaded - Uk) > 0.05 * Uk; }
+
+inline double TrFiniteOr(double x) { return std::isfinite(x) ? x : TrCheck::kNone; }
+
+inline TrCheck CheckTrDesign(const TrDesignShown& d)
+{
+    TrCheck check;
+    check.loaded.fill(TrCheck::kNone);
+    const TrWindingShown& primary = d.windings[0];
+    if (!primary.Shown())
+        return check;
+    const double meanTurn = TrMeanTurn(d.type, d.a, d.b, d.c);
+    const double R1 = TrWindingResistance(primary.turns, meanTurn, primary.wire);
+    check.B0 = TrFiniteOr(TrNoLoadInduction(primary.U, primary.turns, d.Sc, d.Kc));
+    double copper = primary.turns * TrWireSection(primary.wire);
+    double loss = primary.I * primary.I * R1;
+    for (std::size_t k = 1; k < d.windings.size(); ++k) {
+        const TrWindingShown& s = d.windings[k];
+        if (!s.Shown())
+            continue;
+        const double Rk = TrWindingResistance(s.turns, meanTurn, s.wire);
+        check.loaded[k - 1] = TrFiniteOr(TrLoadedVoltage(primary.U, primary.I, R1, primary.turns, s.turns, s.I, Rk));
+        copper += s.turns * TrWireSection(s.wire);
+        loss += s.I * s.I * Rk;
+    }
+    check.fill = TrFiniteOr(copper / (d.Sw * 100));
+    check.loss = TrFiniteOr(loss);
+    return check;
 }
