@@ -403,6 +403,10 @@ private slots:
         QVERIFY(QDir::setCurrent(empty.path()));
         ErrorRecorder errors;
         form_->findChild<QAction*>(menuItem)->trigger();
+        // The reason is the system's, in the language of the program's Qt catalogue.
+        QFile missing(QStringLiteral("missing.db"));
+        QVERIFY(!missing.open(QIODevice::ReadOnly));
+        message.replace(QStringLiteral("No such file or directory."), missing.errorString() + u'.');
         QCOMPARE(errors.shown, QStringList{message});
         auto* page = form_->findChild<TCalcPage*>(pageName);
         // The tab is shown and active (the rest of the opening, expanding the window, is skipped).

@@ -808,8 +808,9 @@ private slots:
         }
         form.findChild<QAction*>(QStringLiteral("NParts"))->trigger();
         {
+            // The page's own value field offers it too, like every R, C and L field.
             const std::unique_ptr<QMenu> menu(MakeFieldMenu(form.findChild<QLineEdit*>(QStringLiteral("PartsValue"))));
-            QVERIFY(!PartsItem(menu.get()));
+            QVERIFY(PartsItem(menu.get()));
         }
         // A field the page switches from inductance to resistance.
         form.findChild<QAction*>(QStringLiteral("N13"))->trigger();
