@@ -140,7 +140,7 @@ ResponseGroup::ResponseGroup(QWidget* page, const char* prefix, bool band)
     }
     row->setColumnStretch(row->columnCount(), 1);
     auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(8, 4, 8, 6);
+    layout->setContentsMargins(8, 2, 8, 4);
     layout->setSpacing(4);
     layout->addLayout(row);
     layout->addWidget(plot);

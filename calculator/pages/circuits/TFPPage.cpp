@@ -76,7 +76,7 @@ TFPPage::TFPPage(QWidget* parent)
     top->addStretch(1);
     for (auto [group, half] : {std::pair{FPGB1, &half1_}, std::pair{FPGB2, &half2_}}) {
         auto* box = new QVBoxLayout(group);
-        box->setContentsMargins(12, 8, 12, 8);
+        box->setContentsMargins(12, 4, 12, 4);
         box->addLayout(half->Column(nullptr, 130));
     }
     auto* halves = new QHBoxLayout;
@@ -92,8 +92,8 @@ TFPPage::TFPPage(QWidget* parent)
     halves->addLayout(order);
     halves->addStretch(1);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(16);
+    layout->setContentsMargins(16, 6, 16, 2);
+    layout->setSpacing(6);
     layout->addLayout(top);
     layout->addLayout(halves);
     layout->addWidget(FPResp);

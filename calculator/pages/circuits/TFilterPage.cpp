@@ -111,8 +111,8 @@ TFilterPage::TFilterPage(const FilterTwin& twin, QWidget* parent)
     top->addLayout(fields_.Column(Button, 130));
     top->addStretch(1);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 12, 16, 8);
-    layout->setSpacing(8);
+    layout->setContentsMargins(16, 4, 16, 2);
+    layout->setSpacing(4);
     layout->addLayout(top);
     layout->addWidget(Resp);
 
