@@ -42,7 +42,7 @@ private slots:
     {
         QTest::addColumn<Series>("series");
         QTest::addColumn<int>("count");
-        for (Series s : AllSeries)
+        for (Series s : kAllSeries)
             for (int count : {2, 3})
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2 parts").arg(QLatin1String(SeriesName(s))).arg(count)))
                     << s << count;

@@ -1,33 +1,147 @@
 // Start-up of the calculator to its first shown window: process CPU time and wall time from
-// main() until the main form is exposed, then the cost of opening the LC page for the first time.
-#include <QApplication>
+// main() until the main form is exposed, each start in a process of its own, the median of
+// several: a bare Qt window with a menu (the floor), the calculator as it starts the first time,
+// and the calculator bringing back ten remembered pages with their values. Then the cost of
+// opening the LC page for the first time and the memory with every page open.
+//
+// Run without arguments; the program starts itself with "bare", "plain" or "restored" for the
+// single starts, and with "remember" and "forget" to store the ten pages and to drop them. The remembered pages live in
+// the test store of QStandardPaths, never in the user's settings.
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <vector>
 
 #include "shell/Application.h"
 #include "shell/PageTable.h"
 #include "shell/TForm1.h"
+
+namespace {
+
+constexpr int kStarts = 9;
+
+// The ten pages brought back, opened in this order (the last stays active), and values typed.
+constexpr const char* kRememberedItems[] = {"N8", "N13", "N14", "N15", "N18", "N19", "N25", "N38", "N27", "N7"};
+constexpr const char* kTyped[][2] = {{"LCFC", "100"}, {"LCFL", "10"}, {"TS26W", "20"}, {"TS26Dk", "10"},
+                                     {"LW1", "20"},   {"LDk1", "10"}, {"L2W", "30"},   {"R1R2EUIE", "12"}};
+
+struct Start {
+    double cpu = 0; // ms
+    double wall = 0;
+};
+
+// One start in this process: from main() to the first exposed window.
+int StartOnce(int argc, char* argv[], const QString& mode, const std::clock_t cpu0, const QElapsedTimer& wall)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    SetUpApplication(app);
+    if (mode == QLatin1String("bare")) {
+        QMainWindow window;
+        window.menuBar()->addMenu(QStringLiteral("Файл"))->addAction(QStringLiteral("О программе"));
+        window.resize(TForm1::kFormWidth, TForm1::kCollapsedHeight);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return 1;
+    } else {
+        if (mode == QLatin1String("forget")) {
+            QSettings().clear();
+            return 0;
+        }
+        if (mode == QLatin1String("remember")) {
+            QSettings settings;
+            settings.clear();
+            settings.setValue(QStringLiteral("remember"), true);
+        }
+        TForm1 form;
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form))
+            return 1;
+        if (mode == QLatin1String("remember")) {
+            for (const char* item : kRememberedItems)
+                form.findChild<QAction*>(QString::fromLatin1(item))->trigger();
+            for (const auto& [field, text] : kTyped)
+                form.findChild<QLineEdit*>(QString::fromLatin1(field))->setText(QString::fromLatin1(text));
+            form.close();
+            return 0;
+        }
+    }
+    std::printf("%.3f %lld\n", 1000.0 * double(std::clock() - cpu0) / CLOCKS_PER_SEC,
+                static_cast<long long>(wall.elapsed()));
+    return 0;
+}
+
+// The median of several starts of one kind, each in a new process.
+Start MedianStart(const QString& self, const QString& mode)
+{
+    std::vector<double> cpu, wall;
+    for (int i = 0; i < kStarts; ++i) {
+        QProcess child;
+        child.start(self, {mode});
+        if (!child.waitForFinished(60000) || child.exitCode() != 0)
+            continue;
+        const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
+        if (parts.size() == 2) {
+            cpu.push_back(parts[0].toDouble());
+            wall.push_back(parts[1].toDouble());
+        }
+    }
+    if (cpu.empty())
+        return {};
+    std::sort(cpu.begin(), cpu.end());
+    std::sort(wall.begin(), wall.end());
+    return {cpu[cpu.size() / 2], wall[wall.size() / 2]};
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     QElapsedTimer wall;
     wall.start();
     const std::clock_t cpu0 = std::clock();
+    if (argc > 1)
+        return StartOnce(argc, argv, QString::fromLatin1(argv[1]), cpu0, wall);
+
+    const QString self = QString::fromLocal8Bit(argv[0]);
+    const auto run = [&self](const char* mode) {
+        QProcess child;
+        child.start(self, {QString::fromLatin1(mode)});
+        return child.waitForFinished(60000) && child.exitCode() == 0;
+    };
+    if (!run("remember"))
+        return 1;
+    const Start bare = MedianStart(self, QStringLiteral("bare"));
+    const Start restored = MedianStart(self, QStringLiteral("restored"));
+    if (!run("forget"))
+        return 1;
+    const Start plain = MedianStart(self, QStringLiteral("plain"));
+    std::printf("start-up to first shown window, median of %d starts:\n", kStarts);
+    std::printf("  bare Qt window with a menu:      %6.1f ms CPU, %4.0f ms wall\n", bare.cpu, bare.wall);
+    std::printf("  calculator:                      %6.1f ms CPU, %4.0f ms wall (%.2f x bare CPU)\n", plain.cpu,
+                plain.wall, bare.cpu > 0 ? plain.cpu / bare.cpu : 0.0);
+    std::printf("  calculator, ten pages remembered: %5.1f ms CPU, %4.0f ms wall (%.2f x bare CPU)\n", restored.cpu,
+                restored.wall, bare.cpu > 0 ? restored.cpu / bare.cpu : 0.0);
+
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     SetUpApplication(app);
     TForm1 form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
-    const std::clock_t cpu1 = std::clock();
-    std::printf("start-up to first shown window: %.1f ms CPU, %lld ms wall\n",
-                1000.0 * double(cpu1 - cpu0) / CLOCKS_PER_SEC, static_cast<long long>(wall.elapsed()));
-
     QElapsedTimer open;
     open.start();
     form.findChild<QAction*>(QStringLiteral("N7"))->trigger();
@@ -35,7 +149,7 @@ int main(int argc, char* argv[])
     std::printf("first opening of the LC page: %.2f ms\n", open.nsecsElapsed() / 1e6);
 
     // Every page opened: resident memory.
-    for (const PageInfo& info : Pages)
+    for (const PageInfo& info : kPages)
         form.findChild<QAction*>(QString::fromLatin1(info.menuItem))->trigger();
     QApplication::processEvents();
 #ifdef Q_OS_LINUX

@@ -90,4 +90,4 @@ inline double ToDouble(XFloat x)
 }
 
 // 2*pi with a 64-bit mantissa.
-inline constexpr long double TwoPi = 6.283185307179586477L;
+inline constexpr long double kTwoPi = 6.283185307179586477L;

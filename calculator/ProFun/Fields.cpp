@@ -18,14 +18,14 @@ bool PrefixInput = false;
 
 namespace {
 // Where a field keeps its unit box and quantity letter (BindUnitBox).
-constexpr char UnitBoxProperty[] = "unitBox";
-constexpr char UnitLetterProperty[] = "unitLetter";
+constexpr char kUnitBoxProperty[] = "unitBox";
+constexpr char kUnitLetterProperty[] = "unitLetter";
 
 QComboBox* BoundBox(const QLineEdit* field)
 {
-    return qobject_cast<QComboBox*>(field->property(UnitBoxProperty).value<QObject*>());
+    return qobject_cast<QComboBox*>(field->property(kUnitBoxProperty).value<QObject*>());
 }
-char BoundLetter(const QLineEdit* field) { return static_cast<char>(field->property(UnitLetterProperty).toInt()); }
+char BoundLetter(const QLineEdit* field) { return static_cast<char>(field->property(kUnitLetterProperty).toInt()); }
 } // namespace
 
 QColor WindowColor() { return QApplication::palette().color(QPalette::Base); }
@@ -47,7 +47,7 @@ void PaintText(QWidget* widget, const QColor& colour) { Paint(widget, QPalette::
 
 void MarkText(QWidget* widget, bool marked)
 {
-    PaintText(widget, marked ? MarkColor : QApplication::palette().color(QPalette::WindowText));
+    PaintText(widget, marked ? kMarkColor : QApplication::palette().color(QPalette::WindowText));
 }
 
 double ComboFactor(QComboBox* box, char letter)
@@ -78,8 +78,8 @@ long double ReadNumberText(const QString& text)
 
 void BindUnitBox(QLineEdit* field, QComboBox* box, char letter)
 {
-    field->setProperty(UnitBoxProperty, QVariant::fromValue(static_cast<QObject*>(box)));
-    field->setProperty(UnitLetterProperty, static_cast<int>(letter));
+    field->setProperty(kUnitBoxProperty, QVariant::fromValue(static_cast<QObject*>(box)));
+    field->setProperty(kUnitLetterProperty, static_cast<int>(letter));
 }
 
 double UnitFactorOf(QLineEdit* field)
@@ -135,7 +135,7 @@ void WriteFieldText(QLineEdit* field, const QString& text)
         field->setCursorPosition(0);
 }
 
-void ShowResult(QLineEdit* field, double value) { SetField(field, ResultColor, true, value); }
+void ShowResult(QLineEdit* field, double value) { SetField(field, kResultColor, true, value); }
 
 void ClearFields(std::initializer_list<QLineEdit*> fields)
 {

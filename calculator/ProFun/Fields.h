@@ -25,9 +25,9 @@ extern bool PrefixInput;
 
 // The colour of a field the user types into (the system's window colour) and of a result.
 QColor WindowColor();
-inline const QColor ResultColor{255, 255, 0};
+inline const QColor kResultColor{255, 255, 0};
 // The colour that marks a wrong field or a warning label.
-inline const QColor MarkColor{255, 0, 0};
+inline const QColor kMarkColor{255, 0, 0};
 
 // The base (a field's background) or the text colour of a widget; the palette changes only when
 // the colour differs, since every palette change restyles the widget.

@@ -76,5 +76,5 @@ void ResetBandImages(QWidget* form, const QString& prefix)
 {
     for (int k = 1; k <= 18; ++k)
         if (auto* image = form->findChild<QLabel*>(prefix + QString::number(k)))
-            LoadPicture(image, QString::fromLatin1(BandImageDefaults[k - 1]));
+            LoadPicture(image, QString::fromLatin1(kBandImageDefaults[k - 1]));
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::array<char16_t, 128> HighHalf = {
+constexpr std::array<char16_t, 128> kHighHalf = {
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A,
     0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0xFFFD, 0x2122,
     0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6,
@@ -157,7 +157,7 @@ public:
         if (from >= haystack.size() || haystack.size() - from < m)
             return std::string_view::npos;
         const char* h = haystack.data();
-        if (misses_ < MissLimit) {
+        if (misses_ < kMissLimit) {
             for (std::size_t pos = from + rare_; pos < haystack.size();) {
                 const void* hit = std::memchr(h + pos, needle_[rare_], haystack.size() - pos);
                 if (!hit)
@@ -166,7 +166,7 @@ public:
                 const std::size_t start = at - rare_;
                 if (start + m <= haystack.size() && std::memcmp(h + start, needle_.data(), m) == 0)
                     return start;
-                if (++misses_ == MissLimit)
+                if (++misses_ == kMissLimit)
                     return Linear(haystack, start + 1);
                 pos = at + 1;
             }
@@ -176,7 +176,7 @@ public:
     }
 
 private:
-    static constexpr int MissLimit = 4096;
+    static constexpr int kMissLimit = 4096;
 
     std::size_t Linear(std::string_view haystack, std::size_t from) const
     {
@@ -203,7 +203,7 @@ private:
 
 } // namespace
 
-char16_t Cp1251::Decode(std::uint8_t byte) { return byte < 0x80 ? char16_t(byte) : HighHalf[byte - 0x80]; }
+char16_t Cp1251::Decode(std::uint8_t byte) { return byte < 0x80 ? char16_t(byte) : kHighHalf[byte - 0x80]; }
 
 QString Cp1251::Decode(std::string_view bytes)
 {
@@ -221,8 +221,8 @@ int Cp1251::Encode(char16_t ch)
     static const std::vector<std::int16_t> table = [] {
         std::vector<std::int16_t> t(0x10000, -1);
         for (int b = 0x80; b < 0x100; ++b)
-            if (HighHalf[b - 0x80] != 0xFFFD)
-                t[HighHalf[b - 0x80]] = static_cast<std::int16_t>(b);
+            if (kHighHalf[b - 0x80] != 0xFFFD)
+                t[kHighHalf[b - 0x80]] = static_cast<std::int16_t>(b);
         return t;
     }();
     return table[ch];
@@ -267,7 +267,7 @@ bool TDivisionList::ToUpperCodes(const QString& text, std::string& codes)
     return true;
 }
 
-TDivisionList::TDivisionList() : found_(FoundIndexStart, 0) {}
+TDivisionList::TDivisionList() : found_(kFoundIndexStart, 0) {}
 
 TDivisionList::TDivisionList(const QString& fileName) : TDivisionList() { LoadFromFile(fileName); }
 
@@ -319,7 +319,7 @@ void TDivisionList::LoadFromBytes(std::string_view data)
         ++frequency_[u];
         return static_cast<char>(u);
     });
-    found_.assign(FoundIndexStart, 0);
+    found_.assign(kFoundIndexStart, 0);
 }
 
 std::string_view TDivisionList::Line(int index) const
@@ -362,7 +362,7 @@ void TDivisionList::AddFound(int line)
     const int i = found_[0] + 1;
     found_[i] = line;
     if (i == static_cast<int>(found_.size()) - 1)
-        found_.resize(found_.size() + FoundIndexStep, 0);
+        found_.resize(found_.size() + kFoundIndexStep, 0);
     found_[0] = i;
 }
 

@@ -48,8 +48,8 @@ QStringList SplitFields(QStringView line);
 class TDivisionList {
 public:
     enum SearchMode : std::uint8_t { WholeLine = 0, FieldContains = 1, FieldEquals = 2 };
-    static constexpr int FoundIndexStart = 101;
-    static constexpr int FoundIndexStep = 100;
+    static constexpr int kFoundIndexStart = 101;
+    static constexpr int kFoundIndexStep = 100;
 
     // An empty list.
     TDivisionList();

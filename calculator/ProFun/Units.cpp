@@ -15,6 +15,17 @@ constexpr UnitRow kSmallInductance[] = {
     {u"нГн", 1e-9, u"Наногенри"}, {u"мкГн", 1e-6, u"Микрогенри"}, {u"мГн", 0.001, u"Миллигенри"}};
 constexpr UnitRow kResistance[] = {
     {u"Ом", 1, u"Ом"}, {u"кОм", 1000, u"Келом"}, {u"МОм", 1e6, u"Мегом"}, {u"ГОм", 1e9, u"Гиком"}};
+// The ladders of the standard-values page: every stock part from milliohms to gigaohms, picofarads to
+// microfarads and nanohenries to henries.
+constexpr UnitRow kPartResistance[] = {{u"мОм", 1e-3, u"Миллиом"},
+                                       {u"Ом", 1, u"Ом"},
+                                       {u"кОм", 1e3, u"Килоом"},
+                                       {u"МОм", 1e6, u"Мегаом"},
+                                       {u"ГОм", 1e9, u"Гигаом"}};
+constexpr UnitRow kPartCapacitance[] = {
+    {u"пФ", 1e-12, u"Пикофарад"}, {u"нФ", 1e-9, u"Нанофарад"}, {u"мкФ", 1e-6, u"Микрофарад"}};
+constexpr UnitRow kPartInductance[] = {
+    {u"нГн", 1e-9, u"Наногенри"}, {u"мкГн", 1e-6, u"Микрогенри"}, {u"мГн", 1e-3, u"Миллигенри"}, {u"Гн", 1, u"Генри"}};
 constexpr UnitRow kTime[] = {{u"нс", 1e-9, u"Наносекунда"},  {u"мкс", 1e-6, u"Микросекунда"},
                              {u"мс", 0.001, u"Милисекунда"}, {u"С", 1, u"Секунда"},
                              {u"Мин", 60, u"Минута"},        {u"Час", 3600, u"Час"},
@@ -37,6 +48,9 @@ std::span<const UnitRow> UnitTable(char letter)
     case 'T': return kTime;
     case 'U': return kVoltage;
     case 'W': return kPower;
+    case 'r': return kPartResistance;
+    case 'c': return kPartCapacitance;
+    case 'l': return kPartInductance;
     default: return {};
     }
 }
@@ -57,10 +71,10 @@ QStringList UnitItems(char letter)
     return items;
 }
 
-const QStringList InductanceUnitItems = {QStringLiteral("мкГн"), QStringLiteral("мГн"), QStringLiteral("Гн")};
-const QStringList ResistanceUnitItems = {QStringLiteral("Ом"), QStringLiteral("кОм"), QStringLiteral("МОм"),
-                                         QStringLiteral("ГОм")};
+const QStringList kInductanceUnitItems = {QStringLiteral("мкГн"), QStringLiteral("мГн"), QStringLiteral("Гн")};
+const QStringList kResistanceUnitItems = {QStringLiteral("Ом"), QStringLiteral("кОм"), QStringLiteral("МОм"),
+                                          QStringLiteral("ГОм")};
 
-const std::array<const char*, 18> BandImageDefaults = {"PIC29", "PIC29", "PIC29", "PIC29", "PIC29", "PIC29",
-                                                       "PIC33", "PIC31", "PIC32", "PIC31", "PIC32", "PIC33",
-                                                       "PIC29", "PIC29", "PIC29", "PIC29", "PIC29", "PIC29"};
+const std::array<const char*, 18> kBandImageDefaults = {"PIC29", "PIC29", "PIC29", "PIC29", "PIC29", "PIC29",
+                                                        "PIC33", "PIC31", "PIC32", "PIC31", "PIC32", "PIC33",
+                                                        "PIC29", "PIC29", "PIC29", "PIC29", "PIC29", "PIC29"};

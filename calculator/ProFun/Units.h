@@ -14,8 +14,8 @@ struct UnitRow {
     const char16_t* hint; // full name of the unit, shown as the box's hint
 };
 
-// Rows of a quantity letter (C F I J L R T U W, and H: inductance from nanohenries); empty for any
-// other letter.
+// Rows of a quantity letter (C F I J L R T U W, and H: inductance from nanohenries; r c l: the
+// ladders of stock parts, мОм–ГОм, пФ–мкФ, нГн–Гн); empty for any other letter.
 std::span<const UnitRow> UnitTable(char letter);
 
 // Factor and hint of an index of a letter's table; factor 0 and empty hint outside the table.
@@ -29,8 +29,8 @@ UnitLookup LookupUnit(char letter, int index);
 QStringList UnitItems(char letter);
 
 // Item lists used when a filter page switches a box between inductance and resistance.
-extern const QStringList InductanceUnitItems;
-extern const QStringList ResistanceUnitItems;
+extern const QStringList kInductanceUnitItems;
+extern const QStringList kResistanceUnitItems;
 
 // Default picture of each of the 18 colour-band images of a marking page.
-extern const std::array<const char*, 18> BandImageDefaults;
+extern const std::array<const char*, 18> kBandImageDefaults;

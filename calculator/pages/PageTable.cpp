@@ -34,7 +34,7 @@ TCalcPage* Make(QWidget* parent)
 }
 } // namespace
 
-const std::array<PageInfo, 27> Pages = {{
+const std::array<PageInfo, 27> kPages = {{
     {"TS1", u"Колебательный контур параллельный и последовательный", "N7", &Make<TLCFPage>},
     {"TS3", u"НЧ", "N13", &Make<TFNPage>},
     {"TS4", u"ВЧ", "N14", &Make<TFVPage>},

@@ -3,11 +3,23 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "ProFun/Pictures.h"
 
+void LoadQtCatalogue(QApplication& app)
+{
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 void SetUpApplication(QApplication& app)
 {
+    LoadQtCatalogue(app);
     QApplication::setApplicationName(QStringLiteral("calculator"));
     QApplication::setOrganizationName(QStringLiteral("radio-calculators"));
     // The desktop entry's name, so the task bar shows the program's own icon.

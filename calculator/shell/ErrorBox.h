@@ -5,7 +5,7 @@
 
 #include <functional>
 
-inline const QString AppTitle = QStringLiteral("Калькулятор");
+inline const QString kAppTitle = QStringLiteral("Калькулятор");
 
 // The message as the box shows it: a full stop is added when the code of the last character is
 // greater than that of the full stop.

@@ -11,6 +11,8 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "ProFun/Fields.h"
 #include "ErrorBox.h"
@@ -24,7 +26,7 @@ namespace {
 
 const QString kRemember = QStringLiteral("remember");
 const QString kSession = QStringLiteral("session");
-const QString kPages = QStringLiteral("session/pages");
+const QString kPagesKey = QStringLiteral("session/pages");
 const QString kActive = QStringLiteral("session/active");
 
 QString Key(const char* kind, const QObject* control) { return QLatin1String(kind) + u'/' + control->objectName(); }
@@ -38,7 +40,7 @@ bool ExplicitlyHidden(const QWidget* w)
 bool IsInput(const QLineEdit* edit)
 {
     return !edit->objectName().isEmpty() && !edit->isReadOnly() && !ExplicitlyHidden(edit)
-           && edit->palette().color(QPalette::Base) != ResultColor;
+           && edit->palette().color(QPalette::Base) != kResultColor;
 }
 
 bool IsSearchBox(const QLineEdit* edit) { return edit->property("searchBox").toBool(); }
@@ -175,29 +177,55 @@ void SetRememberPages(bool remember)
     settings.sync();
 }
 
+namespace {
+using StoredValues = std::vector<std::pair<QString, QVariant>>;
+
+// What is stored for the tabs that came back at start but whose pages were never shown, so that
+// writing the session again keeps it.
+StoredValues StoredOfUnbuiltTabs(QSettings& settings, const TPageControl& control)
+{
+    StoredValues kept;
+    for (int i = 0; i < control.Count(); ++i) {
+        if (!control.TabVisible(i) || control.Page(i))
+            continue;
+        const QString group = kSession + u'/' + QString::fromLatin1(kPages[static_cast<std::size_t>(i)].name);
+        settings.beginGroup(group);
+        for (const QString& key : settings.allKeys())
+            kept.emplace_back(group + u'/' + key, settings.value(key));
+        settings.endGroup();
+    }
+    return kept;
+}
+} // namespace
+
 void SaveSession(TForm1& form)
 {
     QSettings settings;
     const bool remember = settings.value(kRemember).toString() == QLatin1String("true");
     if (!remember && !settings.childGroups().contains(kSession))
         return; // the option is off: the store is left as it is
+    TPageControl* control = form.PageControl1;
+    const StoredValues kept = remember ? StoredOfUnbuiltTabs(settings, *control) : StoredValues{};
     settings.remove(kSession);
     if (remember) {
-        TPageControl* control = form.PageControl1;
         QStringList open;
         for (int i = 0; i < control->Count(); ++i) {
-            auto* page = static_cast<TCalcPage*>(control->Page(i));
-            if (!control->TabVisible(i) || !page)
+            if (!control->TabVisible(i))
                 continue;
-            open << page->objectName();
+            open << QString::fromLatin1(kPages[static_cast<std::size_t>(i)].name);
+            auto* page = static_cast<TCalcPage*>(control->Page(i));
+            if (!page)
+                continue; // never shown: what was stored for it is written back below
             settings.beginGroup(kSession + u'/' + page->objectName());
             SavePageInputs(settings, *page);
             settings.endGroup();
         }
-        settings.setValue(kPages, open);
+        for (const auto& [key, value] : kept)
+            settings.setValue(key, value);
+        settings.setValue(kPagesKey, open);
         const int active = control->ActivePageIndex();
         if (active >= 0)
-            settings.setValue(kActive, QString::fromLatin1(Pages[static_cast<std::size_t>(active)].name));
+            settings.setValue(kActive, QString::fromLatin1(kPages[static_cast<std::size_t>(active)].name));
     }
     settings.sync(); // written through a temporary file: a crash leaves the old store whole
 }
@@ -207,29 +235,38 @@ void RestoreSession(TForm1& form)
     QSettings settings;
     if (settings.value(kRemember).toString() != QLatin1String("true"))
         return;
-    const QuietErrorBoxes quiet;
-    const QVariant stored = settings.value(kPages);
+    const QVariant stored = settings.value(kPagesKey);
     const QStringList names = stored.typeId() == QMetaType::QStringList || stored.typeId() == QMetaType::QString
                                   ? stored.toStringList()
                                   : QStringList();
-    std::vector<int> opened;
-    for (const QString& name : names) {
-        for (int i = 0; i < static_cast<int>(Pages.size()); ++i) {
-            if (name != QLatin1String(Pages[i].name) || std::find(opened.begin(), opened.end(), i) != opened.end())
-                continue;
-            if (auto* item = form.findChild<QAction*>(QString::fromLatin1(Pages[i].menuItem)))
-                form.PageActiv(item);
-            if (form.PageControl1->TabVisible(i))
-                opened.push_back(i);
-        }
-    }
-    for (int i : opened) {
-        settings.beginGroup(kSession + u'/' + QString::fromLatin1(Pages[i].name));
-        RestorePageInputs(settings, *form.Page(i));
-        settings.endGroup();
-    }
-    const QString active = settings.value(kActive).toString();
-    for (int i : opened)
-        if (active == QLatin1String(Pages[i].name))
-            form.PageControl1->SetActivePage(i);
+    std::vector<int> tabs;
+    for (const QString& name : names)
+        for (int i = 0; i < static_cast<int>(kPages.size()); ++i)
+            if (name == QLatin1String(kPages[i].name) && std::find(tabs.begin(), tabs.end(), i) == tabs.end())
+                tabs.push_back(i);
+    if (tabs.empty())
+        return;
+    // The stored active page, else the last stored one, is opened as its menu item does; the
+    // other tabs are only shown and wait for their pages.
+    const QString activeName = settings.value(kActive).toString();
+    int active = tabs.back();
+    for (int i : tabs)
+        if (activeName == QLatin1String(kPages[i].name))
+            active = i;
+    for (int i : tabs)
+        form.PageControl1->SetTabVisible(i, true);
+    const QuietErrorBoxes quiet;
+    if (auto* item = form.findChild<QAction*>(QString::fromLatin1(kPages[active].menuItem)))
+        form.PageActiv(item);
+}
+
+void RestoreStoredPage(TCalcPage& page)
+{
+    QSettings settings;
+    if (settings.value(kRemember).toString() != QLatin1String("true"))
+        return;
+    const QuietErrorBoxes quiet;
+    settings.beginGroup(kSession + u'/' + page.objectName());
+    RestorePageInputs(settings, page);
+    settings.endGroup();
 }

@@ -20,5 +20,8 @@ void SetRememberPages(bool remember);
 
 // At exit: the open pages and their inputs when the option is on, nothing of them when off.
 void SaveSession(TForm1& form);
-// At start, when the option is on: opens the stored pages as they were.
+// At start, when the option is on: brings the stored tabs back as they were. Only the active page
+// is built at once; the others are built when first shown, and RestoreStoredPage then puts their
+// stored inputs back.
 void RestoreSession(TForm1& form);
+void RestoreStoredPage(TCalcPage& page);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
@@ -9,6 +10,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -24,6 +26,20 @@ std::function<QString(const QString&)>& PdfPathAsker()
 {
     static std::function<QString(const QString&)> asker;
     return asker;
+}
+
+// The folder a page's PDF is offered in: the documents folder where the user has one, else home.
+QString PdfFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+QString SuggestedPdfPath(const PageText& text, const QDate& date)
+{
+    return QDir(PdfFolder()).filePath(DefaultPdfName(text.title, date));
 }
 
 QFont SheetFont(qreal points, bool bold = false)
@@ -235,26 +251,27 @@ bool SavePagePdf(const PageText& text, const QString& fileName, const QDate& dat
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString();
+        reason = WhyNotWritable(fileName);
         return false;
     }
     {
         QPdfWriter writer(&file);
         writer.setTitle(text.title);
-        writer.setCreator(AppTitle);
+        writer.setCreator(kAppTitle);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         writer.setResolution(600);
         QPainter painter;
         if (!painter.begin(&writer)) {
             file.cancelWriting();
-            reason = QStringLiteral("PDF-документ не создан");
+            reason = QStringLiteral("PDF-документ не создан.");
             return false;
         }
         DrawPageSheets(painter, writer, text, date);
         painter.end();
     }
     if (!file.commit()) {
-        reason = file.errorString();
+        reason = file.error() == QFileDevice::ResourceError ? QStringLiteral("на диске не хватает места.")
+                                                            : QStringLiteral("файл не удалось записать до конца.");
         return false;
     }
     return true;
@@ -269,12 +286,43 @@ QString DefaultPdfName(const QString& caption, const QDate& date)
     return name.simplified() + u' ' + date.toString(Qt::ISODate) + QStringLiteral(".pdf");
 }
 
+QString WhyNotWritable(const QString& fileName)
+{
+    if (fileName.isEmpty())
+        return QStringLiteral("не указано имя файла.");
+    const QFileInfo file(fileName);
+    if (file.isDir())
+        return QStringLiteral("это папка, а не файл.");
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        return QStringLiteral("папки «%1» нет.").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    if (file.exists() && !file.isWritable())
+        return QStringLiteral("файл защищён от записи.");
+    if (!folder.isWritable())
+        return QStringLiteral("нет права записи в папку «%1».")
+            .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    return QStringLiteral("файл не открывается для записи.");
+}
+
+QString WhyPrintFailed(const QPrinter& printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return WhyNotWritable(printer.outputFileName());
+    return QStringLiteral("принтер «%1» не принял задание.").arg(printer.printerName());
+}
+
 void PrintPageText(QWidget* parent, const PageText& text)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setDocName(text.title);
+    // With no printer installed the dialog can only write a PDF file: it offers one named after the
+    // page in the documents folder (left to itself, Qt offers the home folder as the file's name).
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(SuggestedPdfPath(text, QDate::currentDate()));
+    }
     QPrintDialog dialog(&printer, parent);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
@@ -283,7 +331,7 @@ void PrintPageText(QWidget* parent, const PageText& text)
         return;
     QPainter painter;
     if (!painter.begin(&printer)) {
-        ShowErrorBox(QStringLiteral("Не удалось начать печать на принтере «%1»").arg(printer.printerName()));
+        ShowErrorBox(QStringLiteral("Не удалось напечатать страницу:\n%1").arg(WhyPrintFailed(printer)));
         return;
     }
     DrawPageSheets(painter, printer, text, QDate::currentDate());
@@ -293,10 +341,7 @@ void PrintPageText(QWidget* parent, const PageText& text)
 void SavePagePdfAs(QWidget* parent, const PageText& text)
 {
     const QDate today = QDate::currentDate();
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    const QString suggested = QDir(folder).filePath(DefaultPdfName(text.title, today));
+    const QString suggested = SuggestedPdfPath(text, today);
     const QString fileName = PdfPathAsker()
                                  ? PdfPathAsker()(suggested)
                                  : QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить страницу в PDF"),

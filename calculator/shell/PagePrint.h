@@ -10,6 +10,7 @@
 
 class QPagedPaintDevice;
 class QPainter;
+class QPrinter;
 class QWidget;
 struct PageText;
 
@@ -23,11 +24,19 @@ bool SavePagePdf(const PageText& text, const QString& fileName, const QDate& dat
 // systems refuse.
 QString DefaultPdfName(const QString& caption, const QDate& date);
 
-// Asks the printer dialog and prints the page on the chosen printer.
+// Why a file cannot be written, in Russian, as one sentence ending in a full stop ("это папка, а не
+// файл.").
+QString WhyNotWritable(const QString& fileName);
+
+// Why a printer (or its PDF file) did not take the job, in Russian.
+QString WhyPrintFailed(const QPrinter& printer);
+
+// Asks the printer dialog and prints the page on the chosen printer. With no printer installed the
+// dialog offers a PDF file named after the page (DefaultPdfName) in the documents folder.
 void PrintPageText(QWidget* parent, const PageText& text);
 
-// Asks for the PDF's path (the file dialog, or the function tests set) and saves the page; a path
-// that cannot be written gets the error box.
+// Asks for the PDF's path (the file dialog, or the function tests set), offering the page's name in
+// the documents folder, and saves the page; a path that cannot be written gets the error box.
 void SavePagePdfAs(QWidget* parent, const PageText& text);
 
 // Tests answer the file dialog with a function; an empty function restores the dialog.

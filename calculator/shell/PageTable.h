@@ -15,4 +15,4 @@ struct PageInfo {
     TCalcPage* (*create)(QWidget* parent); // nullptr: not built yet, an empty tab stands in
 };
 
-extern const std::array<PageInfo, 27> Pages;
+extern const std::array<PageInfo, 27> kPages;

@@ -49,7 +49,7 @@ QString GridNeighbourCaption(const QWidget* control)
     return {};
 }
 
-bool IsResult(const QLineEdit* edit) { return edit->palette().color(QPalette::Base) == ResultColor; }
+bool IsResult(const QLineEdit* edit) { return edit->palette().color(QPalette::Base) == kResultColor; }
 
 QString WithUnit(const QString& value, const QComboBox* box)
 {
@@ -124,7 +124,7 @@ std::vector<PageLine> LabelLines(const QWidget* page, std::initializer_list<cons
 
 QString LineValue(const PageLine& line)
 {
-    return line.result && !line.value.isEmpty() ? line.value + u' ' + ResultMark : line.value;
+    return line.result && !line.value.isEmpty() ? line.value + u' ' + kResultMark : line.value;
 }
 
 PageText TakePageText(const TCalcPage& page, const QString& title)

@@ -46,7 +46,7 @@ struct PageText {
 };
 
 // The marking of a computed value.
-inline const QString ResultMark = QStringLiteral("(расчёт)");
+inline const QString kResultMark = QStringLiteral("(расчёт)");
 
 // Takes the page as a user sees it now; title is its tab caption.
 PageText TakePageText(const TCalcPage& page, const QString& title);

@@ -50,5 +50,5 @@ QString NoSystemCalculatorText()
 void OpenSystemCalculator(QWidget* owner)
 {
     if (!StartSystemCalculator())
-        QMessageBox::information(owner, AppTitle, NoSystemCalculatorText());
+        QMessageBox::information(owner, kAppTitle, NoSystemCalculatorText());
 }

@@ -21,7 +21,7 @@
 
 namespace {
 // The remembered state of the "Файл" option of multiplier letters.
-constexpr char PrefixInputKey[] = "options/prefixInput";
+constexpr char kPrefixInputKey[] = "options/prefixInput";
 
 // A stored yes or no; anything else (missing, damaged) is no.
 bool StoredFlag(const QSettings& settings, const char* key)
@@ -37,7 +37,7 @@ bool StoredFlag(const QSettings& settings, const char* key)
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(AppTitle);
+    setWindowTitle(kAppTitle);
     // Fixed border: no maximise button, not resizable; system menu and minimise stay.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -48,9 +48,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     PageControl1 = new TPageControl(QStringLiteral("PageControl1"), client);
     PageControl1->move(1, 20); // sized to the client area below the close picture (resizeEvent)
-    for (const PageInfo& info : Pages)
+    for (const PageInfo& info : kPages)
         PageControl1->AddPage(QString::fromUtf16(info.caption), QString::fromLatin1(info.name));
     PageControl1->hide();
+    connect(PageControl1, &TPageControl::PageWanted, this, &TForm1::BuildWaitingPage);
 
     Image1 = new TClickLabel(client);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -98,7 +99,7 @@ void TForm1::BuildMenu()
     NPrefixInput = n1->addAction(QStringLiteral("Ввод с приставками (4к7, 100н, 2R2)"));
     NPrefixInput->setObjectName(QStringLiteral("NPrefixInput"));
     NPrefixInput->setCheckable(true);
-    PrefixInput = StoredFlag(QSettings(), PrefixInputKey);
+    PrefixInput = StoredFlag(QSettings(), kPrefixInputKey);
     NPrefixInput->setChecked(PrefixInput);
     connect(NPrefixInput, &QAction::toggled, this, &TForm1::NPrefixInputClick);
     n1->addSeparator();
@@ -157,16 +158,16 @@ void TForm1::NPrefixInputClick(bool checked)
 {
     PrefixInput = checked;
     QSettings settings;
-    settings.setValue(QString::fromLatin1(PrefixInputKey), checked);
+    settings.setValue(QString::fromLatin1(kPrefixInputKey), checked);
     settings.sync();
 }
 
 void TForm1::FormCreate()
 {
-    SetHeight(CollapsedHeight);
+    SetHeight(kCollapsedHeight);
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const int screenWidth = screen ? screen->geometry().width() : FormWidth;
-    move((screenWidth - FormWidth) / 2, 0);
+    const int screenWidth = screen ? screen->geometry().width() : kFormWidth;
+    move((screenWidth - kFormWidth) / 2, 0);
 }
 
 void TForm1::FormDestroy()
@@ -179,17 +180,17 @@ void TForm1::FormDestroy()
 
 void TForm1::SetHeight(int height)
 {
-    setFixedSize(FormWidth, height);
+    setFixedSize(kFormWidth, height);
     // The page control fills the client area below the close picture, its right border in view.
     const int clientHeight = height - menuBar()->sizeHint().height();
-    PageControl1->resize(FormWidth - 2, std::max(0, clientHeight - 21));
+    PageControl1->resize(kFormWidth - 2, std::max(0, clientHeight - 21));
 }
 
 TCalcPage* TForm1::Page(int index)
 {
     if (auto* page = static_cast<TCalcPage*>(PageControl1->Page(index)))
         return page;
-    const PageInfo& info = Pages.at(index);
+    const PageInfo& info = kPages.at(index);
     TCalcPage* page = info.create ? info.create(nullptr) : new TPendingPage(QString::fromLatin1(info.name));
     PageControl1->SetPage(index, page);
     return page;
@@ -198,19 +199,42 @@ TCalcPage* TForm1::Page(int index)
 void TForm1::PageActiv(QAction* sender)
 {
     int index = -1;
-    for (int i = 0; i < static_cast<int>(Pages.size()); ++i)
-        if (sender->objectName() == QLatin1String(Pages[i].menuItem))
+    for (int i = 0; i < static_cast<int>(kPages.size()); ++i)
+        if (sender->objectName() == QLatin1String(kPages[i].menuItem))
             index = i;
     if (index < 0)
         return;
     RunGuarded([&] {
+        const bool waiting = IsWaitingPage(index);
         TCalcPage* page = Page(index);
         PageControl1->SetTabVisible(index, true);
         PageControl1->SetActivePage(index);
         page->PageOpened();
-        SetHeight(ExpandedHeight);
+        if (waiting)
+            RestoreStoredPage(*page);
+        SetHeight(kExpandedHeight);
         PageControl1->show();
     });
+}
+
+bool TForm1::IsWaitingPage(int index) const { return PageControl1->TabVisible(index) && !PageControl1->Page(index); }
+
+void TForm1::BuildWaitingPage(int index)
+{
+    if (!IsWaitingPage(index))
+        return;
+    const QuietErrorBoxes quiet; // as at start: a remembered page comes back without a box
+    RunGuarded([&] {
+        TCalcPage* page = Page(index);
+        page->PageOpened();
+        RestoreStoredPage(*page);
+    });
+}
+
+void TForm1::BuildWaitingPages()
+{
+    for (int i = 0; i < PageControl1->Count(); ++i)
+        BuildWaitingPage(i);
 }
 
 void TForm1::CloseButtonClick()
@@ -223,7 +247,7 @@ void TForm1::CloseButtonClick()
     }
     if (PageControl1->ActivePageIndex() < 0) {
         PageControl1->hide();
-        SetHeight(CollapsedHeight);
+        SetHeight(kCollapsedHeight);
     }
 }
 

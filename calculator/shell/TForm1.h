@@ -12,9 +12,9 @@ class TPageControl;
 class TForm1 final : public QMainWindow {
     Q_OBJECT
 public:
-    static constexpr int FormWidth = 728;
-    static constexpr int CollapsedHeight = 85;
-    static constexpr int ExpandedHeight = 600;
+    static constexpr int kFormWidth = 728;
+    static constexpr int kCollapsedHeight = 85;
+    static constexpr int kExpandedHeight = 600;
 
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
@@ -47,4 +47,8 @@ private:
     void FormDestroy();
     void BuildMenu();
     void SetHeight(int height);
+    // Remembered tabs come back at start without their pages; each is built when first shown.
+    bool IsWaitingPage(int index) const;
+    void BuildWaitingPage(int index);
+    void BuildWaitingPages();
 };

@@ -54,7 +54,11 @@ void TForm1::AddPageItems(QMenu* file)
     remember->setObjectName(QStringLiteral("NRemember"));
     remember->setCheckable(true);
     remember->setChecked(RememberPages());
-    connect(remember, &QAction::toggled, this, &SetRememberPages);
+    connect(remember, &QAction::toggled, this, [this](bool on) {
+        if (!on)
+            BuildWaitingPages(); // their stored values are put back before the store forgets them
+        SetRememberPages(on);
+    });
 }
 
 void TForm1::NCopyPageClick()

@@ -174,6 +174,8 @@ void TPageControl::SetActivePage(int index)
     if (index >= 0 && !tabs_.at(index).visible)
         return;
     const bool changed = index != active_;
+    if (index >= 0 && !tabs_[index].page)
+        emit PageWanted(index);
     active_ = index;
     for (int i = 0; i < Count(); ++i) {
         tabs_[i].button->setChecked(i == index);

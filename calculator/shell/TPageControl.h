@@ -40,6 +40,7 @@ public:
     explicit TPageControl(const QString& name, QWidget* parent = nullptr);
 
     int AddPage(const QString& caption, const QString& pageName); // tab hidden, page not built
+    // A tab may be shown before its page is built; PageWanted asks for the page when it is needed.
     void SetPage(int index, QWidget* page);
     QWidget* Page(int index) const;
     int Count() const { return static_cast<int>(tabs_.size()); }
@@ -62,6 +63,8 @@ public:
 
 signals:
     void ActivePageChanged(int index);
+    // A shown tab whose page is not built yet is becoming active: build it now (SetPage).
+    void PageWanted(int index);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

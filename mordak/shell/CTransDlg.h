@@ -51,8 +51,13 @@ public:
     // written. Returns true when the file was written.
     bool SaveReportPdf(const QString& fileName);
 
-    // Asks the user for the PDF's file name (empty: cancelled). Tests replace it.
-    using FileNameAsker = std::function<QString(QWidget* parent)>;
+    // The PDF file offered for the shown page: its name and the date, in the
+    // documents folder (the home folder where there is none).
+    QString SuggestedPdfPath() const;
+
+    // Asks the user for the PDF's file name, offering the suggested path
+    // (empty: cancelled). Tests replace it.
+    using FileNameAsker = std::function<QString(QWidget* parent, const QString& suggested)>;
     void SetFileNameAsker(FileNameAsker asker) { askFileName_ = std::move(asker); }
 
 protected:

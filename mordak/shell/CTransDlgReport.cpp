@@ -1,8 +1,10 @@
 // The printed report of the main dialog: printing through the platform's
 // print dialog, the same page saved as PDF, and the drawing of both reports.
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -11,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 
 #include "pages/CTransMains.h"
 #include "pages/CTransPulse.h"
@@ -35,10 +38,27 @@ QString LabelText(const QWidget* page, int id)
     return l ? l->text() : QString();
 }
 
-QString DefaultPdfName(QWidget* parent)
+QString AskPdfFileName(QWidget* parent, const QString& suggested)
 {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить расчет в PDF"),
-                                        QStringLiteral("Transformer.pdf"), QStringLiteral("Документ PDF (*.pdf)"));
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить расчет в PDF"), suggested,
+                                        QStringLiteral("Документ PDF (*.pdf)"));
+}
+
+// Why a file cannot be written, as one Russian sentence.
+QString WhyNotWritable(const QString& fileName)
+{
+    const QFileInfo file(fileName);
+    if (file.isDir())
+        return QStringLiteral("это папка, а не файл.");
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        return QStringLiteral("папки «%1» нет.").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    if (file.exists() && !file.isWritable())
+        return QStringLiteral("файл защищён от записи.");
+    if (!folder.isWritable())
+        return QStringLiteral("нет права записи в папку «%1».")
+            .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    return QStringLiteral("файл не открывается для записи.");
 }
 
 } // namespace
@@ -81,8 +101,13 @@ void CTransDlg::OnFilePrint()
         return;
 
     QPainter painter;
-    if (!painter.begin(&printer))
-        return; // the document could not be started: nothing is printed
+    if (!painter.begin(&printer)) {
+        // The document could not be started: nothing is printed, and the user is told so.
+        ShowWarningMessage(
+            this,
+            QStringLiteral("Не удалось напечатать расчет: принтер «%1» не принял задание.").arg(printer.printerName()));
+        return;
+    }
     PainterCanvas canvas(painter, printer.resolution());
     DrawShownReport(canvas);
     painter.end();
@@ -94,10 +119,21 @@ void CTransDlg::OnFileSavePdf()
         ShowWarningMessage(this, kNoData);
         return;
     }
-    const QString fileName = askFileName_ ? askFileName_(this) : DefaultPdfName(this);
+    const QString fileName =
+        askFileName_ ? askFileName_(this, SuggestedPdfPath()) : AskPdfFileName(this, SuggestedPdfPath());
     if (fileName.isEmpty())
         return;
     SaveReportPdf(fileName);
+}
+
+QString CTransDlg::SuggestedPdfPath() const
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    const QString page = pulse_->isVisible() ? QStringLiteral("Расчет импульсного трансформатора")
+                                             : QStringLiteral("Расчет сетевого трансформатора");
+    return QDir(folder).filePath(page + u' ' + QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".pdf"));
 }
 
 bool CTransDlg::SaveReportPdf(const QString& fileName)
@@ -113,7 +149,7 @@ bool CTransDlg::SaveReportPdf(const QString& fileName)
     };
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fail(file.errorString());
+        return fail(WhyNotWritable(fileName));
     {
         QPdfWriter writer(&file);
         writer.setTitle(QStringLiteral("Transformer"));
@@ -132,7 +168,8 @@ bool CTransDlg::SaveReportPdf(const QString& fileName)
             return fail(QStringLiteral("PDF-документ не завершен."));
     }
     if (!file.flush() || file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
+        return fail(file.error() == QFileDevice::ResourceError ? QStringLiteral("на диске не хватает места.")
+                                                               : QStringLiteral("файл не удалось записать до конца."));
     file.close();
     return true;
 }

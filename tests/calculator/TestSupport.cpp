@@ -25,7 +25,7 @@ QStringList Items(QComboBox* box)
 
 QColor BaseColour(QLineEdit* e, QPalette::ColorGroup group) { return e->palette().color(group, QPalette::Base); }
 
-bool IsResult(QLineEdit* e) { return e->isReadOnly() && BaseColour(e) == ResultColor; }
+bool IsResult(QLineEdit* e) { return e->isReadOnly() && BaseColour(e) == kResultColor; }
 
 bool IsInput(QLineEdit* e, QPalette::ColorGroup group)
 {

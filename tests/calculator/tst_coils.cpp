@@ -332,7 +332,7 @@ private slots:
         QVERIFY2(number.match(page.L4J->text()).hasMatch(), qPrintable(page.L4J->text()));
         if (error.isEmpty()) {
             QCOMPARE(errors.shown, QStringList());
-            QVERIFY(QLocale().toDouble(page.L4J->text()) <= WireLengthLimit);
+            QVERIFY(QLocale().toDouble(page.L4J->text()) <= kWireLengthLimit);
         } else {
             QVERIFY2(errors.shown.contains(error), qPrintable(errors.shown.join(u'|') + u' ' + page.L4J->text()));
         }
@@ -545,7 +545,7 @@ private slots:
         QTest::newRow("L5Image1") << QStringLiteral("L5Image1") << QSize(260, 220);
         QTest::newRow("TS26Image1") << QStringLiteral("TS26Image1") << QSize(200, 175);
         QTest::newRow("TS26Image2") << QStringLiteral("TS26Image2") << QSize(200, 125);
-        QTest::newRow("TS26Image3") << QStringLiteral("TS26Image3") << QSize(160, 200);
+        QTest::newRow("TS26Image3") << QStringLiteral("TS26Image3") << QSize(200, 160);
     }
     void picturesAtBothScales()
     {

@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(r.ColorRImage(16)->toolTip(), QStringLiteral("Четвёртое кольцо"));
         QCOMPARE(r.ColorRImage(9)->toolTip(), QStringLiteral("Шестое кольцо"));
         for (int k = 1; k <= 18; ++k)
-            QCOMPARE(Pic(r.ColorRImage(k)), QString::fromLatin1(BandImageDefaults[k - 1]));
+            QCOMPARE(Pic(r.ColorRImage(k)), QString::fromLatin1(kBandImageDefaults[k - 1]));
 
         TColorLPage l;
         QCOMPARE(l.PageControl12->objectName(), QStringLiteral("PageControl12"));
@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(l.PageControl12->widget(1)->objectName(), QStringLiteral("TabSheet31"));
         QCOMPARE(l.ColorLImage(5)->toolTip(), QStringLiteral("Четвёртое кольцо"));
         for (int k = 1; k <= 18; ++k)
-            QCOMPARE(Pic(l.ColorLImage(k)), QString::fromLatin1(BandImageDefaults[k - 1]));
+            QCOMPARE(Pic(l.ColorLImage(k)), QString::fromLatin1(kBandImageDefaults[k - 1]));
         // The kit's field with its caption and unit box; the page adds no group to the check of
         // the one-zero pages.
         QCOMPARE(r.E1->accessibleName(), QStringLiteral("Номинал"));
@@ -271,7 +271,7 @@ private slots:
         SaveRender(form.grab(), QStringLiteral("colour-inductor-encode"));
 
         // With every page open the tabs take several rows and the pages get shorter.
-        for (const PageInfo& info : Pages)
+        for (const PageInfo& info : kPages)
             form.findChild<QAction*>(QString::fromLatin1(info.menuItem))->trigger();
         form.findChild<QAction*>(QStringLiteral("N35"))->trigger();
         r->PageControl13->setCurrentIndex(0);
@@ -735,9 +735,9 @@ private slots:
                     for (int tag : tags)
                         Click(page.Swatch(tag));
                     const long double typed = QLocale().toDouble(text) * std::pow(10.0L, 3 * unit);
-                    const long double decoded = Quantity(page.ColorRLabel(10)->text(), ResistanceUnitItems, 3);
+                    const long double decoded = Quantity(page.ColorRLabel(10)->text(), kResistanceUnitItems, 3);
                     QVERIFY2(Same(decoded, typed), qPrintable(QStringLiteral("%1 %2 from %3 bands: %4")
-                                                                  .arg(text, ResistanceUnitItems[unit])
+                                                                  .arg(text, kResistanceUnitItems[unit])
                                                                   .arg(4 + start)
                                                                   .arg(page.ColorRLabel(10)->text())));
                     QCOMPARE(page.ColorRLabel(11)->text(), QStringLiteral("10%"));

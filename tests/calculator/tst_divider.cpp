@@ -153,13 +153,13 @@ private slots:
         QTest::addColumn<QString>("U");
         QTest::addColumn<QString>("I");
         QTest::addColumn<QString>("Rn");
-        QTest::newRow("comma") << CommaLocale() << QStringLiteral("4.5") << QStringLiteral("0,001")
-                               << QStringLiteral("4500");
-        QTest::newRow("point") << PointLocale() << QStringLiteral("4.5") << QStringLiteral("0,001")
-                               << QStringLiteral("4500");
+        // clang-format off
+        QTest::newRow("comma") << CommaLocale() << QStringLiteral("4.5") << QStringLiteral("0,001") << QStringLiteral("4500");
+        QTest::newRow("point") << PointLocale() << QStringLiteral("4.5") << QStringLiteral("0,001") << QStringLiteral("4500");
         QTest::newRow("U = E") << CommaLocale() << QStringLiteral("10") << QStringLiteral("0") << QStringLiteral("0");
         QTest::newRow("U > E") << CommaLocale() << QStringLiteral("12") << QStringLiteral("0") << QStringLiteral("0");
         QTest::newRow("I < 0") << PointLocale() << QStringLiteral("6") << QStringLiteral("0") << QStringLiteral("0");
+        // clang-format on
     }
     void loadFromTheOthers()
     {
@@ -249,11 +249,11 @@ private slots:
         QTest::addColumn<QString>("R1");
         QTest::addColumn<QString>("R2");
         QTest::addColumn<QString>("U");
-        QTest::newRow("mode 0, R1 < 0") << 0 << QStringLiteral("-1000") << QStringLiteral("1000")
-                                        << QStringLiteral("5");
-        QTest::newRow("mode 1, R2 < 0") << 1 << QStringLiteral("1000") << QStringLiteral("-1000")
-                                        << QStringLiteral("5");
+        // clang-format off
+        QTest::newRow("mode 0, R1 < 0") << 0 << QStringLiteral("-1000") << QStringLiteral("1000") << QStringLiteral("5");
+        QTest::newRow("mode 1, R2 < 0") << 1 << QStringLiteral("1000") << QStringLiteral("-1000") << QStringLiteral("5");
         QTest::newRow("mode 2, U < 0") << 2 << QStringLiteral("1000") << QStringLiteral("1000") << QStringLiteral("-5");
+        // clang-format on
     }
     void requirementsFailSilently()
     {

@@ -280,11 +280,12 @@ private slots:
     {
         QTest::addColumn<QString>("table");
         QTest::addColumn<int>("count");
+        // clang-format off
         QTest::newRow("empty file") << QString() << 0;
-        QTest::newRow("six fields, others differ")
-            << QStringLiteral("1 2 3 4 5 \"6 six\"\na b\n1 2 3 4 5 6 7 8\n") << 6;
+        QTest::newRow("six fields, others differ") << QStringLiteral("1 2 3 4 5 \"6 six\"\na b\n1 2 3 4 5 6 7 8\n") << 6;
         QTest::newRow("empty first line") << QStringLiteral("\na b c\n") << 0;
         QTest::newRow("two fields") << QStringLiteral("2N3055 \"КТ819ГМ\"") << 2;
+        // clang-format on
     }
     void fieldCount()
     {
@@ -492,30 +493,30 @@ private slots:
         QTest::addColumn<int>("otherField");
         QTest::addColumn<QString>("expected"); // must be part of otherField of some found record
         const QString smd = SourceTable("SMD.db");
+        // clang-format off
         QTest::newRow("1F is BC847B") << smd << QStringLiteral("1f") << 2 << 0 << 1 << QStringLiteral("BC847B");
         QTest::newRow("3F is BC857B") << smd << QStringLiteral("3F") << 2 << 0 << 1 << QStringLiteral("BC857B");
         QTest::newRow("A7 is BAV99") << smd << QStringLiteral("A7") << 2 << 0 << 1 << QStringLiteral("BAV99");
         QTest::newRow("1AM is MMBT3904") << smd << QStringLiteral("1AM") << 2 << 0 << 1 << QStringLiteral("MMBT3904");
-        QTest::newRow("Z2 is a 5.1 V zener")
-            << smd << QStringLiteral("Z2") << 2 << 0 << 1 << QStringLiteral("BZX84C5V1");
+        QTest::newRow("Z2 is a 5.1 V zener") << smd << QStringLiteral("Z2") << 2 << 0 << 1 << QStringLiteral("BZX84C5V1");
         QTest::newRow("BC817-40 by name") << smd << QStringLiteral("BC817-40") << 2 << 1 << 0 << QStringLiteral("6C");
+        // clang-format on
         const QString tr = SourceTable("Tranzistor.db");
+        // clang-format off
         QTest::newRow("BD139 is KT815G") << tr << QStringLiteral("BD139") << 0 << 0 << 1 << QStringLiteral("КТ815Г");
-        QTest::newRow("2N3055 is KT819GM")
-            << tr << QStringLiteral("2n3055") << 0 << 0 << 1 << QStringLiteral("КТ819ГМ");
-        QTest::newRow("found from the domestic side")
-            << tr << QStringLiteral("кт814г") << 0 << 0 << 0 << QStringLiteral("BD140");
-        QTest::newRow("BD140-16 is KT814G")
-            << tr << QStringLiteral("BD140-16") << 2 << 0 << 1 << QStringLiteral("КТ814Г");
+        QTest::newRow("2N3055 is KT819GM") << tr << QStringLiteral("2n3055") << 0 << 0 << 1 << QStringLiteral("КТ819ГМ");
+        QTest::newRow("found from the domestic side") << tr << QStringLiteral("кт814г") << 0 << 0 << 0 << QStringLiteral("BD140");
+        QTest::newRow("BD140-16 is KT814G") << tr << QStringLiteral("BD140-16") << 2 << 0 << 1 << QStringLiteral("КТ814Г");
         QTest::newRow("TIP32 is KT816A") << tr << QStringLiteral("TIP32") << 2 << 0 << 1 << QStringLiteral("КТ816А");
         QTest::newRow("BD180 is KT816G") << tr << QStringLiteral("bd180") << 2 << 0 << 1 << QStringLiteral("КТ816Г");
         QTest::newRow("2N2905 is KT313A") << tr << QStringLiteral("2N2905") << 2 << 0 << 1 << QStringLiteral("КТ313А");
+        // clang-format on
         const QString mk = SourceTable("Mikrosxem.db");
-        QTest::newRow("NE555 is KR1006VI1")
-            << mk << QStringLiteral("NE555") << 0 << 0 << 1 << QStringLiteral("КР1006ВИ1");
+        // clang-format off
+        QTest::newRow("NE555 is KR1006VI1") << mk << QStringLiteral("NE555") << 0 << 0 << 1 << QStringLiteral("КР1006ВИ1");
         QTest::newRow("uA741 is K140UD7") << mk << QStringLiteral("ua741") << 0 << 0 << 1 << QStringLiteral("К140УД7");
-        QTest::newRow("CD4011 is K561LA7")
-            << mk << QStringLiteral("CD4011") << 0 << 0 << 1 << QStringLiteral("К561ЛА7");
+        QTest::newRow("CD4011 is K561LA7") << mk << QStringLiteral("CD4011") << 0 << 0 << 1 << QStringLiteral("К561ЛА7");
+        // clang-format on
     }
     void knownEntries()
     {

@@ -27,8 +27,8 @@ QAction* Item(TForm1& form, const char* name) { return form.findChild<QAction*>(
 
 int IndexOf(const char* page)
 {
-    for (int i = 0; i < static_cast<int>(Pages.size()); ++i)
-        if (qstrcmp(Pages[i].name, page) == 0)
+    for (int i = 0; i < static_cast<int>(kPages.size()); ++i)
+        if (qstrcmp(kPages[i].name, page) == 0)
             return i;
     return -1;
 }
@@ -134,8 +134,8 @@ private slots:
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("innerTab"); // for the pages with tabs of their own
-        for (int i = 0; i < static_cast<int>(Pages.size()); ++i)
-            QTest::newRow(Pages[i].name) << i << QString();
+        for (int i = 0; i < static_cast<int>(kPages.size()); ++i)
+            QTest::newRow(kPages[i].name) << i << QString();
         QTest::newRow("TS19 value to colours") << IndexOf("TS19") << QStringLiteral("PageControl13");
         QTest::newRow("TS20 value to colours") << IndexOf("TS20") << QStringLiteral("PageControl12");
     }
@@ -145,9 +145,9 @@ private slots:
         QFETCH(QString, innerTab);
         TForm1 form;
         Show(form);
-        for (const PageInfo& info : Pages)
+        for (const PageInfo& info : kPages)
             Item(form, info.menuItem)->trigger();
-        Item(form, Pages[index].menuItem)->trigger();
+        Item(form, kPages[index].menuItem)->trigger();
         QWidget* page = form.PageControl1->Page(index);
         QVERIFY(page->isVisible());
         if (!innerTab.isEmpty())
@@ -303,7 +303,7 @@ private slots:
         field->setFocus();
         for (const QString& expected : visits) {
             Press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-            QCOMPARE(QString::fromLatin1(Pages[form.PageControl1->ActivePageIndex()].name), expected);
+            QCOMPARE(QString::fromLatin1(kPages[form.PageControl1->ActivePageIndex()].name), expected);
             // The keyboard goes on in the page now shown.
             QVERIFY(Focused());
             QVERIFY(form.PageControl1->Page(form.PageControl1->ActivePageIndex())->isAncestorOf(Focused()));
@@ -403,7 +403,7 @@ private slots:
     {
         TForm1 form;
         Show(form);
-        for (const PageInfo& info : Pages)
+        for (const PageInfo& info : kPages)
             Item(form, info.menuItem)->trigger();
         Item(form, "N8")->trigger(); // the extended page, the tallest
         const int index = IndexOf("TS26");

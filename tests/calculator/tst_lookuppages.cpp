@@ -23,19 +23,19 @@
 
 namespace {
 
-const QString SmdTable = QStringLiteral("1F BC847B Nexperia NPN SOT-23 \"45 В, 100 мА\"\n"
-                                        "1F BC847BW Nexperia NPN SOT-323 \"45 В, 100 мА\"\n"
-                                        "1Fs BC847B Infineon NPN SOT-23 \"буква s\"\n"
-                                        "3F BC857B Nexperia PNP SOT-23 \"45 В, 100 мА\"\n"
-                                        "1f bc847b other npn sot-23 \"строчные буквы\"\n"
-                                        "A7 BAV99 Nexperia Диод SOT-23 \"два диода\"\n"
-                                        "\"\" NOCODE Nexperia Диод SOT-23 \"без кода\"\n"
-                                        "Z2 BZX84C5V1 Lite-On Стабилитрон SOT-23\n");
-const QString TrTable = QStringLiteral("BD139 КТ815Г\n"
-                                       "BD140 КТ814Г\n"
-                                       "BC547 \"КТ3102А, КТ3102Б\"\n");
-const QString MkTable = QStringLiteral("SN7400 К155ЛА3\n"
-                                       "CD4011 \"К176ЛА7, К561ЛА7\"\n");
+const QString kSmdTable = QStringLiteral("1F BC847B Nexperia NPN SOT-23 \"45 В, 100 мА\"\n"
+                                         "1F BC847BW Nexperia NPN SOT-323 \"45 В, 100 мА\"\n"
+                                         "1Fs BC847B Infineon NPN SOT-23 \"буква s\"\n"
+                                         "3F BC857B Nexperia PNP SOT-23 \"45 В, 100 мА\"\n"
+                                         "1f bc847b other npn sot-23 \"строчные буквы\"\n"
+                                         "A7 BAV99 Nexperia Диод SOT-23 \"два диода\"\n"
+                                         "\"\" NOCODE Nexperia Диод SOT-23 \"без кода\"\n"
+                                         "Z2 BZX84C5V1 Lite-On Стабилитрон SOT-23\n");
+const QString kTrTable = QStringLiteral("BD139 КТ815Г\n"
+                                        "BD140 КТ814Г\n"
+                                        "BC547 \"КТ3102А, КТ3102Б\"\n");
+const QString kMkTable = QStringLiteral("SN7400 К155ЛА3\n"
+                                        "CD4011 \"К176ЛА7, К561ЛА7\"\n");
 
 void WriteTable(const QString& path, const QString& text)
 {
@@ -118,9 +118,9 @@ private slots:
     {
         SetUpApplication(*qApp);
         startFolder_ = QDir::currentPath();
-        WriteTable(work_.filePath(QStringLiteral("Baase/SMD.db")), SmdTable);
-        WriteTable(work_.filePath(QStringLiteral("Baase/Tranzistor.db")), TrTable);
-        WriteTable(work_.filePath(QStringLiteral("Baase/Mikrosxem.db")), MkTable);
+        WriteTable(work_.filePath(QStringLiteral("Baase/SMD.db")), kSmdTable);
+        WriteTable(work_.filePath(QStringLiteral("Baase/Tranzistor.db")), kTrTable);
+        WriteTable(work_.filePath(QStringLiteral("Baase/Mikrosxem.db")), kMkTable);
         const QStringList none;
         SetLookupFallbackFolders(&none);
     }
@@ -316,7 +316,7 @@ private slots:
         QCOMPARE(Cell(SmdGrid(), 0, 1), QStringLiteral("BAV99"));
         SmdGrid()->setColumnWidth(0, 150);
         WriteTable(work_.filePath(QStringLiteral("Baase/SMD.db")),
-                   SmdTable + QStringLiteral("A7 BAV99 NEW Диод SOT-23 x\n"));
+                   kSmdTable + QStringLiteral("A7 BAV99 NEW Диод SOT-23 x\n"));
         OpenSmd();
         QVERIFY(page->Table());
         QCOMPARE(page->Table()->Count(), 9);
@@ -329,7 +329,7 @@ private slots:
         OpenSmd();
         QVERIFY(page->Table());
         QCOMPARE(page->Table()->Count(), 9);
-        WriteTable(work_.filePath(QStringLiteral("Baase/SMD.db")), SmdTable);
+        WriteTable(work_.filePath(QStringLiteral("Baase/SMD.db")), kSmdTable);
     }
 
     void analogPages_data()

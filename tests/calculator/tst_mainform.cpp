@@ -131,7 +131,7 @@ private slots:
     {
         TForm1 form;
         form.show();
-        for (const PageInfo& info : Pages) {
+        for (const PageInfo& info : kPages) {
             Item(form, info.menuItem)->trigger();
             QCOMPARE(form.size(), QSize(728, 600));
             QVERIFY(form.PageControl1->isVisible());
@@ -142,10 +142,10 @@ private slots:
             QCOMPARE(form.PageControl1->TabButton(form.PageControl1->ActivePageIndex())->property("tabPage").toString(),
                      QString::fromLatin1(info.name));
         }
-        QCOMPARE(ShownTabs(form).size(), static_cast<int>(Pages.size()));
+        QCOMPARE(ShownTabs(form).size(), static_cast<int>(kPages.size()));
         QVERIFY(form.PageControl1->TabRows() > 1); // the tabs wrap into rows
         // Every tab stays inside the page control.
-        for (int i = 0; i < static_cast<int>(Pages.size()); ++i)
+        for (int i = 0; i < static_cast<int>(kPages.size()); ++i)
             QVERIFY(form.PageControl1->rect().contains(form.PageControl1->TabButton(i)->geometry()));
         // The page area leaves the tab rows above it.
         QVERIFY(form.PageControl1->PageArea().top() >= form.PageControl1->TabRows() * 10);

@@ -13,7 +13,7 @@
 
 namespace {
 // A result of the shunt page: yellow, and still editable.
-bool IsEditableResult(QLineEdit* e) { return !e->isReadOnly() && e->palette().color(QPalette::Base) == ResultColor; }
+bool IsEditableResult(QLineEdit* e) { return !e->isReadOnly() && e->palette().color(QPalette::Base) == kResultColor; }
 
 // Ra = 100 Ohm and Ia = 1 mA typed (Ua = 0.1 V computed), then I = 1 A (Rш computed).
 void TypeHeadAndCurrent(TRshPage& page)

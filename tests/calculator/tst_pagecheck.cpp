@@ -1,5 +1,6 @@
 // One check over every calculating page, driven by each page's own field table: unit boxes carry
-// the unit table's items and hints, a unit pick rescales the result by the table's factor, every
+// the items and hints of the tests' own unit table, a unit pick rescales a result or the reading of
+// an input by that table's factor, every
 // solvable field is computed and round-trips, "Очистить" restores the start, and odd text typed or
 // pasted into any field never leaves inf, nan or garbage.
 #include <QAbstractButton>
@@ -10,8 +11,8 @@
 #include <memory>
 #include <set>
 
+#include "ExpectedUnits.h"
 #include "ProFun/Fields.h"
-#include "ProFun/Units.h"
 #include "TestSupport.h"
 #include "pagecheck/PageCheck.h"
 #include "shell/PageKit.h"
@@ -23,7 +24,7 @@ namespace {
 // The colours are those of the active group, so that a field disabled at start still counts.
 bool IsResult(QLineEdit* e, const PageCheckRow& row)
 {
-    return e->isReadOnly() != row.editableResults && BaseColour(e, QPalette::Active) == ResultColor;
+    return e->isReadOnly() != row.editableResults && BaseColour(e, QPalette::Active) == kResultColor;
 }
 bool IsActiveInput(QLineEdit* e) { return IsInput(e, QPalette::Active); }
 
@@ -86,14 +87,35 @@ struct Fixture {
     QAbstractButton* clear = nullptr;
 };
 
-// Every box shows the unit table's hint for its letter and index (or still its start hint).
+// Every box shows the hint of its letter and index (or still its start hint).
 void CheckHints(const FieldGroup& fields)
 {
     for (int i = 0; i < fields.Size(); ++i)
         if (QComboBox* box = fields.Box(i))
             if (box->currentIndex() != fields.Row(i).startIndex || box->toolTip() != fields.StartHintOf(i))
-                QCOMPARE(box->toolTip(), LookupUnit(fields.Letter(i), box->currentIndex()).hint);
+                QCOMPARE(box->toolTip(), ExpectedUnitAt(fields.Letter(i), box->currentIndex()).hint);
 }
+
+// A box of a quantity letter offers that letter's items in table order: all of them, or the first
+// few where the page gives its own list.
+void CheckItems(const FieldGroup& fields, int i)
+{
+    QComboBox* box = fields.Box(i);
+    const char letter = fields.Letter(i);
+    if (!box || !letter)
+        return;
+    const QList<ExpectedUnit>& units = ExpectedUnits(letter);
+    QVERIFY2(!units.isEmpty(), qPrintable(box->objectName()));
+    if (fields.Row(i).items)
+        QVERIFY2(box->count() <= units.size(), qPrintable(box->objectName()));
+    else
+        QCOMPARE(box->count(), units.size());
+    for (int k = 0; k < box->count(); ++k)
+        QCOMPARE(box->itemText(k), units[k].item);
+}
+
+// A value as pasted into a field: 17 digits, so that it reads back as the same double.
+QString PastedNumber(double value) { return QString::number(value, 'g', 17).replace(u'.', QLocale().decimalPoint()); }
 
 void CheckStart(const FieldGroup& fields, const QStringList& units)
 {
@@ -106,6 +128,7 @@ void CheckStart(const FieldGroup& fields, const QStringList& units)
         if (QComboBox* box = fields.Box(i)) {
             const FieldRow& field = fields.Row(i);
             QCOMPARE(Items(box), fields.UnitItemsOf(i));
+            CheckItems(fields, i);
             QCOMPARE(box->currentIndex(), field.startIndex);
             QCOMPARE(box->toolTip(), fields.StartHintOf(i));
         }
@@ -154,6 +177,19 @@ void CheckNoGarbage(TCalcPage* page, QLineEdit* pasted, const QStringList& shown
         QVERIFY2(IsKnownError(error), qPrintable(when + QStringLiteral(": ") + error));
 }
 
+// The rows this run checks: those of the family named by PAGECHECK_FAMILY ("coils"), which CTest
+// sets to spread the check over several entries, or all of them.
+std::vector<int> SelectedRows()
+{
+    const QString family = qEnvironmentVariable("PAGECHECK_FAMILY");
+    std::vector<int> rows;
+    const auto& table = PageCheckTable();
+    for (int r = 0; r < static_cast<int>(table.size()); ++r)
+        if (family.isEmpty() || table[r].family == family)
+            rows.push_back(r);
+    return rows;
+}
+
 } // namespace
 
 class TestPageCheck : public QObject {
@@ -165,13 +201,18 @@ private:
         QTest::addColumn<int>("row");
         QTest::addColumn<QLocale>("locale");
         const auto& table = PageCheckTable();
-        for (int r = 0; r < static_cast<int>(table.size()); ++r) {
+        for (const int r : SelectedRows()) {
             QTest::newRow(qPrintable(table[r].name + QStringLiteral(", comma"))) << r << CommaLocale();
             QTest::newRow(qPrintable(table[r].name + QStringLiteral(", point"))) << r << PointLocale();
         }
     }
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!SelectedRows().empty(),
+                 qPrintable(QStringLiteral("no rows of family %1").arg(qEnvironmentVariable("PAGECHECK_FAMILY"))));
+    }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     // A page built on the kit cannot be left out: each of its field groups needs a row.
@@ -182,7 +223,7 @@ private slots:
             std::unique_ptr<TCalcPage> page(row.make());
             covered.insert({page->objectName(), row.group});
         }
-        for (const PageInfo& info : Pages) {
+        for (const PageInfo& info : kPages) {
             if (!info.create)
                 continue;
             std::unique_ptr<TCalcPage> page(info.create(nullptr));
@@ -244,17 +285,17 @@ private slots:
                 if (!box)
                     continue;
                 const char letter = fields.Letter(k);
-                const double start = LookupUnit(letter, fields.Row(k).startIndex).factor;
+                const double start = ExpectedUnitAt(letter, fields.Row(k).startIndex).factor;
                 for (int idx = box->count() - 1; idx >= 0; --idx) {
                     PickUnit(box, idx);
-                    const double expected = f.Value(k) * start / LookupUnit(letter, idx).factor;
+                    const double expected = f.Value(k) * start / ExpectedUnitAt(letter, idx).factor;
                     QVERIFY2(Near(Number(fields.Edit(k)), expected, r.tolerance),
                              qPrintable(QStringLiteral("%1 in unit %2: %3, expected %4")
                                             .arg(fields.Edit(k)->objectName())
                                             .arg(idx)
                                             .arg(fields.Edit(k)->text())
                                             .arg(expected)));
-                    QCOMPARE(box->toolTip(), LookupUnit(letter, idx).hint);
+                    QCOMPARE(box->toolTip(), ExpectedUnitAt(letter, idx).hint);
                 }
                 PickUnit(box, fields.Row(k).startIndex);
             }
@@ -271,6 +312,51 @@ private slots:
                 QVERIFY2(Near(Number(fields.Edit(j)), f.Value(j), r.tolerance),
                          qPrintable(QStringLiteral("round trip %1 = %2, expected %3")
                                         .arg(fields.Edit(j)->objectName(), fields.Edit(j)->text(), r.values[j])));
+        }
+        QCOMPARE(errors.shown, QStringList());
+    }
+
+    // Each input's box, item by item: with the item picked and the input's value pasted in that
+    // unit, the page reads the same quantity in base units, so every result stays as it was; the
+    // box shows the item's hint.
+    void inputUnitsReadBack_data() { AddRows(); }
+    void inputUnitsReadBack()
+    {
+        QFETCH(int, row);
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        ErrorRecorder errors;
+        const PageCheckRow& r = PageCheckTable()[row];
+        const QList<QList<int>> cases = Fixture(r).Cases();
+        for (int i = 0; i < static_cast<int>(r.values.size()); ++i) {
+            const auto found =
+                std::find_if(cases.begin(), cases.end(), [&](const QList<int>& empty) { return !empty.contains(i); });
+            if (found == cases.end())
+                continue;
+            const QList<int>& empty = *found;
+            const int items = [&] {
+                const Fixture f(r);
+                QComboBox* box = f.fields->Box(i);
+                return box && box->isEnabled() && f.fields->Letter(i) ? box->count() : 0;
+            }();
+            for (int idx = 0; idx < items; ++idx) {
+                const Fixture f(r);
+                const FieldGroup& fields = *f.fields;
+                const char letter = fields.Letter(i);
+                PickUnit(fields.Box(i), idx);
+                const double inUnit = f.Value(i) * ExpectedUnitAt(letter, fields.Row(i).startIndex).factor
+                                      / ExpectedUnitAt(letter, idx).factor;
+                f.Fill(empty, {{i, PastedNumber(inUnit)}});
+                // A page that reads its boxes only when picked may still show the start hint.
+                if (idx != fields.Row(i).startIndex || fields.Box(i)->toolTip() != fields.StartHintOf(i))
+                    QCOMPARE(fields.Box(i)->toolTip(), ExpectedUnitAt(letter, idx).hint);
+                for (int j : empty)
+                    QVERIFY2(Near(Number(fields.Edit(j)), f.Value(j), r.tolerance),
+                             qPrintable(QStringLiteral("%1 in %2 (unit %3): %4 = %5, expected %6")
+                                            .arg(fields.Edit(i)->objectName(), fields.Box(i)->itemText(idx))
+                                            .arg(idx)
+                                            .arg(fields.Edit(j)->objectName(), fields.Edit(j)->text(), r.values[j])));
+            }
         }
         QCOMPARE(errors.shown, QStringList());
     }
@@ -307,7 +393,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("typed");
         const auto& table = PageCheckTable();
-        for (int r = 0; r < static_cast<int>(table.size()); ++r)
+        for (const int r : SelectedRows())
             for (const auto& [name, text] : kOddTexts)
                 for (const bool typed : {true, false})
                     for (const bool comma : {true, false})

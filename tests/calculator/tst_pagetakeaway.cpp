@@ -18,6 +18,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include <cmath>
+
+#include "../RequireTool.h"
 #include "TestSupport.h"
 #include "pages/transformer/TTrPage.h"
 #include "pages/transformer/TTrStringGrid.h"
@@ -120,12 +123,64 @@ QStringList Snapshot(const TForm1& form)
     return out;
 }
 
+// The open tabs whose pages are built.
+QList<int> BuiltTabs(const TForm1& form)
+{
+    QList<int> built;
+    for (int i = 0; i < form.PageControl1->Count(); ++i)
+        if (form.PageControl1->TabVisible(i) && form.PageControl1->Page(i))
+            built << i;
+    return built;
+}
+
+// Clicks every open tab in turn, as a user looking through them, then the one active before.
+void ShowEveryTab(TForm1& form)
+{
+    const int active = form.PageControl1->ActivePageIndex();
+    for (int i = 0; i < form.PageControl1->Count(); ++i)
+        if (form.PageControl1->TabVisible(i))
+            QTest::mouseClick(form.PageControl1->TabButton(i), Qt::LeftButton);
+    QTest::mouseClick(form.PageControl1->TabButton(active), Qt::LeftButton);
+}
+
 // Lines with "~" for the decimal separator of the current locale.
 QStringList Expected(QStringList lines)
 {
     for (QString& line : lines)
         line.replace(u'~', QLocale().decimalPoint());
     return lines;
+}
+
+// Whether a copied line is the one expected. An expected line ending in a tab names its caption
+// only (the number found varies with the table), one ending in "…" the start of the line; a number
+// after "≈" matches any number that rounds to the digits written, with the text around it as given.
+bool LineMatches(const QString& copied, const QString& expected)
+{
+    if (expected.endsWith(u'\t'))
+        return copied.startsWith(expected);
+    if (expected.endsWith(u'…'))
+        return copied.startsWith(expected.chopped(1));
+    const qsizetype mark = expected.indexOf(u'≈');
+    if (mark < 0)
+        return copied == expected;
+    const QString before = expected.left(mark);
+    const QString rest = expected.mid(mark + 1);
+    const QChar point = QLocale().decimalPoint().front();
+    qsizetype length = 0;
+    while (length < rest.size() && (rest[length].isDigit() || rest[length] == point || rest[length] == u'-'))
+        ++length;
+    const QString number = rest.left(length);
+    const QString after = rest.mid(length);
+    if (!copied.startsWith(before) || !copied.endsWith(after) || copied.size() < before.size() + after.size())
+        return false;
+    const QString shown = copied.mid(before.size(), copied.size() - before.size() - after.size());
+    bool okShown = false, okNumber = false;
+    const double value = QLocale().toDouble(shown, &okShown);
+    const double wanted = QLocale().toDouble(number, &okNumber);
+    if (!okShown || !okNumber)
+        return false;
+    const qsizetype decimals = number.contains(point) ? number.size() - number.indexOf(point) - 1 : 0;
+    return std::abs(value - wanted) <= 0.5 * std::pow(10.0, -static_cast<double>(decimals)) * (1 + 1e-9);
 }
 
 QStringList ClipboardLines()
@@ -269,6 +324,82 @@ private slots:
             QTest::addRow("transistors, %s", tag) << locale
                 << QStringList{"N16", "AnalogTrEdit=КТ315"}
                 << QStringList{"Транзисторы", "Поиск\tКТ315", "Найдено записей\t"};
+            // Every calculating page with the results of a worked example of its method, value and
+            // unit as the page shows them ("≈": to the digits written).
+            QTest::addRow("low-pass, %s", tag) << locale
+                << QStringList{"N13", "FNLR=10", "FNFc=1"}
+                << QStringList{"НЧ", "Ёмкость С\t≈10132~1183642338 пФ (расчёт)"};
+            QTest::addRow("high-pass, %s", tag) << locale
+                << QStringList{"N14", "FVLR=10", "FVFc=1"}
+                << QStringList{"ВЧ", "Ёмкость С\t≈633~257397764611 пФ (расчёт)"};
+            QTest::addRow("band filter, %s", tag) << locale
+                << QStringList{"N15", "FPL1=10", "FPFc1=1", "FPL2=10", "FPFc2=1"}
+                << QStringList{"Полосовой", "C1\t≈5066~05918211689 пФ (расчёт)",
+                               "C2\t≈1266~51479552922 пФ (расчёт)"};
+            QTest::addRow("single-layer coil worked, %s", tag) << locale
+                << QStringList{"N18", "LW1=20", "LDk1=10", "LDp1=0,5", "LJ1=10"}
+                << QStringList{"Катушка цилиндрическая однослойная", "Индуктивность L (мкГн)\t≈2~97370195549562 (расчёт)",
+                               "Отношение длины намотки к диаметру\t0.45 < ≈0~952380952380952 < 2.5 (расчёт)"};
+            QTest::addRow("multilayer coil, %s", tag) << locale
+                << QStringList{"N19", "!L2RB1", "L2W=100", "L2Dn=20", "L2Dv=10", "L2J=10"}
+                << QStringList{"Катушка цилиндрическая многослойная", "Индуктивность L (мкГн)\t≈97~2972972972973 (расчёт)"};
+            // The wire after the corrected relation L = J (ln(4 J / D) - 1) / 5000 (Rosa, Grover).
+            QTest::addRow("straight wire, %s", tag) << locale
+                << QStringList{"N25", "L4J=100", "L4D=1"}
+                << QStringList{"Индуктивность провода", "Индуктивность L (мкГн)\t≈0~0998292909421596 (расчёт)"};
+            QTest::addRow("ferrite ring, %s", tag) << locale
+                << QStringList{"N26", "LTorW=10", "LTorM=2000", "LTorDn=20", "LTorDv=10", "LTorH=5"}
+                << QStringList{"На ферритовом кольце", "Индуктивность L (мкГн)\t≈133~333333333333 (расчёт)"};
+            QTest::addRow("AL-value core, %s", tag) << locale
+                << QStringList{"N20", "L5W=10", "L5Al=1000"}
+                << QStringList{"Катушки на ферритовом сердечнике", "Индуктивность L\t≈100 мкГн (расчёт)"};
+            QTest::addRow("transformer worked, %s", tag) << locale
+                << QStringList{"N27", "TrCB1#2", "Tra=25", "Trb=32", "Trc=12,5", "Trh=37,5", "cell 1 2=12", "cell 2 2=2"}
+                << QStringList{"Трансформатор сетевой", "Оценочная мощность трансформатор (Ват)\t33~6002 (расчёт)",
+                               "Требуемая мощность трансформатора (Ват)\t24 (расчёт)",
+                               "1\t220\t0~1713\t866~25\t0~2846…", "2\t12\t2\t59~1923\t0~9725…"};
+            QTest::addRow("Ohm's law, %s", tag) << locale
+                << QStringList{"N32", "OmV=12", "OmRn=100"}
+                << QStringList{"Закон Ома", "Ток A\t≈0~12 А (расчёт)", "Мощность W\t≈1~44 Вт (расчёт)"};
+            QTest::addRow("parallel resistors, %s", tag) << locale
+                << QStringList{"R1R21", "RRCBR1#1", "RRR1=1", "RRR2=1000"}
+                << QStringList{"Параллельное соединение R1, R2", "R\t≈500 Ом (расчёт)"};
+            QTest::addRow("dropping resistor, %s", tag) << locale
+                << QStringList{"N33", "RDUv=12", "RDU=5", "RDI=0,1"}
+                << QStringList{"Добавочное сопротивление", "Сопротивление Rд (Ом)\t≈70 Ом (расчёт)",
+                               "Рассеваемая мощность сопротивления Rд (Вт)\tW = ≈0~7 (расчёт)"};
+            QTest::addRow("quenching capacitor, %s", tag) << locale
+                << QStringList{"N34", "CDUv=220", "CDUn=12", "CDF=50", "CDIn=0,1"}
+                << QStringList{"Гасящий конденсатор", "Ёмкость С\t≈1~44902029209802 мкФ (расчёт)"};
+            QTest::addRow("inductor colours, %s", tag) << locale
+                << QStringList{"N36", "!SL14", "!SL27", "!SL32"}
+                << QStringList{"Цвета маркировка дросселя", "Номинал\t4~7 мГн (расчёт)", "Погрешность\t20% (расчёт)"};
+            QTest::addRow("star-delta, %s", tag) << locale
+                << QStringList{"N24", "RabcRab=100", "RabcRbc=200", "RabcRca=300"}
+                << QStringList{"Преобразование звезда <-> треугольник", "Ra\t≈50 Ом (расчёт)",
+                               "Rb\t≈33~3333333333333 Ом (расчёт)", "Rc\t≈100 Ом (расчёт)"};
+            QTest::addRow("reactance, %s", tag) << locale
+                << QStringList{"LC1", "RLCFLL=10", "RLCFLF=1", "RLCFLR=10", "RLCFCC=2", "RLCFCF=1"}
+                << QStringList{"Реактивное сопротивление L, C", "Реактивное сопротивление Rxl\t≈62~8318530717959 Ом (расчёт)",
+                               "Реактивное сопротивление Rxc\t≈0~0795774715459477 Ом (расчёт)",
+                               "Полное сопротивление катушки\t≈63~6226513156733 Ом (расчёт)"};
+            QTest::addRow("shunt, %s", tag) << locale
+                << QStringList{"N39", "RshRa=100", "RshIaCB#1", "RshIa=1", "RshI=1", "RshU=5"}
+                << QStringList{"Шунт или расчёт амперметра", "Напряжение Ua\t≈0~1 В (расчёт)",
+                               "Сопротивление Rш\t≈0~1001001001001 Ом (расчёт)", "Входное напряжение E\t≈5~1 В (расчёт)",
+                               "Мощность рассеивания Rш (Ват)\t≈0~0999 (расчёт)",
+                               "Потребляемая мощность Rн (Ват)\t≈5 (расчёт)"};
+            QTest::addRow("voltmeter, %s", tag) << locale
+                << QStringList{"N40", "RoRu=1000", "RoIuCB#0", "RoIu=100", "RoE=10"}
+                << QStringList{"Расчёт вольт метр", "Напряжение\t≈0~1 В (расчёт)", "Сопротивление Ro\t≈99000 Ом (расчёт)",
+                               "Мощность рассеивания Ro (Ват)\t≈0~00099 (расчёт)",
+                               "Напряжение на Ro (Вольт)\t≈9~9 (расчёт)"};
+            QTest::addRow("extended, %s", tag) << locale
+                << QStringList{"N8", "TS26C=100", "TS26L=10", "TS26EditF=100", "TS26W=20", "TS26Dk=10", "TS26Dp=0,5",
+                               "TS26J=10"}
+                << QStringList{"Расширенный", "Частота F\t≈5~0329212104487 МГц (расчёт)", "Период T\t≈0~01 мкс (расчёт)",
+                               "Длина волны\t≈3 м (расчёт)", "Длина четверть волны\t≈0~75 м (расчёт)",
+                               "Индуктивность L (мкГн)\t≈2~97370195549562 (расчёт)"};
         }
         // clang-format on
     }
@@ -286,9 +417,8 @@ private slots:
         const QStringList copied = ClipboardLines();
         qsizetype from = 0;
         for (const QString& line : Expected(lines)) {
-            // A line ending in a tab names its caption only (the number found varies with the table).
             qsizetype at = from;
-            while (at < copied.size() && !(line.endsWith(u'\t') ? copied[at].startsWith(line) : copied[at] == line))
+            while (at < copied.size() && !LineMatches(copied[at], line))
                 ++at;
             QVERIFY2(at < copied.size(),
                      qPrintable(QStringLiteral("missing or out of order: %1\n%2").arg(line, copied.join(u'\n'))));
@@ -303,7 +433,7 @@ private slots:
     {
         TForm1 form;
         form.show();
-        for (const PageInfo& info : Pages) {
+        for (const PageInfo& info : kPages) {
             Item(form, info.menuItem)->trigger();
             Item(form, "NCopyPage")->trigger();
             const QStringList copied = ClipboardLines();
@@ -365,6 +495,8 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(QStringList, words);
         QFETCH(int, sheets);
+        REQUIRE_TOOL("pdftotext", "poppler-utils");
+        REQUIRE_TOOL("pdfinfo", "poppler-utils");
         QLocale::setDefault(CommaLocale());
         QTemporaryDir dir;
         QString suggested;
@@ -391,8 +523,7 @@ private slots:
         // The text is text: the Cyrillic words can be found in the PDF.
         const QString text =
             RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-        if (text.isEmpty())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        QVERIFY2(!text.isEmpty(), "pdftotext read no text from the PDF");
         for (const QString& word : words)
             QVERIFY2(text.contains(word), qPrintable(word + QStringLiteral(" not in:\n") + text.left(3000)));
         QVERIFY(text.contains(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
@@ -477,6 +608,9 @@ private slots:
         again.show();
         QVERIFY(Item(again, "NRemember")->isChecked());
         QCOMPARE(again.size(), QSize(728, 600));
+        // Only the active page is built at start; each other page when its tab is first shown.
+        QCOMPARE(BuiltTabs(again), QList<int>{again.PageControl1->ActivePageIndex()});
+        ShowEveryTab(again);
         QCOMPARE(Snapshot(again), seen);
         QVERIFY(errors.shown.isEmpty());
         // Turned off, the next start is the collapsed window again.
@@ -486,6 +620,52 @@ private slots:
         QCOMPARE(third.size(), QSize(728, 85));
         QVERIFY(!Item(third, "NRemember")->isChecked());
         QVERIFY(!QSettings().childGroups().contains(QStringLiteral("session")));
+    }
+
+    // Pages that came back at start but were not looked at keep their values through the next
+    // exit, come back when opened from the menu, and when the option is turned off.
+    void unshownPagesKeepTheirValues_data() { rememberedStart_data(); }
+
+    void unshownPagesKeepTheirValues()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, steps);
+        QLocale::setDefault(locale);
+        ErrorRecorder errors;
+        QStringList seen;
+        {
+            TForm1 form;
+            form.show();
+            Item(form, "NRemember")->trigger();
+            RunSteps(form, steps);
+            seen = Snapshot(form);
+            form.close();
+        }
+        {
+            TForm1 untouched; // started and closed, no tab looked at
+            untouched.show();
+            QCOMPARE(BuiltTabs(untouched).size(), 1);
+            untouched.close();
+        }
+        {
+            TForm1 form;
+            form.show();
+            const int active = form.PageControl1->ActivePageIndex();
+            Item(form, "N19")->trigger(); // a waiting page opened by its menu item
+            QCOMPARE(Control<QLineEdit>(form, "L2W")->text(), QStringLiteral("30"));
+            QTest::mouseClick(form.PageControl1->TabButton(active), Qt::LeftButton);
+            ShowEveryTab(form);
+            QCOMPARE(Snapshot(form), seen);
+            form.close();
+        }
+        {
+            TForm1 form;
+            form.show();
+            Item(form, "NRemember")->trigger(); // off: every waiting page is filled in first
+            QCOMPARE(BuiltTabs(form).size(), 7);
+            QCOMPARE(Snapshot(form), seen);
+        }
+        QVERIFY(errors.shown.isEmpty());
     }
 
     void damagedStore()
@@ -512,6 +692,7 @@ private slots:
             QCOMPARE(form.PageControl1->TabVisible(0), true);
             QCOMPARE(form.PageControl1->TabVisible(16), true);
             QCOMPARE(form.PageControl1->ActivePageIndex(), 16); // the last opened stays active
+            QTest::mouseClick(form.PageControl1->TabButton(0), Qt::LeftButton);
             QCOMPARE(Control<QLineEdit>(form, "LCFC")->text(), QStringLiteral("0"));
             QCOMPARE(Control<QLineEdit>(form, "LCFL")->text(), L(QStringLiteral("2,5")));
             QCOMPARE(Control<QLineEdit>(form, "LCFF")->text(), QStringLiteral("0"));

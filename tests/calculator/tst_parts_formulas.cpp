@@ -19,7 +19,7 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 Series SeriesNamed(const QString& name)
 {
-    for (Series s : AllSeries)
+    for (Series s : kAllSeries)
         if (name == QLatin1String(SeriesName(s)))
             return s;
     return Series::E24;

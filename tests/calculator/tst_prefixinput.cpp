@@ -47,7 +47,7 @@ constexpr FieldRow kRows[] = {
     {"PxU", u"Напряжение", "PxCBU", 'U', 1},
     {"PxW", u"Витки"},
     // A value field whose box has no unit table, as a marking page has.
-    {"PxMark", u"Номинал", "PxCBMark", 0, 0, &ResistanceUnitItems},
+    {"PxMark", u"Номинал", "PxCBMark", 0, 0, &kResistanceUnitItems},
 };
 
 class KitPage : public QWidget {
@@ -108,10 +108,18 @@ bool SameValue(double a, double b)
 // A value in base units written with the multiplier letter that leaves 1 to 1000 before it.
 QString WithLetter(double base)
 {
+    // clang-format off
     static const QList<std::pair<int, QString>> letters = {
-        {9, QStringLiteral("Г")},  {6, QStringLiteral("М")},   {3, QStringLiteral("к")},  {0, QStringLiteral("R")},
-        {-3, QStringLiteral("м")}, {-6, QStringLiteral("мк")}, {-9, QStringLiteral("н")}, {-12, QStringLiteral("п")},
+        {9, QStringLiteral("Г")},
+        {6, QStringLiteral("М")},
+        {3, QStringLiteral("к")},
+        {0, QStringLiteral("R")},
+        {-3, QStringLiteral("м")},
+        {-6, QStringLiteral("мк")},
+        {-9, QStringLiteral("н")},
+        {-12, QStringLiteral("п")},
     };
+    // clang-format on
     for (const auto& [exponent, letter] : letters)
         if (std::fabs(base) >= std::pow(10.0, exponent) || exponent == -12)
             return FloatToText(base / std::pow(10.0, exponent)) + letter;
@@ -148,16 +156,46 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("length");
         QTest::addColumn<int>("exponent");
+        // clang-format off
         const struct {
             const char16_t* text;
             int length, exponent;
         } rows[] = {
-            {u"п", 1, -12}, {u"П", 1, -12}, {u"p", 1, -12}, {u"P", 1, -12}, {u"н", 1, -9}, {u"n", 1, -9}, {u"N", 1, -9},
-            {u"мк", 2, -6}, {u"мК", 2, -6}, {u"u", 1, -6},  {u"µ", 1, -6},  {u"μ", 1, -6}, {u"м", 1, -3}, {u"m", 1, -3},
-            {u"к", 1, 3},   {u"К", 1, 3},   {u"k", 1, 3},   {u"K", 1, 3},   {u"М", 1, 6},  {u"M", 1, 6},  {u"Г", 1, 9},
-            {u"G", 1, 9},   {u"R", 1, 0},   {u"r", 1, 0},   {u"Р", 1, 0},   {u"р", 1, 0},  {u"E", 0, 0},  {u"e", 0, 0},
-            {u"x", 0, 0},   {u"5", 0, 0},   {u"Мк", 1, 6},  {u"h", 0, 0},   {u"Ом", 0, 0},
+            {u"п", 1, -12},
+            {u"П", 1, -12},
+            {u"p", 1, -12},
+            {u"P", 1, -12},
+            {u"н", 1, -9},
+            {u"n", 1, -9},
+            {u"N", 1, -9},
+            {u"мк", 2, -6},
+            {u"мК", 2, -6},
+            {u"u", 1, -6},
+            {u"µ", 1, -6},
+            {u"μ", 1, -6},
+            {u"м", 1, -3},
+            {u"m", 1, -3},
+            {u"к", 1, 3},
+            {u"К", 1, 3},
+            {u"k", 1, 3},
+            {u"K", 1, 3},
+            {u"М", 1, 6},
+            {u"M", 1, 6},
+            {u"Г", 1, 9},
+            {u"G", 1, 9},
+            {u"R", 1, 0},
+            {u"r", 1, 0},
+            {u"Р", 1, 0},
+            {u"р", 1, 0},
+            {u"E", 0, 0},
+            {u"e", 0, 0},
+            {u"x", 0, 0},
+            {u"5", 0, 0},
+            {u"Мк", 1, 6},
+            {u"h", 0, 0},
+            {u"Ом", 0, 0},
         };
+        // clang-format on
         for (const auto& row : rows)
             QTest::newRow(qPrintable(QString::fromUtf16(row.text)))
                 << QString::fromUtf16(row.text) << row.length << row.exponent;
@@ -220,10 +258,10 @@ private slots:
                 QTest::newRow(qPrintable(QString::fromUtf16(row.name) + u' ' + separator))
                     << separator << QString::fromUtf16(row.text).replace(u',', separator) << row.value;
         // Out of range: above the extended range the reading refuses, below it reads 0.
-        QTest::newRow("huge") << QChar(u',') << QStringLiteral("1") + QString(5000, u'0') + QStringLiteral("Г")
-                              << kError;
-        QTest::newRow("tiny") << QChar(u',') << QStringLiteral("0,") + QString(5000, u'0') + QStringLiteral("1п")
-                              << 0.0;
+        // clang-format off
+        QTest::newRow("huge") << QChar(u',') << QStringLiteral("1") + QString(5000, u'0') + QStringLiteral("Г") << kError;
+        QTest::newRow("tiny") << QChar(u',') << QStringLiteral("0,") + QString(5000, u'0') + QStringLiteral("1п") << 0.0;
+        // clang-format on
     }
     void reading()
     {

@@ -5,6 +5,7 @@
 
 #include <cfloat>
 
+#include "ExpectedUnits.h"
 #include "TestSupport.h"
 #include "ProFun/Checked.h"
 #include "ProFun/Errors.h"
@@ -219,6 +220,34 @@ private slots:
         QCOMPARE(edit.cursorPosition(), 1);
     }
 
+    // Every row of every letter: item, factor and hint as the tests' own table writes them, and
+    // nothing past its end.
+    void unitTableRows_data()
+    {
+        QTest::addColumn<char>("letter");
+        for (const char letter : {'C', 'F', 'I', 'J', 'L', 'H', 'R', 'T', 'U', 'W'})
+            QTest::addRow("%c", letter) << letter;
+    }
+    void unitTableRows()
+    {
+        QFETCH(char, letter);
+        const QList<ExpectedUnit>& expected = ExpectedUnits(letter);
+        const auto rows = UnitTable(letter);
+        QCOMPARE(static_cast<qsizetype>(rows.size()), expected.size());
+        QStringList items;
+        for (int k = 0; k < expected.size(); ++k) {
+            QCOMPARE(QString::fromUtf16(rows[k].item), expected[k].item);
+            QCOMPARE(rows[k].factor, expected[k].factor);
+            QCOMPARE(QString::fromUtf16(rows[k].hint), expected[k].hint);
+            QCOMPARE(LookupUnit(letter, k).factor, expected[k].factor);
+            QCOMPARE(LookupUnit(letter, k).hint, expected[k].hint);
+            items << expected[k].item;
+        }
+        QCOMPARE(UnitItems(letter), items);
+        QCOMPARE(LookupUnit(letter, static_cast<int>(expected.size())).factor, 0.0);
+        QCOMPARE(LookupUnit(letter, -1).factor, 0.0);
+    }
+
     void unitTable_data()
     {
         QTest::addColumn<char>("letter");
@@ -280,14 +309,14 @@ private slots:
     {
         QCOMPARE(UnitItems('C'), (QStringList{"пФ", "нФ", "мкФ", "Ф"}));
         QCOMPARE(UnitItems('T').size(), 7);
-        QCOMPARE(InductanceUnitItems, (QStringList{"мкГн", "мГн", "Гн"}));
-        QCOMPARE(ResistanceUnitItems, (QStringList{"Ом", "кОм", "МОм", "ГОм"}));
-        QCOMPARE(QString::fromLatin1(BandImageDefaults[0]), QStringLiteral("PIC29"));
-        QCOMPARE(QString::fromLatin1(BandImageDefaults[6]), QStringLiteral("PIC33"));
-        QCOMPARE(QString::fromLatin1(BandImageDefaults[7]), QStringLiteral("PIC31"));
-        QCOMPARE(QString::fromLatin1(BandImageDefaults[10]), QStringLiteral("PIC32"));
-        QCOMPARE(QString::fromLatin1(BandImageDefaults[11]), QStringLiteral("PIC33"));
-        QCOMPARE(QString::fromLatin1(BandImageDefaults[17]), QStringLiteral("PIC29"));
+        QCOMPARE(kInductanceUnitItems, (QStringList{"мкГн", "мГн", "Гн"}));
+        QCOMPARE(kResistanceUnitItems, (QStringList{"Ом", "кОм", "МОм", "ГОм"}));
+        QCOMPARE(QString::fromLatin1(kBandImageDefaults[0]), QStringLiteral("PIC29"));
+        QCOMPARE(QString::fromLatin1(kBandImageDefaults[6]), QStringLiteral("PIC33"));
+        QCOMPARE(QString::fromLatin1(kBandImageDefaults[7]), QStringLiteral("PIC31"));
+        QCOMPARE(QString::fromLatin1(kBandImageDefaults[10]), QStringLiteral("PIC32"));
+        QCOMPARE(QString::fromLatin1(kBandImageDefaults[11]), QStringLiteral("PIC33"));
+        QCOMPARE(QString::fromLatin1(kBandImageDefaults[17]), QStringLiteral("PIC29"));
     }
 
     void zeroTests()
@@ -478,7 +507,7 @@ private slots:
         QCOMPARE(x.toolTip(), QStringLiteral("Мегагерц"));
         QCOMPARE(y.currentIndex(), 0);
         QCOMPARE(y.toolTip(), QStringLiteral("Пикофарад"));
-        FillCombo(&x, ResistanceUnitItems, QStringLiteral("Келом"), 1);
+        FillCombo(&x, kResistanceUnitItems, QStringLiteral("Келом"), 1);
         QCOMPARE(x.count(), 4);
         QCOMPARE(x.currentText(), QStringLiteral("кОм"));
         QCOMPARE(x.toolTip(), QStringLiteral("Келом"));

@@ -622,7 +622,7 @@ private slots:
         // shown digits taken in the new unit.
         PickUnit(page.CDCBUn, 2);
         QVERIFY2(std::abs(page.CDUn->text().toDouble() * 1000 - un.toDouble()) < 1e-12, qPrintable(page.CDUn->text()));
-        QCOMPARE(BaseColour(page.CDUn), ResultColor);
+        QCOMPARE(BaseColour(page.CDUn), kResultColor);
         PickUnit(page.CDCBUn, 0);
         QVERIFY2(std::abs(page.CDUn->text().toDouble() / 1000 - un.toDouble()) < 1e-12, qPrintable(page.CDUn->text()));
         QVERIFY(IsResult(page.CDUn));

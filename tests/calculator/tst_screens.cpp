@@ -39,7 +39,7 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         SaveRender(&form, QStringLiteral("calculator-collapsed"));
-        for (const PageInfo& info : Pages) {
+        for (const PageInfo& info : kPages) {
             form.findChild<QAction*>(QString::fromLatin1(info.menuItem))->trigger();
             QApplication::processEvents(); // as the event loop does before the user sees it
             QWidget* page = form.findChild<TCalcPage*>(QString::fromLatin1(info.name));
@@ -53,6 +53,41 @@ private slots:
         SaveRender(&form, QStringLiteral("calculator-all-tabs"));
     }
 
+    // With one page open there is one tab row, and every control of the page stands inside the
+    // page area as it is: nothing lies below or beside it, so the user never has to scroll.
+    void everyPageAloneNeedsNoScrolling()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QStringList outside;
+        for (int i = 0; i < form.PageControl1->Count(); ++i) {
+            const QString name = QString::fromLatin1(kPages[i].name);
+            form.findChild<QAction*>(QString::fromLatin1(kPages[i].menuItem))->trigger();
+            QApplication::processEvents(); // the page area follows the layout's requests
+            QCOMPARE(form.size(), QSize(728, 600));
+            QCOMPARE(form.PageControl1->TabRows(), 1);
+            QScrollArea* scroller = form.PageControl1->PageScroller(i);
+            const QWidget* viewport = scroller->viewport();
+            QCOMPARE(scroller->verticalScrollBar()->value(), 0);
+            for (QWidget* control : form.PageControl1->Page(i)->findChildren<QWidget*>()) {
+                if (!control->isVisible() || control->window() != &form)
+                    continue;
+                const QRect onArea(control->mapTo(viewport, QPoint(0, 0)), control->size());
+                if (!viewport->rect().contains(onArea) && !control->objectName().isEmpty())
+                    outside << QStringLiteral("%1 of %2 at %3..%4 (area %5 high)")
+                                   .arg(control->objectName(), name)
+                                   .arg(onArea.top())
+                                   .arg(onArea.bottom())
+                                   .arg(viewport->height());
+            }
+            SaveRender(&form, QStringLiteral("calculator-alone-%1").arg(name));
+            form.CloseButtonClick();
+            QCOMPARE(form.PageControl1->ActivePageIndex(), -1);
+        }
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral("; "))));
+    }
+
     // With every page open the tab rows take a good part of the height: each page keeps its fields
     // and boxes at their own height and scrolls, it never needs to scroll sideways, and the window
     // keeps its size.
@@ -61,13 +96,13 @@ private slots:
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        for (const PageInfo& info : Pages)
+        for (const PageInfo& info : kPages)
             form.findChild<QAction*>(QString::fromLatin1(info.menuItem))->trigger();
         QCOMPARE(form.size(), QSize(728, 600));
         QVERIFY(form.PageControl1->TabRows() >= 4);
         for (int i = 0; i < form.PageControl1->Count(); ++i) {
-            const QString name = QString::fromLatin1(Pages[i].name);
-            form.findChild<QAction*>(QString::fromLatin1(Pages[i].menuItem))->trigger();
+            const QString name = QString::fromLatin1(kPages[i].name);
+            form.findChild<QAction*>(QString::fromLatin1(kPages[i].menuItem))->trigger();
             QApplication::processEvents(); // the page area follows the layout's requests
             QWidget* page = form.PageControl1->Page(i);
             QScrollArea* scroller = form.PageControl1->PageScroller(i);

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <utility>
+#include <vector>
 
 #include "ProFun/Fields.h"
 #include "ProFun/Pictures.h"
@@ -92,6 +93,20 @@ void FillExample(TTrPage& page)
     TypeCell(page, 2, 2, QStringLiteral("2"));
 }
 
+// Steel thickness items and their fill factor Kc, by core type, as the method's table gives them.
+const std::vector<std::pair<const char*, double>> kSteel[3] = {
+    {{"0.1", 0.72}, {"0.2", 0.87}, {"0.35", 0.92}},
+    {{"0.08", 0.87}, {"0.15", 0.9}, {"0.2", 0.91}, {"0.35", 0.93}},
+    {{"0.08", 0.85}, {"0.1", 0.85}, {"0.15", 0.88}, {"0.2", 0.88}, {"0.35", 0.88}},
+};
+double SteelFactor(int type, int item) { return kSteel[type][item].second; }
+
+void SetCoreType(const TTrPage& page, int type)
+{
+    if (!TypeButton(page, type)->isChecked())
+        TypeButton(page, type)->click();
+}
+
 } // namespace
 
 class TestTransformer : public QObject {
@@ -107,19 +122,19 @@ private slots:
         QCOMPARE(page.objectName(), QStringLiteral("TS12"));
         QTableWidget* grid = page.TrStringGrid1;
         // Five columns, seven rows with the title row as the header.
-        QCOMPARE(grid->columnCount(), TTrPage::GridColumns);
-        QCOMPARE(grid->rowCount() + 1, TTrPage::GridRows);
+        QCOMPARE(grid->columnCount(), TTrPage::kGridColumns);
+        QCOMPARE(grid->rowCount() + 1, TTrPage::kGridRows);
         QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
         const QStringList titles{QStringLiteral("Обмотки"), QStringLiteral("Напряжение (В)"),
                                  QStringLiteral("     Ток (А)"), QStringLiteral("Число витков"),
                                  QStringLiteral("Диаметр провода (мм)")};
         const int widths[] = {50, 85, 70, 75, 120};
-        for (int c = 0; c < TTrPage::GridColumns; ++c) {
+        for (int c = 0; c < TTrPage::kGridColumns; ++c) {
             QCOMPARE(grid->horizontalHeaderItem(c)->text(), titles[c]);
             QCOMPARE(page.Cell(c, 0), titles[c]);
             QCOMPARE(grid->columnWidth(c), widths[c]);
         }
-        for (int r = 1; r < TTrPage::GridRows; ++r) {
+        for (int r = 1; r < TTrPage::kGridRows; ++r) {
             QCOMPARE(grid->rowHeight(r - 1), 17);
             QCOMPARE(page.Cell(0, r), QString::number(r));
             QCOMPARE(page.Cell(1, r), r == 1 ? QStringLiteral("220") : QStringLiteral("0"));
@@ -659,7 +674,7 @@ private slots:
         QCOMPARE(page.TrN->text(), QStringLiteral("??"));
         QCOMPARE(page.TrNn->text(), QStringLiteral("??"));
         // Typing sizes before any cell was opened changes no cell.
-        for (int r = 1; r < TTrPage::GridRows; ++r) {
+        for (int r = 1; r < TTrPage::kGridRows; ++r) {
             QCOMPARE(page.Cell(1, r), r == 1 ? QStringLiteral("220") : QStringLiteral("0"));
             QCOMPARE(page.Cell(3, r), QString());
         }
@@ -674,7 +689,7 @@ private slots:
         FillExample(page);
         TypeCell(page, 1, 1, QStringLiteral("230"));
         QTest::mouseClick(page.TrButton1, Qt::LeftButton);
-        for (int r = 1; r < TTrPage::GridRows; ++r) {
+        for (int r = 1; r < TTrPage::kGridRows; ++r) {
             QCOMPARE(page.Cell(0, r), QString::number(r));
             QCOMPARE(page.Cell(1, r), r == 1 ? QStringLiteral("220") : QStringLiteral("0"));
             QCOMPARE(page.Cell(2, r), r == 1 ? QString() : QStringLiteral("0"));
@@ -724,7 +739,7 @@ private slots:
         QCOMPARE(Buddy(page, page.Trh)->text(), QStringLiteral("Высота окна (мм)"));
         QCOMPARE(page.TrN->text(), QStringLiteral("??"));
         QCOMPARE(TextColour(page.TrN), kBlack);
-        for (int r = 1; r < TTrPage::GridRows; ++r) {
+        for (int r = 1; r < TTrPage::kGridRows; ++r) {
             QCOMPARE(page.Cell(3, r), QString());
             QCOMPARE(page.Cell(4, r), QString());
         }
@@ -786,7 +801,7 @@ private slots:
         SetUpApplication(*qApp);
         TForm1 form;
         form.show();
-        for (const PageInfo& info : Pages)
+        for (const PageInfo& info : kPages)
             form.findChild<QAction*>(QString::fromLatin1(info.menuItem))->trigger();
         form.findChild<QAction*>(QStringLiteral("N27"))->trigger();
         auto* page = form.findChild<TTrPage*>(QStringLiteral("TS12"));
@@ -841,7 +856,137 @@ private slots:
         QVERIFY(!LookupTrTable(type, 1, 0, outside));
         QVERIFY(!LookupTrTable(type, 1, 1000.5, outside));
         QCOMPARE(outside.B, w.B);
-        QCOMPARE(outside.Kc, TrTable[type].steel[1].kc);
+        QCOMPARE(outside.Kc, SteelFactor(type, 1));
+    }
+
+    // Every row of the working values, written out from the method's table: probed just above its
+    // lower bound, in its middle and at its upper bound, which belongs to it. The ring cores take
+    // their drops from a row set of their own (ringDrops).
+    void workingValues_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("from");
+        QTest::addColumn<double>("upTo");
+        QTest::addColumn<double>("B");
+        QTest::addColumn<double>("J");
+        QTest::addColumn<double>("Ko");
+        QTest::addColumn<double>("eta");
+        QTest::addColumn<double>("cosPhi");
+        QTest::addColumn<double>("dU1");
+        QTest::addColumn<double>("dU2");
+        const auto row = [](int type, double from, double upTo, double B, double J, double Ko, double eta,
+                            double cosPhi, double dU1, double dU2) {
+            static const char* const kTypes[] = {"laminated", "tape", "ring"};
+            QTest::addRow("%s %g-%g W", kTypes[type], from, upTo)
+                << type << from << upTo << B << J << Ko << eta << cosPhi << dU1 << dU2;
+        };
+        // type, P from, P up to, B, J, Ko, eta, cos phi, dU1, dU2 (ring: no drops here)
+        row(0, 0, 15, 1.2, 3.5, 0.22, 0.55, 0.87, 16, 22);
+        row(0, 15, 50, 1.3, 2.7, 0.25, 0.7, 0.91, 9, 14);
+        row(0, 50, 150, 1.32, 2.2, 0.26, 0.85, 0.94, 5, 9);
+        row(0, 150, 300, 1.35, 1.8, 0.28, 0.91, 0.94, 3.5, 7);
+        row(0, 300, 1000, 1.37, 1.5, 0.31, 0.94, 0.94, 2, 4);
+        row(1, 0, 15, 1.55, 3.7, 0.18, 0.55, 0.87, 16, 22);
+        row(1, 15, 50, 1.65, 3.0, 0.24, 0.7, 0.91, 9, 14);
+        row(1, 50, 150, 1.65, 2.5, 0.26, 0.85, 0.94, 5, 9);
+        row(1, 150, 300, 1.64, 2.3, 0.28, 0.91, 0.94, 3.5, 7);
+        row(1, 300, 1000, 1.65, 2.0, 0.31, 0.94, 0.94, 2, 4);
+        row(2, 0, 15, 1.7, 4.8, 0.19, 0.82, 0.87, -1, -1);
+        row(2, 15, 50, 1.7, 4.8, 0.19, 0.82, 0.91, -1, -1);
+        row(2, 50, 150, 1.7, 4.0, 0.22, 0.9, 0.94, -1, -1);
+        row(2, 150, 300, 1.65, 3.5, 0.26, 0.93, 0.94, -1, -1);
+        row(2, 300, 1000, 1.6, 3.0, 0.27, 0.95, 0.94, -1, -1);
+    }
+    void workingValues()
+    {
+        QFETCH(int, type);
+        QFETCH(double, from);
+        QFETCH(double, upTo);
+        QFETCH(double, B);
+        QFETCH(double, J);
+        QFETCH(double, Ko);
+        QFETCH(double, eta);
+        QFETCH(double, cosPhi);
+        QFETCH(double, dU1);
+        QFETCH(double, dU2);
+        for (const double P : {from + 1e-6, (from + upTo) / 2, upTo}) {
+            TrWorking w;
+            QVERIFY(LookupTrTable(type, 0, P, w));
+            const QByteArray at = QByteArray::number(P, 'g', 10) + " W";
+            QVERIFY2(w.B == B, at.constData());
+            QVERIFY2(w.J == J, at.constData());
+            QVERIFY2(w.Ko == Ko, at.constData());
+            QVERIFY2(w.eta == eta, at.constData());
+            QVERIFY2(w.cosPhi == cosPhi, at.constData());
+            if (dU1 >= 0) {
+                QVERIFY2(w.dU1 == dU1, at.constData());
+                QVERIFY2(w.dU2 == dU2, at.constData());
+            }
+        }
+        // Just past the upper bound the next row (or none) holds P.
+        if (upTo < 1000) {
+            TrWorking w;
+            QVERIFY(LookupTrTable(type, 0, upTo + 1e-6, w));
+            QVERIFY(w.B != B || w.J != J || w.Ko != Ko || w.eta != eta || w.cosPhi != cosPhi);
+        }
+    }
+
+    // Ring cores: primary and secondaries drop alike, by power rows of their own.
+    void ringDrops_data()
+    {
+        QTest::addColumn<double>("from");
+        QTest::addColumn<double>("upTo");
+        QTest::addColumn<double>("dU");
+        const double rows[][3] = {{0, 25, 7},      {25, 60, 6},     {60, 125, 5},
+                                  {125, 250, 3.5}, {250, 600, 2.5}, {600, 1000, 2}};
+        for (const auto& r : rows)
+            QTest::addRow("%g-%g W", r[0], r[1]) << r[0] << r[1] << r[2];
+    }
+    void ringDrops()
+    {
+        QFETCH(double, from);
+        QFETCH(double, upTo);
+        QFETCH(double, dU);
+        for (const double P : {from + 1e-6, (from + upTo) / 2, upTo}) {
+            TrWorking w;
+            QVERIFY(LookupTrTable(TrToroid, 0, P, w));
+            QCOMPARE(w.dU1, dU);
+            QCOMPARE(w.dU2, dU);
+        }
+    }
+
+    // The steel fill factor by core type and thickness, whatever the power (also outside the rows),
+    // with the thickness items the list offers.
+    void steelFactor_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<double>("Kc");
+        for (int type = 0; type < 3; ++type)
+            for (int item = 0; item < static_cast<int>(kSteel[type].size()); ++item)
+                QTest::addRow("type %d, %s mm", type, kSteel[type][item].first)
+                    << type << item << kSteel[type][item].second;
+    }
+    void steelFactor()
+    {
+        QFETCH(int, type);
+        QFETCH(int, item);
+        QFETCH(double, Kc);
+        for (const double P : {0.0, 10.0, 100.0, 1000.0, 2000.0}) {
+            TrWorking w;
+            LookupTrTable(type, item, P, w);
+            QCOMPARE(w.Kc, Kc);
+        }
+        // An item outside the list leaves Kc as it was.
+        TrWorking w;
+        w.Kc = 0.5;
+        LookupTrTable(type, static_cast<int>(kSteel[type].size()), 100, w);
+        QCOMPARE(w.Kc, 0.5);
+        // The page offers the same thickness at that place of its list.
+        TTrPage page;
+        SetCoreType(page, type);
+        QCOMPARE(page.TrCB1->count(), static_cast<int>(kSteel[type].size()));
+        QCOMPARE(page.TrCB1->itemText(item), QString::fromLatin1(kSteel[type][item].first));
     }
 };
 

@@ -1,6 +1,8 @@
 // The printed report: every text with its rectangle, format and font as the
 // report draws it, and the same report saved as a PDF and read back.
 #include <QAction>
+#include <QDate>
+#include <QDir>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 
 #include <memory>
 
+#include "../RequireTool.h"
 #include "pages/CTransMains.h"
 #include "pages/CTransPulse.h"
 #include "pages/Messages.h"
@@ -92,6 +95,8 @@ private slots:
     void twelveRowsFitOnePage();
     void pdfMenuCommand();
     void pdfWithoutPageSaysNoData();
+    void pdfOfferedInDocuments_data();
+    void pdfOfferedInDocuments();
     void pdfUnwritableFileIsReported_data();
     void pdfUnwritableFileIsReported();
     void pdfTextAndPositions();
@@ -322,7 +327,7 @@ void TestReport::pdfMenuCommand()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
     int asked = 0;
-    dlg_->SetFileNameAsker([&](QWidget*) {
+    dlg_->SetFileNameAsker([&](QWidget*, const QString&) {
         ++asked;
         return path;
     });
@@ -335,7 +340,7 @@ void TestReport::pdfMenuCommand()
     QVERIFY(f.read(5) == "%PDF-");
 
     // Cancelled: nothing written, nothing said.
-    dlg_->SetFileNameAsker([](QWidget*) { return QString(); });
+    dlg_->SetFileNameAsker([](QWidget*, const QString&) { return QString(); });
     dlg_->Command(CmdFileSavePdf)->trigger();
     QVERIFY(messages_.isEmpty());
 }
@@ -343,7 +348,7 @@ void TestReport::pdfMenuCommand()
 void TestReport::pdfWithoutPageSaysNoData()
 {
     int asked = 0;
-    dlg_->SetFileNameAsker([&](QWidget*) {
+    dlg_->SetFileNameAsker([&](QWidget*, const QString&) {
         ++asked;
         return QStringLiteral("/tmp/unused.pdf");
     });
@@ -352,11 +357,52 @@ void TestReport::pdfWithoutPageSaysNoData()
     QCOMPARE(asked, 0);
 }
 
+// The file offered is named after the shown page and the date, in the
+// documents folder, or in the home folder where there is none.
+void TestReport::pdfOfferedInDocuments_data()
+{
+    QTest::addColumn<bool>("pulse");
+    QTest::addColumn<bool>("documents");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("mains") << false << true << "Расчет сетевого трансформатора";
+    QTest::newRow("pulse") << true << true << "Расчет импульсного трансформатора";
+    QTest::newRow("mains, no documents folder") << false << false << "Расчет сетевого трансформатора";
+}
+
+void TestReport::pdfOfferedInDocuments()
+{
+    QFETCH(bool, pulse);
+    QFETCH(bool, documents);
+    QFETCH(QString, name);
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    if (documents)
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    QString offered;
+    dlg_->SetFileNameAsker([&](QWidget*, const QString& suggested) {
+        offered = suggested;
+        return QString();
+    });
+    if (pulse)
+        dlg_->OnPulsePage();
+    else
+        dlg_->OnMainsPage();
+    dlg_->Command(CmdFileSavePdf)->trigger();
+    qputenv("HOME", oldHome);
+    const QString file = name + u' ' + QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".pdf");
+    QCOMPARE(offered, QDir(home.path()).filePath(documents ? QStringLiteral("Documents/") + file : file));
+    QVERIFY(messages_.isEmpty());
+}
+
 void TestReport::pdfUnwritableFileIsReported_data()
 {
-    QTest::addColumn<QString>("where"); // relative to a fresh temporary folder
-    QTest::newRow("missing folder") << "no/such/folder/report.pdf";
-    QTest::newRow("a folder") << ".";
+    QTest::addColumn<QString>("where");  // relative to a fresh temporary folder
+    QTest::addColumn<QString>("reason"); // %1: that folder
+    QTest::newRow("missing folder") << "no/such/folder/report.pdf"
+                                    << "папки «%1/no/such/folder» нет.";
+    QTest::newRow("a folder") << "."
+                              << "это папка, а не файл.";
 }
 
 void TestReport::pdfUnwritableFileIsReported()
@@ -370,6 +416,11 @@ void TestReport::pdfUnwritableFileIsReported()
     QVERIFY2(messages_.first().startsWith(QStringLiteral("Не удалось сохранить расчет в файл «")),
              qPrintable(messages_.first()));
     QVERIFY(messages_.first().contains(QDir::toNativeSeparators(path)));
+    // Why, in Russian.
+    QFETCH(QString, reason);
+    if (reason.contains(QLatin1String("%1")))
+        reason = reason.arg(QDir::toNativeSeparators(dir.path()));
+    QVERIFY2(messages_.first().endsWith(u'\n' + reason), qPrintable(messages_.first()));
 }
 
 QList<Word> TestReport::PdfWords(const QString& pdf, int* pages)
@@ -393,8 +444,7 @@ QList<Word> TestReport::PdfWords(const QString& pdf, int* pages)
 
 void TestReport::pdfTextAndPositions()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+    REQUIRE_TOOL("pdftotext", "poppler-utils");
     dlg_->OnMainsPage();
     for (int r = 1; r <= 12; ++r)
         FillRow(dlg_->MainsPage(), r, QString::number(r + 5), QStringLiteral("0.5"));

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the .deb from the build tree, unpacks it into a scratch root and checks it:
-# the files, the desktop entries, the AppStream metadata, the dependencies, that each program
-# starts from the unpacked location, and that the calculator finds its look-up tables when it is
-# started from any folder.
-# usage: check_package.sh <build dir> <scratch dir> <table_probe>
+# Debian's package checker (lintian: no error, and every warning it still gives is explained in the
+# README), the files, the copyright file, changelog and manual pages, the desktop entries, the
+# AppStream metadata, the dependencies, that each program starts from the unpacked location, and
+# that the calculator finds its look-up tables when it is started from any folder.
+# usage: check_package.sh <build dir> <scratch dir> <table_probe> <README.md>
 set -euo pipefail
-build=$1 scratch=$2 probe=$3
+build=$1 scratch=$2 probe=$3 readme=$4
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 rm -rf "$scratch"
@@ -19,6 +20,17 @@ echo "Depends: $depends"
 for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6 libc6 libstdc++6; do
   [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib (computed from the binaries)"
 done
+[[ $depends == *qt6-translations-l10n* ]] || fail "Depends lacks qt6-translations-l10n (Qt's Russian catalogue)"
+
+# Debian's checker: no error. A warning may stay only when the README's packaging paragraph names
+# it with its reason.
+command -v lintian >/dev/null || fail "lintian is not installed (./dev test installs it)"
+lintian_out=$(lintian --tag-display-limit 0 "$deb" 2>&1) || { echo "$lintian_out"; fail "lintian reports errors"; }
+echo "${lintian_out:-lintian: no remarks}"
+if grep -q '^E: ' <<<"$lintian_out"; then fail "lintian reports errors"; fi
+for tag in $(sed -n 's/^W: [^:]*: \([a-z0-9+.-]*\).*/\1/p' <<<"$lintian_out" | sort -u); do
+  grep -q -- "\`$tag\`" "$readme" || fail "lintian warning $tag is not explained in the README"
+done
 
 root=$scratch/root
 dpkg -x "$deb" "$root"
@@ -28,6 +40,25 @@ for f in usr/bin/calculator usr/bin/kalvis usr/bin/mordak \
          usr/share/mordak/help/131174.html usr/share/mordak/help/131206.html usr/share/mordak/help/131207.html; do
   [ -s "$root/$f" ] || fail "missing $f"
 done
+doc=usr/share/doc/radio-calculators
+for f in $doc/copyright $doc/changelog.Debian.gz \
+         usr/share/man/man1/calculator.1.gz usr/share/man/man1/kalvis.1.gz usr/share/man/man1/mordak.1.gz; do
+  [ -s "$root/$f" ] || fail "missing $f"
+done
+head -1 "$root/$doc/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not in the machine-readable format"
+zcat "$root/$doc/changelog.Debian.gz" | head -1 | grep -q "^radio-calculators ($(dpkg-deb -f "$deb" Version)) " ||
+  fail "changelog.Debian does not start with the package's version"
+# Each manual page names its program and has the sections a user looks for.
+for p in calculator kalvis mordak; do
+  page=$(zcat "$root/usr/share/man/man1/$p.1.gz")
+  for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES HELP; do
+    grep -q "^\.SH $section" <<<"$page" || fail "$p.1 has no $section section"
+  done
+  grep -q "^$p \\\\- " <<<"$page" || fail "$p.1 does not name $p"
+done
+grep -q 'calculator\.conf' <(zcat "$root/usr/share/man/man1/calculator.1.gz") || fail "calculator.1 does not name the settings file"
+
 for id in "${ids[@]}"; do
   for f in usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
            usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/icons/hicolor/48x48/apps/$id.png \

@@ -184,9 +184,10 @@ void TFPPage::SolveFP(QObject* sender)
 
     const auto inHalf = [sender](const FieldGroup& half) { return half.IndexOfEdit(sender) >= 0; };
     // A step whose requirements fail ends the whole routine: the other half and the order check too.
-    if ((inHalf(half1_) || s.target1 != 0) && !SolveHalf(half1_, s.C1, s.L1, s.F1, s.target1, Pi, 1, kL1Multiplier))
+    if ((inHalf(half1_) || s.target1 != 0) && !SolveHalf(half1_, s.C1, s.L1, s.F1, s.target1, kPi, 1, kL1Multiplier))
         return;
-    if ((inHalf(half2_) || s.target2 != 0) && !SolveHalf(half2_, s.C2, s.L2, s.F2, s.target2, FourPi, kC2Multiplier, 1))
+    if ((inHalf(half2_) || s.target2 != 0)
+        && !SolveHalf(half2_, s.C2, s.L2, s.F2, s.target2, kFourPi, kC2Multiplier, 1))
         return;
     // Band-pass needs Fc1 > Fc2, band-stop Fc1 < Fc2; equal edges are wrong in both. A band-stop
     // page without any edge frequency yet (both 0) is not flagged.

@@ -18,7 +18,7 @@
 #include "response_formulas.h"
 
 namespace {
-enum : int { C_, X_, F_ };
+enum : int { FieldC, FieldX, FieldF };
 
 constexpr FieldRow kLowPass[] = {
     {"FNC", u"Ёмкость \u0421", "FNCBC", 'C', 0},
@@ -49,26 +49,26 @@ QGroupBox* MakeTypeGroup(QWidget* parent, const QString& name, const QStringList
 
 // The low-pass page works with pi, integer multipliers (2 on the Т section's L/R field, 2 on the
 // П section's C field); the high-pass page with 4 pi and the reciprocal multipliers 0.5.
-const FilterTwin LowPassTwin = {.page = "TS3",
-                                .prefix = "FN",
-                                .fields = kLowPass,
-                                .lcConstant = Pi,
-                                .mX = {1, 2, 1},
-                                .mC = {1, 1, 2},
-                                .lcDrawing = {"PIC1", "PIC2", "PIC3"},
-                                .rcDrawing = {"PIC4", "PIC5", "PIC6"},
-                                .fixedPicture = "FNImage1",
-                                .highPass = false};
-const FilterTwin HighPassTwin = {.page = "TS4",
-                                 .prefix = "FV",
-                                 .fields = kHighPass,
-                                 .lcConstant = FourPi,
-                                 .mX = {1.0, 0.5, 1.0},
-                                 .mC = {1.0, 1.0, 0.5},
-                                 .lcDrawing = {"PIC7", "PIC9", "PIC8"},
-                                 .rcDrawing = {"PIC10", "PIC12", "PIC11"},
-                                 .fixedPicture = "FVImage1",
-                                 .highPass = true};
+const FilterTwin kLowPassTwin = {.page = "TS3",
+                                 .prefix = "FN",
+                                 .fields = kLowPass,
+                                 .lcConstant = kPi,
+                                 .mX = {1, 2, 1},
+                                 .mC = {1, 1, 2},
+                                 .lcDrawing = {"PIC1", "PIC2", "PIC3"},
+                                 .rcDrawing = {"PIC4", "PIC5", "PIC6"},
+                                 .fixedPicture = "FNImage1",
+                                 .highPass = false};
+const FilterTwin kHighPassTwin = {.page = "TS4",
+                                  .prefix = "FV",
+                                  .fields = kHighPass,
+                                  .lcConstant = kFourPi,
+                                  .mX = {1.0, 0.5, 1.0},
+                                  .mC = {1.0, 1.0, 0.5},
+                                  .lcDrawing = {"PIC7", "PIC9", "PIC8"},
+                                  .rcDrawing = {"PIC10", "PIC12", "PIC11"},
+                                  .fixedPicture = "FVImage1",
+                                  .highPass = true};
 
 QString TFilterPage::Name(const char* member) const
 {
@@ -77,10 +77,10 @@ QString TFilterPage::Name(const char* member) const
 
 TFilterPage::TFilterPage(const FilterTwin& twin, QWidget* parent)
     : TCalcPage(QString::fromLatin1(twin.page), parent), twin_(twin), fields_(this, std::span(twin.fields, 3)),
-      response_(this, twin.prefix, false), C(fields_.Edit(C_)), LR(fields_.Edit(X_)), Fc(fields_.Edit(F_)),
-      CBC(fields_.Box(C_)), CBLR(fields_.Box(X_)), CBFc(fields_.Box(F_)), Resp(response_.box), Load(response_.load),
-      Series(response_.series), Tol(response_.tolerance), CutF(response_.cut), CutErr(response_.cutError),
-      Plot(response_.plot)
+      response_(this, twin.prefix, false), C(fields_.Edit(FieldC)), LR(fields_.Edit(FieldX)), Fc(fields_.Edit(FieldF)),
+      CBC(fields_.Box(FieldC)), CBLR(fields_.Box(FieldX)), CBFc(fields_.Box(FieldF)), Resp(response_.box),
+      Load(response_.load), Series(response_.series), Tol(response_.tolerance), CutF(response_.cut),
+      CutErr(response_.cutError), Plot(response_.plot)
 {
     GB1 = MakeGroup(this, Name("GB1"), QStringLiteral("Тип фильтра"));
     RG2 = MakeTypeGroup(GB1, Name("RG2"), {QStringLiteral("LC"), QStringLiteral("RC")}, RG2Buttons);
@@ -138,34 +138,17 @@ void TFilterPage::CalcFilter()
     State& s = state_;
     const bool rc = IsRc();
     const long double k = twin_.lcConstant;
-    s.C = fields_.ReadStored(C_, s.mC);
-    s.X = fields_.ReadStored(X_, s.mX);
-    s.F = fields_.ReadStored(F_);
-    RunOrderedSteps(s.target, {{[&] { return s.C == 0; }, [&] { return s.X > 0 && s.F > 0; },
-                                [&] { fields_.Put(C_, s.C, rc ? RcElement(s.X, s.F) : LcElement(s.X, s.F, k), s.mC); }},
-                               {[&] { return s.X == 0; }, [&] { return s.C > 0 && s.F > 0; },
-                                [&] { fields_.Put(X_, s.X, rc ? RcElement(s.C, s.F) : LcElement(s.C, s.F, k), s.mX); }},
-                               {[&] { return s.F == 0; }, [&] { return s.C > 0 && s.X > 0; },
-                                [&] { fields_.Put(F_, s.F, rc ? RcCutoff(s.X, s.C) : LcCutoff(s.X, s.C, k)); }}});
+    s.C = fields_.ReadStored(FieldC, s.mC);
+    s.X = fields_.ReadStored(FieldX, s.mX);
+    s.F = fields_.ReadStored(FieldF);
+    RunOrderedSteps(s.target,
+                    {{[&] { return s.C == 0; }, [&] { return s.X > 0 && s.F > 0; },
+                      [&] { fields_.Put(FieldC, s.C, rc ? RcElement(s.X, s.F) : LcElement(s.X, s.F, k), s.mC); }},
+                     {[&] { return s.X == 0; }, [&] { return s.C > 0 && s.F > 0; },
+                      [&] { fields_.Put(FieldX, s.X, rc ? RcElement(s.C, s.F) : LcElement(s.C, s.F, k), s.mX); }},
+                     {[&] { return s.F == 0; }, [&] { return s.C > 0 && s.X > 0; },
+                      [&] { fields_.Put(FieldF, s.F, rc ? RcCutoff(s.X, s.C) : LcCutoff(s.X, s.C, k)); }}});
     UpdateResponse();
-}
-
-void TFilterPage::UpdateResponse()
-{
-    const int shape = std::max(0, RG1Buttons->checkedId());
-    const double mC = twin_.mC[shape], mX = twin_.mX[shape];
-    // Each field's value is one drawn element; the section's values carry the shape's multipliers.
-    const double c = QuietRead(fields_, C_), x = QuietRead(fields_, X_), f = QuietRead(fields_, F_);
-    if (c == 0 || x == 0 || f == 0) {
-        response_.ShowNothing();
-        return;
-    }
-    const bool rc = IsRc();
-    const Ladder ladder =
-        FilterSection(twin_.highPass, rc, static_cast<SectionShape>(shape), c, x, c * mC, x * mX, response_.Load());
-    const ResponseEdge edge{f, fields_.Factor(F_), CBFc->currentText()};
-    response_.Show(ladder, f / 1000, f * 1000, f / 10, f * 10, edge, edge, rc ? 0 : std::sqrt(x * mX / (c * mC)),
-                   QStringLiteral("√(L/C)"));
 }
 
 void TFilterPage::FilterUnitChanged(QComboBox* box)
@@ -188,15 +171,15 @@ void TFilterPage::FilterTypeChanged(QGroupBox* sender)
     if (sender == RG2) {
         // The typed number stays and is read in the first unit of the new list.
         if (IsRc()) {
-            fields_.SetCaption(X_, kResistanceCaption);
-            FillCombo(CBLR, ResistanceUnitItems, LookupUnit('R', 0).hint, 0);
-            fields_.SetLetter(X_, 'R');
+            fields_.SetCaption(FieldX, kResistanceCaption);
+            FillCombo(CBLR, kResistanceUnitItems, LookupUnit('R', 0).hint, 0);
+            fields_.SetLetter(FieldX, 'R');
         } else {
-            fields_.SetCaption(X_, kInductanceCaption);
-            FillCombo(CBLR, InductanceUnitItems, LookupUnit('L', 0).hint, 0);
-            fields_.SetLetter(X_, 'L');
+            fields_.SetCaption(FieldX, kInductanceCaption);
+            FillCombo(CBLR, kInductanceUnitItems, LookupUnit('L', 0).hint, 0);
+            fields_.SetLetter(FieldX, 'L');
         }
-        fields_.StoreFactor(X_);
+        fields_.StoreFactor(FieldX);
     }
     if (state_.target != 0)
         CalcFilter();
@@ -209,9 +192,9 @@ void TFilterPage::ClearFilter()
     state_.target = 0;
     state_.mX = 1;
     state_.mC = 1;
-    FillCombo(CBLR, InductanceUnitItems, LookupUnit('L', 0).hint, 0);
+    FillCombo(CBLR, kInductanceUnitItems, LookupUnit('L', 0).hint, 0);
     fields_.Clear(); // "0", editable, window colour; start units and factors 1e-12, 1e-6, 1e6
-    fields_.SetCaption(X_, kInductanceCaption);
+    fields_.SetCaption(FieldX, kInductanceCaption);
     {
         // The clicks these resets cause do nothing.
         const QScopedValueRollback suppress(state_.suppress, true);

@@ -36,8 +36,8 @@ struct FilterTwin {
     bool highPass;            // the drawn sections put C along the line and L/R across
 };
 
-extern const FilterTwin LowPassTwin;
-extern const FilterTwin HighPassTwin;
+extern const FilterTwin kLowPassTwin;
+extern const FilterTwin kHighPassTwin;
 
 class TFilterPage : public TCalcPage {
     Q_OBJECT
@@ -105,7 +105,7 @@ private:
 class TFNPage final : public TFilterPage {
     Q_OBJECT
 public:
-    explicit TFNPage(QWidget* parent = nullptr) : TFilterPage(LowPassTwin, parent) {}
+    explicit TFNPage(QWidget* parent = nullptr) : TFilterPage(kLowPassTwin, parent) {}
     void CalcFN() { CalcFilter(); }
     void ClearFN() { ClearFilter(); }
 };
@@ -114,7 +114,7 @@ public:
 class TFVPage final : public TFilterPage {
     Q_OBJECT
 public:
-    explicit TFVPage(QWidget* parent = nullptr) : TFilterPage(HighPassTwin, parent) {}
+    explicit TFVPage(QWidget* parent = nullptr) : TFilterPage(kHighPassTwin, parent) {}
     void CalcFV() { CalcFilter(); }
     void ClearFV() { ClearFilter(); }
 };

@@ -5,8 +5,8 @@
 // half) ones 4 pi; the RC relations use 2 pi on both filter pages.
 #include "ProFun/Checked.h"
 
-inline constexpr long double Pi = 3.1415926535897932385L;
-inline constexpr long double FourPi = 12.566370614359172954L;
+inline constexpr long double kPi = 3.1415926535897932385L;
+inline constexpr long double kFourPi = 12.566370614359172954L;
 
 // LC element: 1 / (other (k F)^2), with k = pi or 4 pi; C from L and L from C alike.
 inline XFloat LcElement(XFloat other, XFloat F, long double k)
@@ -19,7 +19,7 @@ inline XFloat LcElement(XFloat other, XFloat F, long double k)
 inline XFloat LcCutoff(XFloat a, XFloat b, long double k) { return XFloat(1) / (XFloat(k) * Sqrt(a * b)); }
 
 // RC element: 1 / (other (2 pi F)); C from R and R from C alike.
-inline XFloat RcElement(XFloat other, XFloat F) { return XFloat(1) / (other * (XFloat(TwoPi) * F)); }
+inline XFloat RcElement(XFloat other, XFloat F) { return XFloat(1) / (other * (XFloat(kTwoPi) * F)); }
 
 // RC cut-off: 1 / (2 pi R C).
-inline XFloat RcCutoff(XFloat R, XFloat C) { return XFloat(1) / (XFloat(TwoPi) * R * C); }
+inline XFloat RcCutoff(XFloat R, XFloat C) { return XFloat(1) / (XFloat(kTwoPi) * R * C); }

@@ -14,7 +14,7 @@ namespace {
 // The winding length is an input with open winding and a result with close winding.
 void SetLengthState(QLineEdit* field, bool result)
 {
-    PaintBase(field, result ? ResultColor : WindowColor());
+    PaintBase(field, result ? kResultColor : WindowColor());
     field->setReadOnly(result);
 }
 } // namespace

@@ -18,7 +18,7 @@
 #include "coils_formulas.h"
 
 namespace {
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 enum : int { CW, CL, CD, Cd, CH, CLt };
 enum : int { ED, Ed, EP, EN, EF };
@@ -50,12 +50,12 @@ double ReadOptional(FieldGroup& fields, int i)
 {
     if (fields.Edit(i)->text().isEmpty()) {
         fields.StoreFactor(i);
-        return NaN;
+        return kNaN;
     }
     try {
         return fields.Read(i);
     } catch (const ECalcError&) {
-        return NaN;
+        return kNaN;
     }
 }
 
@@ -74,7 +74,7 @@ double RoundSignificant(double x, int n)
 void ShowNumber(QLabel* label, double value) { label->setText(std::isfinite(value) ? FloatToText(value) : QString()); }
 void ShowSignificant(QLabel* label, double value, int digits)
 {
-    ShowNumber(label, std::isfinite(value) ? RoundSignificant(value, digits) : NaN);
+    ShowNumber(label, std::isfinite(value) ? RoundSignificant(value, digits) : kNaN);
 }
 
 // A result row: caption at left, the value beside it.
@@ -202,15 +202,15 @@ void TCoilPage::CalcCal()
     CalLrCaption->setText(QStringLiteral("L при этих витках, ") + CalLtCB->currentText());
     CalLr->setAccessibleName(CalLrCaption->text());
 
-    const double al = Positive(W) && Positive(L) ? AlValue(L, W) : NaN;
+    const double al = Positive(W) && Positive(L) ? AlValue(L, W) : kNaN;
     ShowSignificant(CalAL, al * 1e9, 4);
     ShowSignificant(CalAL100, al * 1e10, 4);
     const bool ring = Positive(d) && Positive(h) && Positive(D) && D > d;
-    ShowSignificant(CalMu, Positive(al) && ring ? RectRingPermeability(L, W, D * 1e-3, d * 1e-3, h * 1e-3) : NaN, 4);
+    ShowSignificant(CalMu, Positive(al) && ring ? RectRingPermeability(L, W, D * 1e-3, d * 1e-3, h * 1e-3) : kNaN, 4);
 
-    const double turns = Positive(al) && Positive(Lt) ? RoundDigits(2, TurnsForInductance(Lt, al)) : NaN;
+    const double turns = Positive(al) && Positive(Lt) ? RoundDigits(2, TurnsForInductance(Lt, al)) : kNaN;
     ShowNumber(CalN, turns);
-    const double whole = std::isfinite(turns) ? WholeTurns(turns) : NaN;
+    const double whole = std::isfinite(turns) ? WholeTurns(turns) : kNaN;
     ShowNumber(CalNr, whole);
     ShowSignificant(CalLr, whole * whole * al / cal_.Factor(CLt), 4);
 }
@@ -226,19 +226,19 @@ void TCoilPage::CalcEx()
     // An empty pitch or 0 is close winding; a pitch smaller than the wire cannot be wound.
     const double p = ExP->text().isEmpty() || pitch == 0 ? d : pitch;
     const bool coil = Positive(D) && Positive(d) && Positive(N) && std::isfinite(p) && p >= d;
-    double L = NaN, approx = NaN /* uH */, wire = NaN, R = NaN, Cs = NaN, srf = NaN;
+    double L = kNaN, approx = kNaN /* uH */, wire = kNaN, R = kNaN, Cs = kNaN, srf = kNaN;
     if (coil) {
         const double Dm = (D + d) * 1e-3, l = N * p * 1e-3;
         L = SheetInductance(Dm, l, N);
         try {
             approx = ToDouble(CoilInductance(N, D + d, N * p));
         } catch (const ECalcError&) {
-            approx = NaN;
+            approx = kNaN;
         }
         wire = HelixWireLength(Dm, p * 1e-3, N);
         R = CopperResistance(wire, d * 1e-3);
         Cs = KnightSelfCapacitance(Dm, l, p * 1e-3);
-        srf = Positive(L) && Positive(Cs) ? SelfResonance(L, Cs) : NaN;
+        srf = Positive(L) && Positive(Cs) ? SelfResonance(L, Cs) : kNaN;
     }
     ShowSignificant(ExL, L * 1e6, 4);
     ShowSignificant(ExLApprox, approx, 4);

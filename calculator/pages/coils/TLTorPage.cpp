@@ -55,7 +55,7 @@ void TLTorPage::CalcLTor()
 
     // The outer diameter not above the inner one is flagged, not refused.
     if (s.Dn != 0)
-        PaintBase(LTorDn, s.Dn <= s.Dv ? MarkColor : WindowColor());
+        PaintBase(LTorDn, s.Dn <= s.Dv ? kMarkColor : WindowColor());
 
     if (s.target == 0)
         s.target = FindOnlyZero({s.W, s.M, s.Dn, s.Dv, s.H, s.L});

@@ -92,7 +92,7 @@ TTS26Page::TTS26Page(QWidget* parent)
     // Drawn for this page's narrow groups, so their letters are as large as the captions'.
     LoadPicture(TS26Image1, QStringLiteral("TS26Image1"), QSize(200, 175));
     LoadPicture(TS26Image2, QStringLiteral("TS26Image2"), QSize(200, 125));
-    LoadPicture(TS26Image3, QStringLiteral("TS26Image3"), QSize(160, 200));
+    LoadPicture(TS26Image3, QStringLiteral("TS26Image3"), QSize(200, 160));
 
     QVBoxLayout* circuit = GroupLayout(TS26GB1, TS26Image1);
     circuit->addLayout(lc_.Column(TS26Button1, kEditWidth));
@@ -107,9 +107,13 @@ TTS26Page::TTS26Page(QWidget* parent)
     QVBoxLayout* coil = GroupLayout(TS26GB3, TS26Image3);
     coil->setSpacing(6);
     coil->addLayout(coilFields_.Column({.gap = 4, .verticalSpacing = 1, .stretch = false}));
-    coil->addWidget(TS26ChB1);
+    // The check box and "Очистить" share a row, so the group fits the page with one tab row.
+    auto* checkAndClear = new QHBoxLayout;
+    checkAndClear->addWidget(TS26ChB1);
+    checkAndClear->addStretch(1);
+    checkAndClear->addWidget(TS26Button3);
+    coil->addLayout(checkAndClear);
     coil->addWidget(TS26GB31);
-    coil->addWidget(TS26Button3, 0, Qt::AlignLeft);
     coil->addStretch(1);
 
     auto* layout = new QHBoxLayout(this);

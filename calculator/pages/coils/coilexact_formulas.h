@@ -7,9 +7,9 @@
 #include <limits>
 #include <numbers>
 
-inline constexpr double Mu0 = 1.25663706212e-6;        // magnetic constant, H/m (CODATA 2018)
-inline constexpr double Eps0 = 8.8541878128e-12;       // electric constant, F/m (CODATA 2018)
-inline constexpr double CopperResistivity = 1.7241e-8; // annealed copper at 20 °C, Ohm m (IACS)
+inline constexpr double kMu0 = 1.25663706212e-6;        // magnetic constant, H/m (CODATA 2018)
+inline constexpr double kEps0 = 8.8541878128e-12;       // electric constant, F/m (CODATA 2018)
+inline constexpr double kCopperResistivity = 1.7241e-8; // annealed copper at 20 °C, Ohm m (IACS)
 
 struct EllipticPair {
     long double K;   // first kind
@@ -54,7 +54,7 @@ inline double NagaokaCoefficient(double u)
 // L = mu0 pi Dm^2 N^2 K / (4 l), K Nagaoka's coefficient of Dm/l (exact for the sheet); Dm, l, N > 0.
 inline double SheetInductance(double Dm, double l, double N)
 {
-    return Mu0 * std::numbers::pi * Dm * Dm * N * N * NagaokaCoefficient(Dm / l) / (4 * l);
+    return kMu0 * std::numbers::pi * Dm * Dm * N * N * NagaokaCoefficient(Dm / l) / (4 * l);
 }
 
 // Length of wire in N turns of a helix of mean diameter Dm and pitch p: N sqrt((pi Dm)^2 + p^2)
@@ -65,7 +65,7 @@ inline double HelixWireLength(double Dm, double p, double N) { return N * std::h
 // rho len / (pi d^2 / 4) (IEC 60028 annealed copper); len >= 0, d > 0.
 inline double CopperResistance(double len, double d)
 {
-    return CopperResistivity * len / (std::numbers::pi * d * d / 4);
+    return kCopperResistivity * len / (std::numbers::pi * d * d / 4);
 }
 
 // Self-capacitance of a single-layer coil in air, former and outside: C = (4 eps0 / pi) l (1 + kc)
@@ -80,7 +80,7 @@ inline double KnightSelfCapacitance(double Dm, double l, double p)
         return std::numeric_limits<double>::quiet_NaN();
     const double u = Dm / l;
     const double kc = 0.717439 * u + 0.933048 * u * std::sqrt(u) + 0.106 * u * u;
-    return 4 * Eps0 / std::numbers::pi * l * (1 + kc) / cos2;
+    return 4 * kEps0 / std::numbers::pi * l * (1 + kc) / cos2;
 }
 
 // Resonant frequency of an inductance with a capacitance, 1 / (2 pi sqrt(L C)) (Thomson); L, C > 0.
@@ -96,7 +96,7 @@ inline double AlValue(double L, double W) { return L / (W * W); }
 // over its section); D > d > 0, h > 0, L, W > 0.
 inline double RectRingPermeability(double L, double W, double D, double d, double h)
 {
-    return 2 * std::numbers::pi * L / (Mu0 * W * W * h * std::log(D / d));
+    return 2 * std::numbers::pi * L / (kMu0 * W * W * h * std::log(D / d));
 }
 
 // Turns that give the inductance L on a core of AL value al, sqrt(L / al); L, al > 0.

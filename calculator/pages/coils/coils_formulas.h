@@ -78,7 +78,7 @@ inline XFloat WireInductance(XFloat J, XFloat D) { return (Ln(XFloat(4) * J / D)
 inline XFloat WireDiameter(XFloat J, XFloat L) { return XFloat(4) * J * Exp(XFloat(-1) - XFloat(5000) * L / J); }
 
 // The longest length searched for, in mm; a longer wire is refused with the overflow error.
-inline constexpr double WireLengthLimit = 1e12;
+inline constexpr double kWireLengthLimit = 1e12;
 
 // g(x) = (ln(4 x / D) - 1) x - 5000 L, stored as a double.
 inline double WireExcess(double x, double D, double L)
@@ -88,7 +88,7 @@ inline double WireExcess(double x, double D, double L)
 
 // The length J for diameter D and inductance L: a decimal digit-by-digit search from 10^highest
 // down to 10^lowest; the largest grid value of the lowest power at which g is not yet positive.
-// A length beyond WireLengthLimit raises the overflow error, so every input ends quickly.
+// A length beyond kWireLengthLimit raises the overflow error, so every input ends quickly.
 inline double SolveWireLength(int highest, int lowest, double D, double L)
 {
     double x = 0;
@@ -99,7 +99,7 @@ inline double SolveWireLength(int highest, int lowest, double D, double L)
             if (next == x) // steps below the resolution of a double at this length: done
                 return x;
             x = next;
-            if (x > WireLengthLimit)
+            if (x > kWireLengthLimit)
                 throw EOverflow();
             if (WireExcess(x, D, L) > 0)
                 break;

@@ -101,7 +101,7 @@ void TColorRPage::BuildEncoding()
 void TColorRPage::CalcColorRMark()
 {
     State& s = state_;
-    const int unit = static_cast<int>(ResistanceUnitItems.indexOf(ColorRCB2->currentText()));
+    const int unit = static_cast<int>(kResistanceUnitItems.indexOf(ColorRCB2->currentText()));
     s.unitExponent = 3 * std::max(unit, 0);
     s.mode = markGroup_->checkedId() + 1;
     ColorRCB4->setEnabled(s.mode == 3);

@@ -18,7 +18,7 @@
 
 namespace {
 constexpr FieldRow kFields[] = {
-    {"E1", u"Номинал", "ColorRCB2", 0, 0, &ResistanceUnitItems},
+    {"E1", u"Номинал", "ColorRCB2", 0, 0, &kResistanceUnitItems},
 };
 constexpr int kRowY[] = {162, 192, 222, 252, 282, 309};
 

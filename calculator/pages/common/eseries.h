@@ -9,8 +9,8 @@
 namespace parts {
 
 enum class Series : int { E3, E6, E12, E24, E48, E96, E192 };
-inline constexpr std::array<Series, 7> AllSeries = {Series::E3,  Series::E6,  Series::E12, Series::E24,
-                                                    Series::E48, Series::E96, Series::E192};
+inline constexpr std::array<Series, 7> kAllSeries = {Series::E3,  Series::E6,  Series::E12, Series::E24,
+                                                     Series::E48, Series::E96, Series::E192};
 
 // One decade of a series as IEC 60063 publishes it: the significant digits, ascending
 // (E3 to E24 two digits, 10..91; E48 to E192 three, 100..988).

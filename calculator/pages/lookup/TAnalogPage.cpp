@@ -68,8 +68,8 @@ void TAnalogPage::Search()
 
 void TAnalogPage::FitLookupColumns()
 {
-    constexpr int MinLastColumn = 20; // the last column never vanishes, however wide the first
-    Grid->setColumnWidth(1, std::max(Grid->width() - Grid->columnWidth(0), MinLastColumn));
+    constexpr int kMinLastColumn = 20; // the last column never vanishes, however wide the first
+    Grid->setColumnWidth(1, std::max(Grid->width() - Grid->columnWidth(0), kMinLastColumn));
 }
 
 TAnalogTrPage::TAnalogTrPage(QWidget* parent)

@@ -17,7 +17,7 @@
 #include "LookupTable.h"
 
 namespace {
-constexpr int ColumnWidths[] = {85, 115, 138, 40, 65, 260};
+constexpr int kColumnWidths[] = {85, 115, 138, 40, 65, 260};
 const QStringList& Titles()
 {
     static const QStringList titles = {
@@ -31,7 +31,7 @@ const QStringList& Titles()
     return titles;
 }
 // A last column never narrower than this, whatever the others were dragged to.
-constexpr int MinLastColumn = 20;
+constexpr int kMinLastColumn = 20;
 } // namespace
 
 TSMDPage::TSMDPage(QWidget* parent) : TCalcPage(QStringLiteral("TS27"), parent)
@@ -92,9 +92,9 @@ TSMDPage::~TSMDPage() = default;
 void TSMDPage::OpenSMD()
 {
     table_.reset();
-    table_ = OpenLookupTable(QString::fromLatin1(FileName));
+    table_ = OpenLookupTable(QString::fromLatin1(kFileName));
     for (int c = 0; c < 6; ++c)
-        SMDStringGrid1->setColumnWidth(c, ColumnWidths[c]);
+        SMDStringGrid1->setColumnWidth(c, kColumnWidths[c]);
     SetGridTitles(SMDStringGrid1, Titles());
 }
 
@@ -124,5 +124,5 @@ void TSMDPage::FitLookupColumns()
     int others = 0;
     for (int c = 0; c < 5; ++c)
         others += SMDStringGrid1->columnWidth(c);
-    SMDStringGrid1->setColumnWidth(5, std::max(SMDStringGrid1->width() - others - 7, MinLastColumn));
+    SMDStringGrid1->setColumnWidth(5, std::max(SMDStringGrid1->width() - others - 7, kMinLastColumn));
 }

@@ -16,7 +16,7 @@ class TDivisionList;
 class TSMDPage final : public TCalcPage {
     Q_OBJECT
 public:
-    static constexpr const char* FileName = "Baase/SMD.db";
+    static constexpr const char* kFileName = "Baase/SMD.db";
 
     explicit TSMDPage(QWidget* parent = nullptr);
     ~TSMDPage() override;

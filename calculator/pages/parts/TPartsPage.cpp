@@ -139,7 +139,7 @@ TPartsPage::TPartsPage(QWidget* parent)
     PartsExclude->setObjectName(QStringLiteral("PartsExclude"));
     PartsExclude->setPlaceholderText(QStringLiteral("например: 4,7; 10"));
     PartsSeries->setObjectName(QStringLiteral("PartsSeries"));
-    for (Series series : parts::AllSeries)
+    for (Series series : parts::kAllSeries)
         PartsSeries->addItem(QString::fromLatin1(parts::SeriesName(series)));
     PartsSeries->setCurrentIndex(static_cast<int>(Series::E24));
     PartsKindR->setChecked(true);
@@ -292,7 +292,7 @@ Quantity TPartsPage::Kind() const
 
 Series TPartsPage::SeriesPicked() const
 {
-    return parts::AllSeries.at(static_cast<std::size_t>(std::clamp(PartsSeries->currentIndex(), 0, 6)));
+    return parts::kAllSeries.at(static_cast<std::size_t>(std::clamp(PartsSeries->currentIndex(), 0, 6)));
 }
 
 double TPartsPage::UnitFactor() const

@@ -59,11 +59,11 @@ void TCDPage::CalcCD()
         s.Uv = lastUv;
     // A load voltage not below the input voltage is only marked, before anything else.
     if (s.Un > 0 && s.Uv > 0 && s.Un >= s.Uv) {
-        PaintBase(CDUn, MarkColor);
+        PaintBase(CDUn, kMarkColor);
         return;
     }
     // The mark goes; a computed Un keeps its result colour.
-    PaintBase(CDUn, s.target == 2 ? ResultColor : WindowColor());
+    PaintBase(CDUn, s.target == 2 ? kResultColor : WindowColor());
     if (s.target == 0)
         s.target = FindOnlyZero({s.In, s.Un, s.Uv, s.F, s.C});
     switch (s.target) {

@@ -71,11 +71,11 @@ void TRDPage::CalcRD()
         s.Un = lastUn;
     // An input voltage below the load voltage is only marked, before anything else is decided.
     if (s.Uv < s.Un && s.Uv > 0) {
-        PaintBase(RDUv, MarkColor);
+        PaintBase(RDUv, kMarkColor);
         return;
     }
     // The mark goes; a computed Uv keeps its result colour.
-    PaintBase(RDUv, s.target == 1 ? ResultColor : WindowColor());
+    PaintBase(RDUv, s.target == 1 ? kResultColor : WindowColor());
     if (s.target == 0)
         s.target = FindOnlyZero({s.Uv, s.Un, s.In, s.Rd});
     switch (s.target) {

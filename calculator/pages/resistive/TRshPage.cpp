@@ -98,7 +98,7 @@ void TRshPage::WriteResult(const FieldGroup& group, int i, double base)
 
 void TRshPage::WriteText(QLineEdit* field, const QString& text)
 {
-    PaintBase(field, ResultColor);
+    PaintBase(field, kResultColor);
     // The same text again changes nothing and raises no change event: spare the field's relayout.
     if (field->text() != text)
         WriteFieldText(field, text);

@@ -56,25 +56,25 @@ inline XFloat CapacitorVoltage(XFloat Uv, XFloat Un) { return Sqrt(Sqr(Uv) - Sqr
 // In = U (2 pi F) C
 inline XFloat QuenchCurrent(XFloat Un, XFloat Uv, XFloat F, XFloat C)
 {
-    return CapacitorVoltage(Uv, Un) * (XFloat(TwoPi) * F) * C;
+    return CapacitorVoltage(Uv, Un) * (XFloat(kTwoPi) * F) * C;
 }
 // Un = sqrt(Uv^2 - (In / (2 pi C F))^2)
 inline XFloat QuenchLoadVoltage(XFloat In, XFloat Uv, XFloat F, XFloat C)
 {
-    return Sqrt(Sqr(Uv) - Sqr(In / (XFloat(TwoPi) * C * F)));
+    return Sqrt(Sqr(Uv) - Sqr(In / (XFloat(kTwoPi) * C * F)));
 }
 // Uv = sqrt(Un^2 + (In / (2 pi C F))^2)
 inline XFloat QuenchInputVoltage(XFloat In, XFloat Un, XFloat F, XFloat C)
 {
-    return Sqrt(Sqr(Un) + Sqr(In / (XFloat(TwoPi) * C * F)));
+    return Sqrt(Sqr(Un) + Sqr(In / (XFloat(kTwoPi) * C * F)));
 }
 // F = In / (U 2 pi C)
 inline XFloat QuenchFrequency(XFloat In, XFloat Un, XFloat Uv, XFloat C)
 {
-    return In / (CapacitorVoltage(Uv, Un) * XFloat(TwoPi) * C);
+    return In / (CapacitorVoltage(Uv, Un) * XFloat(kTwoPi) * C);
 }
 // C = In / (U 2 pi F)
 inline XFloat QuenchCapacitance(XFloat In, XFloat Un, XFloat Uv, XFloat F)
 {
-    return In / (CapacitorVoltage(Uv, Un) * XFloat(TwoPi) * F);
+    return In / (CapacitorVoltage(Uv, Un) * XFloat(kTwoPi) * F);
 }

@@ -30,9 +30,9 @@ constexpr FieldRow kSizes[] = {
 constexpr const char16_t* kShellCaptions[] = {kSizes[B].caption, kSizes[A].caption, kSizes[C].caption};
 constexpr const char16_t* kRingCaptions[] = {u"Высота кольца (мм)", u"Вешний диаметр (мм)", u"Внутренний диаметр (мм)"};
 
-constexpr const char16_t* kTitles[TTrPage::GridColumns] = {u"Обмотки", u"Напряжение (В)", u"     Ток (А)",
-                                                           u"Число витков", u"Диаметр провода (мм)"};
-constexpr int kWidths[TTrPage::GridColumns] = {50, 85, 70, 75, 120};
+constexpr const char16_t* kTitles[TTrPage::kGridColumns] = {u"Обмотки", u"Напряжение (В)", u"     Ток (А)",
+                                                            u"Число витков", u"Диаметр провода (мм)"};
+constexpr int kWidths[TTrPage::kGridColumns] = {50, 85, 70, 75, 120};
 constexpr int kRowHeight = 17;
 
 const QColor kBlack(0, 0, 0);
@@ -119,7 +119,7 @@ QGroupBox* TTrPage::BuildEstimate()
 void TTrPage::BuildWindings()
 {
     // The windings grid and its cell editor, both in one group.
-    TrStringGrid1 = new TTrStringGrid(GridColumns, GridRows, kRowHeight, windings_);
+    TrStringGrid1 = new TTrStringGrid(kGridColumns, kGridRows, kRowHeight, windings_);
     TrStringGrid1->setObjectName(QStringLiteral("TrStringGrid1"));
 
     TrEdit = new QLineEdit(QStringLiteral("0"), windings_);
@@ -169,16 +169,16 @@ int TTrPage::CoreType() const { return types_->checkedId(); }
 
 void TTrPage::SetupTr()
 {
-    for (int c = 0; c < GridColumns; ++c)
+    for (int c = 0; c < kGridColumns; ++c)
         TrStringGrid1->setColumnWidth(c, kWidths[c]);
-    for (int r = 1; r < GridRows; ++r) {
+    for (int r = 1; r < kGridRows; ++r) {
         SetCell(0, r, QString::number(r));
         if (r >= 2) {
             SetCell(1, r, QStringLiteral("0"));
             SetCell(2, r, QStringLiteral("0"));
         }
     }
-    for (int c = 0; c < GridColumns; ++c)
+    for (int c = 0; c < kGridColumns; ++c)
         SetCell(c, 0, QString::fromUtf16(kTitles[c]));
     SetCell(1, 1, QStringLiteral("220"));
 }
@@ -186,7 +186,7 @@ void TTrPage::SetupTr()
 std::vector<std::pair<QString, QString>> TTrPage::GridInputs() const
 {
     std::vector<std::pair<QString, QString>> inputs{{QStringLiteral("1_1"), Cell(1, 1)}};
-    for (int r = 2; r < GridRows; ++r)
+    for (int r = 2; r < kGridRows; ++r)
         for (int c = 1; c <= 2; ++c)
             inputs.emplace_back(QStringLiteral("%1_%2").arg(c).arg(r), Cell(c, r));
     return inputs;
@@ -196,7 +196,7 @@ void TTrPage::EnterGridInput(const QString& name, const QString& text)
 {
     const QStringList place = name.split(u'_');
     const int column = place.value(0).toInt(), row = place.value(1).toInt();
-    if (place.size() != 2 || column < 1 || row < 1 || row >= GridRows)
+    if (place.size() != 2 || column < 1 || row < 1 || row >= kGridRows)
         return;
     bool maySelect = false;
     OpenTrCell(column, row, maySelect);
@@ -272,10 +272,10 @@ bool TTrPage::StepTrCell(int step)
     if (s.editColumn < 0)
         return false;
     // Row by row, left to right, over the editable cells.
-    int index = (s.editRow - 1) * GridColumns + s.editColumn;
-    for (index += step; index >= 0 && index < (GridRows - 1) * GridColumns; index += step) {
-        const int column = index % GridColumns;
-        const int row = index / GridColumns + 1;
+    int index = (s.editRow - 1) * kGridColumns + s.editColumn;
+    for (index += step; index >= 0 && index < (kGridRows - 1) * kGridColumns; index += step) {
+        const int column = index % kGridColumns;
+        const int row = index / kGridColumns + 1;
         if (!TrCellEditable(column, row))
             continue;
         TrStringGrid1->setCurrentIndex(TrStringGrid1->CellIndex(column, row));
@@ -301,9 +301,9 @@ void TTrPage::CalcTr()
 
     s.P = ToDouble(TrRequiredPower(s.U, s.I));
 
-    if (s.P > TrMaxPower) {
+    if (s.P > kTrMaxPower) {
         TrNn->setText(QStringLiteral("Выход за пределы больше 1кВт"));
-        PaintText(TrNn, MarkColor);
+        PaintText(TrNn, kMarkColor);
         return;
     }
     PaintText(TrNn, kBlack);
@@ -339,7 +339,7 @@ void TTrPage::CalcTrWinding(int k)
         if (!(a > zero && b > zero && c > zero && U1 > zero && Uk > zero && Ik > zero))
             return;
         if (a <= c) {
-            PaintBase(Trc, MarkColor);
+            PaintBase(Trc, kMarkColor);
             return;
         }
         PaintBase(Trc, WindowColor());
@@ -366,7 +366,7 @@ void TTrPage::CalcTrWinding(int k)
     const XFloat wk = TrSecondaryTurns(w, Uk, s.Sc);
     const QString texts[] = {Rounded(Pc), Rounded(d1), Rounded(w1), Rounded(I1), Rounded(dk), Rounded(wk)};
 
-    PaintText(TrN, Pc >= P ? kBlack : MarkColor);
+    PaintText(TrN, Pc >= P ? kBlack : kMarkColor);
     TrN->setText(texts[0]);
     SetCell(4, 1, texts[1]);
     SetCell(3, 1, texts[2]);
@@ -388,7 +388,7 @@ void TTrPage::SetTypeCaptions(int type)
 void TTrPage::TrTypeChanged()
 {
     const int type = CoreType();
-    const TrCoreTable& table = TrTable[type];
+    const TrCoreTable& table = kTrTable[type];
     TrCB1->clear();
     for (int i = 0; i < table.steelCount; ++i)
         TrCB1->addItem(QString::fromLatin1(table.steel[i].item));
@@ -404,7 +404,7 @@ void TTrPage::TrTypeChanged()
 void TTrPage::TrSteelChanged()
 {
     // Outside the table's powers no row gives working values: the results stay as they are.
-    if (!(state_.P > 0 && state_.P <= TrMaxPower))
+    if (!(state_.P > 0 && state_.P <= kTrMaxPower))
         return;
     for (int k = 1; k <= 5; ++k)
         if (state_.U[k - 1] != 0)
@@ -413,7 +413,7 @@ void TTrPage::TrSteelChanged()
 
 void TTrPage::ClearTrWindings()
 {
-    for (int r = 1; r < GridRows; ++r) {
+    for (int r = 1; r < kGridRows; ++r) {
         SetCell(1, r, QStringLiteral("0"));
         SetCell(2, r, QStringLiteral("0"));
         SetCell(3, r, QString());
@@ -432,7 +432,7 @@ void TTrPage::ClearTrWindings()
 
 void TTrPage::ClearTrCore()
 {
-    for (int r = 1; r < GridRows; ++r) {
+    for (int r = 1; r < kGridRows; ++r) {
         SetCell(3, r, QString());
         SetCell(4, r, QString());
     }

@@ -26,8 +26,8 @@ public:
 
     // Cell coordinates of the windings grid: column 0 the winding numbers, row 0 the titles,
     // row 1 the primary, rows 2 to 6 the secondaries 1 to 5.
-    static constexpr int GridColumns = 5;
-    static constexpr int GridRows = 7;
+    static constexpr int kGridColumns = 5;
+    static constexpr int kGridRows = 7;
 
     void PageOpened() override { SetupTr(); }
     // None: the size fields are inputs only; the page computes into labels and grid cells, never

@@ -44,7 +44,7 @@ struct TrCoreTable {
 };
 
 // The one table of the method, by core type.
-inline constexpr std::array<TrCoreTable, 3> TrTable = {{
+inline constexpr std::array<TrCoreTable, 3> kTrTable = {{
     // Shell type, laminated (Ш).
     {{{{"0.1", 0.72}, {"0.2", 0.87}, {"0.35", 0.92}}},
      3,
@@ -78,7 +78,7 @@ inline constexpr std::array<TrCoreTable, 3> TrTable = {{
 }};
 
 // The highest required power the table covers, watts.
-inline constexpr double TrMaxPower = 1000;
+inline constexpr double kTrMaxPower = 1000;
 
 // The working values last looked up.
 struct TrWorking {
@@ -90,12 +90,12 @@ struct TrWorking {
 // outside 0 < P <= 1000 matches no row, leaves them as they were and gives false.
 inline bool LookupTrTable(int type, int steelItem, double P, TrWorking& w)
 {
-    if (type < 0 || type >= static_cast<int>(TrTable.size()))
+    if (type < 0 || type >= static_cast<int>(kTrTable.size()))
         return false;
-    const TrCoreTable& table = TrTable[type];
+    const TrCoreTable& table = kTrTable[type];
     if (steelItem >= 0 && steelItem < table.steelCount)
         w.Kc = table.steel[steelItem].kc;
-    if (!(P > 0 && P <= TrMaxPower))
+    if (!(P > 0 && P <= kTrMaxPower))
         return false;
     double from = 0;
     for (const TrPowerRow& row : table.rows) {
@@ -155,7 +155,7 @@ inline XFloat TrRingSection(XFloat a, XFloat b, XFloat c)
     // Half the difference of the diameters is the ring's wall.
     return (a - c) / XFloat(2) * b;
 }
-inline XFloat TrRingWindow(XFloat c) { return XFloat(TwoPi / 2) * c * c / XFloat(4); }
+inline XFloat TrRingWindow(XFloat c) { return XFloat(kTwoPi / 2) * c * c / XFloat(4); }
 
 // Shell core section and window: Sc = a b, Sw = c h, with a the width and b the thickness of the
 // core, c the width and h the height of its window.

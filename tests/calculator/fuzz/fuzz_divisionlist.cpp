@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Check(n == list.FoundCount(), "more lines found than match");
     Check(list.FoundIndexLength() > list.FoundCount(), "no free element after the matches");
-    Check((list.FoundIndexLength() - TDivisionList::FoundIndexStart) % TDivisionList::FoundIndexStep == 0,
+    Check((list.FoundIndexLength() - TDivisionList::kFoundIndexStart) % TDivisionList::kFoundIndexStep == 0,
           "found index grew by other than 100");
     for (int r = 0; r < list.FoundCount() && r < 16; ++r) {
         QString out;

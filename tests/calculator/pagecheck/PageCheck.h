@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <source_location>
 #include <vector>
 
 class TCalcPage;
@@ -32,14 +33,22 @@ struct PageCheckRow {
     // The page writes its results yellow but leaves them editable (typing into one runs its
     // routine again) instead of making them read-only.
     bool editableResults = false;
+    // The page family: the name of the rows' file without "rows_" ("coils"), set on registering.
+    QString family{};
 };
 
 std::vector<PageCheckRow>& PageCheckTable();
 
+// The family of a rows file: "rows_coils.cpp" gives "coils".
+QString PageCheckFamily(const char* file);
+
 struct PageCheckRows {
-    PageCheckRows(std::initializer_list<PageCheckRow> rows)
+    PageCheckRows(std::initializer_list<PageCheckRow> rows,
+                  std::source_location where = std::source_location::current())
     {
-        for (const PageCheckRow& row : rows)
+        for (PageCheckRow row : rows) {
+            row.family = PageCheckFamily(where.file_name());
             PageCheckTable().push_back(row);
+        }
     }
 };

@@ -4,7 +4,7 @@
 #include "pages/circuits/TLCFPage.h"
 
 namespace {
-const PageCheckRows rows{
+const PageCheckRows kRows{
     {.name = QStringLiteral("TS1 LC circuit"),
      .make = [] { return new TLCFPage; },
      .clearButton = QStringLiteral("LCFButton"),

@@ -12,7 +12,7 @@
 #include "pages/coils/TTS26Page.h"
 
 namespace {
-const PageCheckRows rows{
+const PageCheckRows kRows{
     {.name = QStringLiteral("TS7 single-layer coil"),
      .make = [] { return new TL1Page; },
      .clearButton = QStringLiteral("L1Button"),

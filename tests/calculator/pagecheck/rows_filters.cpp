@@ -18,7 +18,7 @@ std::function<void(TCalcPage*)> Shape(int shape)
 
 const QStringList kFilterUnits = {QStringLiteral("пФ"), QStringLiteral("мкГн"), QStringLiteral("МГц")};
 
-const PageCheckRows rows{
+const PageCheckRows kRows{
     // The capacitor's X is below 1 ohm with C and F at 1 in their start units, so it begins with
     // "0": harmless here, since X is typed last while another field of the group is still 0.
     {.name = QStringLiteral("TS23 reactance of L"),

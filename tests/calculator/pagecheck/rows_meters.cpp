@@ -29,7 +29,7 @@ void TypeShuntHead(TRshPage* page)
 // results editable; each group's row fills the other groups so that the whole cascade runs.
 // The voltmeter's head and resistor are two steps of one routine: each row fills the other group
 // so that both steps run.
-const PageCheckRows rows{
+const PageCheckRows kRows{
     // E, R1, R2, U with the load given by its current I = 1 mA: U = 4.5 V, Rн = 4500 Ohm.
     {.name = QStringLiteral("TS22 divider, load current"),
      .make = [] { return new TR1R2EUIPage; },

@@ -8,7 +8,7 @@
 #include "pages/resistive/TRabcPage.h"
 
 namespace {
-const PageCheckRows rows{
+const PageCheckRows kRows{
     // Ohm's law works out two fields at once: every pair of the four is left empty in turn.
     {.name = QStringLiteral("TS15 Ohm's law"),
      .make = [] { return new TOmPage; },
