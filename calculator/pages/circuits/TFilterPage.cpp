@@ -151,6 +151,24 @@ void TFilterPage::CalcFilter()
     UpdateResponse();
 }
 
+void TFilterPage::UpdateResponse()
+{
+    const int shape = std::max(0, RG1Buttons->checkedId());
+    const double mC = twin_.mC[shape], mX = twin_.mX[shape];
+    // Each field's value is one drawn element; the section's values carry the shape's multipliers.
+    const double c = QuietRead(fields_, FieldC), x = QuietRead(fields_, FieldX), f = QuietRead(fields_, FieldF);
+    if (c == 0 || x == 0 || f == 0) {
+        response_.ShowNothing();
+        return;
+    }
+    const bool rc = IsRc();
+    const Ladder ladder =
+        FilterSection(twin_.highPass, rc, static_cast<SectionShape>(shape), c, x, c * mC, x * mX, response_.Load());
+    const ResponseEdge edge{f, fields_.Factor(FieldF), CBFc->currentText()};
+    response_.Show(ladder, f / 1000, f * 1000, f / 10, f * 10, edge, edge, rc ? 0 : std::sqrt(x * mX / (c * mC)),
+                   QStringLiteral("√(L/C)"));
+}
+
 void TFilterPage::FilterUnitChanged(QComboBox* box)
 {
     fields_.StoreFactor(fields_.IndexOfBox(box));
