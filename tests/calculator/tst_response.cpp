@@ -394,11 +394,17 @@ private slots:
             QCOMPARE(page.FPEdgeHiErr->text(), L("+58,22 %"));
             QVERIFY(IsRed(page.FPEdgeLoErr) && IsRed(page.FPEdgeHiErr));
             QCOMPARE(page.FPLoad->placeholderText().left(14), QStringLiteral("√(√(L1/C1)·√(L"));
+            // A band of ten to one, both halves sized again for 50 Ом: the edges land within 10 %.
+            // A new Fc recomputes the half's computed field (L1, C2), so the typed C1 and L2 are
+            // retyped for the new edges; keeping them would leave halves of 6,3 and 42,9 Ом.
             TypeInto(page.FPFc1, QStringLiteral("30"));
+            TypeInto(page.FPC1, L("212,21")); // 1 / (π 30 МГц 50 Ом)
             TypeInto(page.FPFc2, QStringLiteral("3"));
-            TypeInto(page.FPC1, QStringLiteral("0")); // C1 again from L1 and the new Fc1
-            QVERIFY(!IsRed(page.FPEdgeLoErr));
-            QVERIFY(!IsRed(page.FPEdgeHiErr));
+            TypeInto(page.FPL2, L("1,32629")); // 50 Ом / (4π 3 МГц)
+            QVERIFY(!page.FPEdgeLo->text().isEmpty() && !page.FPEdgeHi->text().isEmpty());
+            QVERIFY2(!IsRed(page.FPEdgeLoErr), qPrintable(page.FPEdgeLoErr->text()));
+            QVERIFY2(!IsRed(page.FPEdgeHiErr), qPrintable(page.FPEdgeHiErr->text()));
+            QVERIFY(page.FPEdgeLoErr->text().startsWith(u'-') && page.FPEdgeHiErr->text().startsWith(u'+'));
             page.FPRG1Buttons->button(1)->click(); // band-stop clears the page
             QVERIFY(page.FPEdgeLo->text().isEmpty());
             QVERIFY(page.FPPlot->Data().Empty());

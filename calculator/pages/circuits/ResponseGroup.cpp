@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,11 +133,14 @@ ResponseGroup::ResponseGroup(QWidget* page, const char* prefix, bool band)
         edgeHigh = result("EdgeHi");
         edgeLowError = result("EdgeLoErr");
         edgeHighError = result("EdgeHiErr");
-        row->addWidget(new QLabel(QStringLiteral("Полоса по −3 дБ:"), box), 0, 6);
-        row->addWidget(edgeLow, 0, 7);
-        row->addWidget(edgeLowError, 0, 8);
-        row->addWidget(edgeHigh, 0, 9);
-        row->addWidget(edgeHighError, 0, 10);
+        // Two edges with their errors do not fit beside the choices: they take a row of their own.
+        auto* edges = new QHBoxLayout;
+        edges->setSpacing(8);
+        edges->addWidget(new QLabel(QStringLiteral("Полоса по −3 дБ:"), box));
+        for (QLabel* label : {edgeLow, edgeLowError, edgeHigh, edgeHighError})
+            edges->addWidget(label);
+        edges->addStretch(1);
+        row->addLayout(edges, 1, 0, 1, 7);
     }
     row->setColumnStretch(row->columnCount(), 1);
     auto* layout = new QVBoxLayout(box);
