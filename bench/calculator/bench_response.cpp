@@ -1,6 +1,8 @@
 // The filter pages with a live response: one keystroke in a field of a complete section (the
 // page's own steps, the -3 dB search, the stock curve and every tolerance corner), and one repaint
 // of the plot at 200 %. Each keystroke iteration types one key and takes it back: two keystrokes.
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>

@@ -95,7 +95,9 @@ ResponseGroup::ResponseGroup(QWidget* page, const char* prefix, bool band)
 {
     const QString p = QLatin1String(prefix);
     load = loadField_.Edit(0);
-    load->setText(QString());
+    // Like every field of the page it starts at "0", which means the section's own R; the R in use
+    // shows in its tool tip, and as its placeholder once the field is emptied.
+    load->setText(QStringLiteral("0"));
     series = MakeChoice(box, p + QStringLiteral("Series"),
                         {QStringLiteral("E6"), QStringLiteral("E12"), QStringLiteral("E24"), QStringLiteral("E48")}, 1);
     tolerance =
@@ -173,6 +175,7 @@ void ResponseGroup::ShowNothing()
             MarkText(label, false);
         }
     load->setPlaceholderText(QString());
+    load->setToolTip(QString());
     PlotData data = plot->Data();
     data.xAxis = {.from = 1e5, .to = 1e7, .log = true, .labelScale = 1e6, .unit = QStringLiteral("МГц")};
     data.yAxis = {.from = -40, .to = 0, .log = false, .step = 10, .labelScale = 1, .unit = QStringLiteral("дБ")};
@@ -187,8 +190,10 @@ void ResponseGroup::ShowNothing()
 void ResponseGroup::Show(const Ladder& ladder, double sweepFrom, double sweepTo, double plotFrom, double plotTo,
                          const ResponseEdge& low, const ResponseEdge& high, double defaultR, const QString& defaultName)
 {
-    load->setPlaceholderText(
-        defaultR > 0 ? defaultName + QStringLiteral(" = ") + FourDigits(defaultR) + QStringLiteral(" Ом") : QString());
+    const QString inUse =
+        defaultR > 0 ? defaultName + QStringLiteral(" = ") + FourDigits(defaultR) + QStringLiteral(" Ом") : QString();
+    load->setPlaceholderText(inUse);
+    load->setToolTip(inUse);
     const CutPoints sized = MinusThreeDb(ladder, sweepFrom, sweepTo);
     if (!sized.valid) {
         ShowNothing();
