@@ -98,7 +98,7 @@ private slots:
     {
         QFETCH(int, button);
         QFETCH(QString, text);
-        QMessageBox box(QMessageBox::Warning, AppTitle, QStringLiteral("?"), QMessageBox::StandardButton(button));
+        QMessageBox box(QMessageBox::Warning, kAppTitle, QStringLiteral("?"), QMessageBox::StandardButton(button));
         QCOMPARE(Shown(box.button(QMessageBox::StandardButton(button))), text);
     }
 
