@@ -118,8 +118,8 @@ private:
         // engine would flatten the shading of the drawings, which is a gradient of transparency.
         const qreal pixels = std::min<qreal>(1, 300 / 25.4 / mm_);
         for (const PageDrawing::Picture& picture : drawing.pictures) {
-            QSvgRenderer renderer(QStringLiteral(":/pictures/%1.svg").arg(picture.name));
-            if (!renderer.isValid())
+            QSvgRenderer renderer;
+            if (!picture.paint && !renderer.load(QStringLiteral(":/pictures/%1.svg").arg(picture.name)))
                 continue;
             const QRectF place(area_.left() + picture.place.x() * scale, y_ + picture.place.y() * scale,
                                picture.place.width() * scale, picture.place.height() * scale);
@@ -127,7 +127,14 @@ private:
             image.fill(Qt::transparent);
             QPainter imagePainter(&image);
             imagePainter.setRenderHint(QPainter::Antialiasing);
-            renderer.render(&imagePainter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+            if (picture.paint) {
+                // Painted in the place's own pixels, as on the screen, scaled to the image.
+                const QSizeF own = picture.place.size();
+                imagePainter.scale(image.width() / own.width(), image.height() / own.height());
+                picture.paint(imagePainter, QRectF(QPointF(0, 0), own));
+            } else {
+                renderer.render(&imagePainter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+            }
             imagePainter.end();
             painter_.drawImage(place, image);
         }

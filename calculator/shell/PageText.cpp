@@ -14,6 +14,7 @@
 #include <QTableView>
 
 #include "PageKit.h"
+#include "ResponsePlot.h"
 
 namespace {
 
@@ -157,6 +158,7 @@ PageText TakePageText(const TCalcPage& page, const QString& title)
     }
 
     std::vector<const QLabel*> pictures;
+    std::vector<PageDrawing> plotDrawings;
     for (const QWidget* w : page.findChildren<QWidget*>()) {
         if (done.contains(w) || !shown(w))
             continue;
@@ -177,6 +179,17 @@ PageText TakePageText(const TCalcPage& page, const QString& title)
         } else if (const auto* check = qobject_cast<const QCheckBox*>(w)) {
             text.lines.push_back(
                 {check->text(), check->isChecked() ? QStringLiteral("да") : QStringLiteral("нет"), false});
+        } else if (const auto* plot = qobject_cast<const ResponsePlot*>(w)) {
+            // A plot with curves goes out as a drawing of its own, painted as on the screen.
+            if (!plot->Data().Empty()) {
+                PageDrawing drawing;
+                drawing.size = plot->size();
+                drawing.pictures.push_back({plot->objectName(), QRect(QPoint(0, 0), plot->size()),
+                                            [data = plot->Data(), font = plot->font()](QPainter& p, const QRectF& r) {
+                                                PaintPlot(p, r, data, font);
+                                            }});
+                plotDrawings.push_back(std::move(drawing));
+            }
         } else if (const auto* view = qobject_cast<const QTableView*>(w)) {
             text.grids.push_back(GridOf(view));
         } else if (const auto* label = qobject_cast<const QLabel*>(w)) {
@@ -208,6 +221,8 @@ PageText TakePageText(const TCalcPage& page, const QString& title)
             drawing.pictures.push_back({name, place.translated(-area.topLeft())});
         text.drawings.push_back(std::move(drawing));
     }
+    for (PageDrawing& drawing : plotDrawings)
+        text.drawings.push_back(std::move(drawing));
     return text;
 }
 

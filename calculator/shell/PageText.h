@@ -8,12 +8,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
 #include "shell/TCalcPage.h"
 
 class QLabel;
+class QPainter;
+class QRectF;
 
 // A grid as a table: the titles of its header row and the rows that are not empty.
 struct PageGrid {
@@ -22,11 +25,14 @@ struct PageGrid {
 };
 
 // Pictures that stand together on one widget, each placed in the drawing's own coordinates
-// (pixels of the screen page, origin at the drawing's top left corner).
+// (pixels of the screen page, origin at the drawing's top left corner). A picture is an SVG of
+// the resources, or one the kit paints itself (a plot), drawn into the rectangle given in the
+// place's own pixels.
 struct PageDrawing {
     struct Picture {
         QString name; // ":/pictures/<name>.svg"
         QRect place;
+        std::function<void(QPainter&, const QRectF&)> paint = {}; // set: painted instead of the SVG
     };
     QSize size;
     std::vector<Picture> pictures;

@@ -9,10 +9,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 #include "ProFun/Fields.h"
 #include "ProFun/OrderedSteps.h"
 #include "ProFun/Pictures.h"
 #include "filters_formulas.h"
+#include "response_formulas.h"
 
 namespace {
 enum : int { C, L, F };
@@ -40,9 +43,12 @@ const QString kBandStopOrder = QStringLiteral("Fc1  <  Fc2");
 TFPPage::TFPPage(QWidget* parent)
     : TCalcPage(QStringLiteral("TS5"), parent), FPGB1(MakeGroup(this, QStringLiteral("FPGB1"), QStringLiteral("Fc1"))),
       FPGB2(MakeGroup(this, QStringLiteral("FPGB2"), QStringLiteral("Fc2"))), half1_(FPGB1, kHalf1),
-      half2_(FPGB2, kHalf2), FPC1(half1_.Edit(C)), FPL1(half1_.Edit(L)), FPFc1(half1_.Edit(F)), FPC2(half2_.Edit(C)),
-      FPL2(half2_.Edit(L)), FPFc2(half2_.Edit(F)), FPCBC1(half1_.Box(C)), FPCBL1(half1_.Box(L)), FPCBFc1(half1_.Box(F)),
-      FPCBC2(half2_.Box(C)), FPCBL2(half2_.Box(L)), FPCBFc2(half2_.Box(F))
+      half2_(FPGB2, kHalf2), response_(this, "FP", true), FPC1(half1_.Edit(C)), FPL1(half1_.Edit(L)),
+      FPFc1(half1_.Edit(F)), FPC2(half2_.Edit(C)), FPL2(half2_.Edit(L)), FPFc2(half2_.Edit(F)), FPCBC1(half1_.Box(C)),
+      FPCBL1(half1_.Box(L)), FPCBFc1(half1_.Box(F)), FPCBC2(half2_.Box(C)), FPCBL2(half2_.Box(L)),
+      FPCBFc2(half2_.Box(F)), FPResp(response_.box), FPLoad(response_.load), FPSeries(response_.series),
+      FPTol(response_.tolerance), FPEdgeLo(response_.edgeLow), FPEdgeHi(response_.edgeHigh),
+      FPEdgeLoErr(response_.edgeLowError), FPEdgeHiErr(response_.edgeHighError), FPPlot(response_.plot)
 {
     const RadioGroup types =
         MakeRadioGroup(this, QStringLiteral("FPRG1"), QStringLiteral("Тип фильтра"),
@@ -70,7 +76,7 @@ TFPPage::TFPPage(QWidget* parent)
     top->addStretch(1);
     for (auto [group, half] : {std::pair{FPGB1, &half1_}, std::pair{FPGB2, &half2_}}) {
         auto* box = new QVBoxLayout(group);
-        box->setContentsMargins(12, 8, 12, 8);
+        box->setContentsMargins(12, 4, 12, 4);
         box->addLayout(half->Column(nullptr, 130));
     }
     auto* halves = new QHBoxLayout;
@@ -86,16 +92,17 @@ TFPPage::TFPPage(QWidget* parent)
     halves->addLayout(order);
     halves->addStretch(1);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(16);
+    layout->setContentsMargins(16, 6, 16, 2);
+    layout->setSpacing(6);
     layout->addLayout(top);
     layout->addLayout(halves);
-    layout->addStretch(1);
+    layout->addWidget(FPResp);
 
     for (FieldGroup* half : {&half1_, &half2_})
         half->ConnectSenders([this](QObject* sender) { CalcFP(sender); });
     ConnectRadioGroup(FPRG1Buttons, [this] { CalcFP(FPRG1); });
     ConnectClick(FPButton, [this] { ClearFP(); });
+    response_.Connect([this] { UpdateResponse(); });
 }
 
 bool TFPPage::BandStop() const { return FPRG1Buttons->checkedId() == 1; }
@@ -120,6 +127,39 @@ bool TFPPage::SolveHalf(FieldGroup& half, double& C_, double& L_, double& F_, st
 }
 
 void TFPPage::CalcFP(QObject* sender)
+{
+    SolveFP(sender);
+    UpdateResponse(); // not reached when a field's text raised an error: the response stays
+}
+
+void TFPPage::UpdateResponse()
+{
+    const double c1 = QuietRead(half1_, C), l1 = QuietRead(half1_, L), f1 = QuietRead(half1_, F);
+    const double c2 = QuietRead(half2_, C), l2 = QuietRead(half2_, L), f2 = QuietRead(half2_, F);
+    if (c1 == 0 || l1 == 0 || f1 == 0 || c2 == 0 || l2 == 0 || f2 == 0) {
+        response_.ShowNothing();
+        return;
+    }
+    // The typed L1 and C2 are one series element each; the section's values carry the factors.
+    const bool stop = BandStop();
+    const Ladder ladder = BandSection(stop, c1, l1, c2, l2, l1 * kL1Multiplier, c2 * kC2Multiplier, response_.Load());
+    const double low = std::min(f1, f2), high = std::max(f1, f2);
+    // From half the lower edge to twice the higher, at least two decades about their middle.
+    double from = low / 2, to = high * 2;
+    if (to / from < 100) {
+        const double middle = std::sqrt(low * high);
+        from = middle / 10;
+        to = middle * 10;
+    }
+    const ResponseEdge edge1{f1, half1_.Factor(F), FPCBFc1->currentText()};
+    const ResponseEdge edge2{f2, half2_.Factor(F), FPCBFc2->currentText()};
+    // Band-pass: the lower edge is Fc2's, the higher Fc1's; band-stop the other way round.
+    response_.Show(ladder, low / 1000, high * 1000, from, to, stop ? edge1 : edge2, stop ? edge2 : edge1,
+                   std::sqrt(std::sqrt(l1 * kL1Multiplier / c1) * std::sqrt(l2 / (c2 * kC2Multiplier))),
+                   QStringLiteral("√(√(L1/C1)·√(L2/C2))"));
+}
+
+void TFPPage::SolveFP(QObject* sender)
 {
     State& s = state_;
     if (sender == FPRG1) {
@@ -163,4 +203,5 @@ void TFPPage::ClearFP()
     half2_.Clear();
     FPLabel3->setText(BandStop() ? kBandStopOrder : kBandPassOrder);
     MarkText(FPLabel3, false);
+    response_.ShowNothing();
 }

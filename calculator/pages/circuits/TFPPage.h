@@ -5,6 +5,7 @@
 // A label states the order the edge frequencies must have and turns red when it does not hold.
 #include <cstdint>
 
+#include "ResponseGroup.h"
 #include "shell/PageKit.h"
 #include "shell/TCalcPage.h"
 
@@ -28,12 +29,14 @@ public:
     void PageOpened() override;
     // Both halves are cleared by the one button FPButton.
     std::vector<const FieldGroup*> FieldGroups() const override { return {&half1_, &half2_}; }
+    std::vector<PageLine> ResultLines() const override { return response_.Lines(); }
 
 private:
     QGroupBox* FPGB1; // "Fc1"
     QGroupBox* FPGB2; // "Fc2"
     FieldGroup half1_;
     FieldGroup half2_;
+    ResponseGroup response_;
 
 public:
     QLineEdit* FPC1;
@@ -54,9 +57,23 @@ public:
     QLabel* FPImage2; // section
     QLabel* FPLabel3; // required order of the edge frequencies
     QPushButton* FPButton;
+    // "Частотная характеристика": the exact response of the drawn section.
+    QGroupBox* FPResp;
+    QLineEdit* FPLoad;
+    QComboBox* FPSeries;
+    QComboBox* FPTol;
+    QLabel* FPEdgeLo;
+    QLabel* FPEdgeHi;
+    QLabel* FPEdgeLoErr;
+    QLabel* FPEdgeHiErr;
+    ResponsePlot* FPPlot;
 
 private:
     bool BandStop() const;
+    // The order of steps of CalcFP; an ended routine leaves the rest undone.
+    void SolveFP(QObject* sender);
+    // The response of the section the six fields describe now; nothing until all are positive.
+    void UpdateResponse();
     void ShowPictures();
     // Runs one half's steps; false when a step's requirements ended the whole routine.
     bool SolveHalf(FieldGroup& half, double& C, double& L, double& F, std::uint8_t& target, long double k, double mC,

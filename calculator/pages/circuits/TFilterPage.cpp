@@ -15,6 +15,7 @@
 #include "ProFun/Pictures.h"
 #include "ProFun/Units.h"
 #include "filters_formulas.h"
+#include "response_formulas.h"
 
 namespace {
 enum : int { FieldC, FieldX, FieldF };
@@ -56,7 +57,8 @@ const FilterTwin kLowPassTwin = {.page = "TS3",
                                  .mC = {1, 1, 2},
                                  .lcDrawing = {"PIC1", "PIC2", "PIC3"},
                                  .rcDrawing = {"PIC4", "PIC5", "PIC6"},
-                                 .fixedPicture = "FNImage1"};
+                                 .fixedPicture = "FNImage1",
+                                 .highPass = false};
 const FilterTwin kHighPassTwin = {.page = "TS4",
                                   .prefix = "FV",
                                   .fields = kHighPass,
@@ -65,7 +67,8 @@ const FilterTwin kHighPassTwin = {.page = "TS4",
                                   .mC = {1.0, 1.0, 0.5},
                                   .lcDrawing = {"PIC7", "PIC9", "PIC8"},
                                   .rcDrawing = {"PIC10", "PIC12", "PIC11"},
-                                  .fixedPicture = "FVImage1"};
+                                  .fixedPicture = "FVImage1",
+                                  .highPass = true};
 
 QString TFilterPage::Name(const char* member) const
 {
@@ -74,8 +77,10 @@ QString TFilterPage::Name(const char* member) const
 
 TFilterPage::TFilterPage(const FilterTwin& twin, QWidget* parent)
     : TCalcPage(QString::fromLatin1(twin.page), parent), twin_(twin), fields_(this, std::span(twin.fields, 3)),
-      C(fields_.Edit(FieldC)), LR(fields_.Edit(FieldX)), Fc(fields_.Edit(FieldF)), CBC(fields_.Box(FieldC)),
-      CBLR(fields_.Box(FieldX)), CBFc(fields_.Box(FieldF))
+      response_(this, twin.prefix, false), C(fields_.Edit(FieldC)), LR(fields_.Edit(FieldX)), Fc(fields_.Edit(FieldF)),
+      CBC(fields_.Box(FieldC)), CBLR(fields_.Box(FieldX)), CBFc(fields_.Box(FieldF)), Resp(response_.box),
+      Load(response_.load), Series(response_.series), Tol(response_.tolerance), CutF(response_.cut),
+      CutErr(response_.cutError), Plot(response_.plot)
 {
     GB1 = MakeGroup(this, Name("GB1"), QStringLiteral("Тип фильтра"));
     RG2 = MakeTypeGroup(GB1, Name("RG2"), {QStringLiteral("LC"), QStringLiteral("RC")}, RG2Buttons);
@@ -100,17 +105,22 @@ TFilterPage::TFilterPage(const FilterTwin& twin, QWidget* parent)
     left->addWidget(Image1, 0, Qt::AlignLeft);
     left->addWidget(GB1, 0, Qt::AlignLeft);
     left->addStretch(1);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(16, 24, 16, 16);
-    layout->setSpacing(24);
-    layout->addLayout(left);
-    layout->addLayout(fields_.Column(Button, 130));
-    layout->addStretch(1);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(24);
+    top->addLayout(left);
+    top->addLayout(fields_.Column(Button, 130));
+    top->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 4, 16, 2);
+    layout->setSpacing(4);
+    layout->addLayout(top);
+    layout->addWidget(Resp);
 
     fields_.Connect([this] { CalcFilter(); }, [this](int i) { FilterUnitChanged(fields_.Box(i)); });
     ConnectRadioGroup(RG1Buttons, [this] { FilterTypeChanged(RG1); });
     ConnectRadioGroup(RG2Buttons, [this] { FilterTypeChanged(RG2); });
     ConnectClick(Button, [this] { ClearFilter(); });
+    response_.Connect([this] { UpdateResponse(); });
 }
 
 bool TFilterPage::IsRc() const { return RG2Buttons->checkedId() == 1; }
@@ -138,6 +148,25 @@ void TFilterPage::CalcFilter()
                       [&] { fields_.Put(FieldX, s.X, rc ? RcElement(s.C, s.F) : LcElement(s.C, s.F, k), s.mX); }},
                      {[&] { return s.F == 0; }, [&] { return s.C > 0 && s.X > 0; },
                       [&] { fields_.Put(FieldF, s.F, rc ? RcCutoff(s.X, s.C) : LcCutoff(s.X, s.C, k)); }}});
+    UpdateResponse();
+}
+
+void TFilterPage::UpdateResponse()
+{
+    const int shape = std::max(0, RG1Buttons->checkedId());
+    const double mC = twin_.mC[shape], mX = twin_.mX[shape];
+    // Each field's value is one drawn element; the section's values carry the shape's multipliers.
+    const double c = QuietRead(fields_, FieldC), x = QuietRead(fields_, FieldX), f = QuietRead(fields_, FieldF);
+    if (c == 0 || x == 0 || f == 0) {
+        response_.ShowNothing();
+        return;
+    }
+    const bool rc = IsRc();
+    const Ladder ladder =
+        FilterSection(twin_.highPass, rc, static_cast<SectionShape>(shape), c, x, c * mC, x * mX, response_.Load());
+    const ResponseEdge edge{f, fields_.Factor(FieldF), CBFc->currentText()};
+    response_.Show(ladder, f / 1000, f * 1000, f / 10, f * 10, edge, edge, rc ? 0 : std::sqrt(x * mX / (c * mC)),
+                   QStringLiteral("√(L/C)"));
 }
 
 void TFilterPage::FilterUnitChanged(QComboBox* box)
@@ -145,6 +174,8 @@ void TFilterPage::FilterUnitChanged(QComboBox* box)
     fields_.StoreFactor(fields_.IndexOfBox(box));
     if (state_.target != 0)
         CalcFilter();
+    else
+        UpdateResponse();
 }
 
 void TFilterPage::FilterTypeChanged(QGroupBox* sender)
@@ -170,6 +201,8 @@ void TFilterPage::FilterTypeChanged(QGroupBox* sender)
     }
     if (state_.target != 0)
         CalcFilter();
+    else
+        UpdateResponse();
 }
 
 void TFilterPage::ClearFilter()
@@ -187,4 +220,5 @@ void TFilterPage::ClearFilter()
         RG2Buttons->button(0)->setChecked(true);
     }
     LoadPicture(Image2, QString::fromLatin1(twin_.lcDrawing[0]));
+    response_.ShowNothing();
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 
+#include "ResponseGroup.h"
 #include "shell/PageKit.h"
 #include "shell/TCalcPage.h"
 
@@ -32,6 +33,7 @@ struct FilterTwin {
     std::array<const char*, 3> lcDrawing;
     std::array<const char*, 3> rcDrawing;
     const char* fixedPicture; // the response picture beside the fields: "FNImage1"
+    bool highPass;            // the drawn sections put C along the line and L/R across
 };
 
 extern const FilterTwin kLowPassTwin;
@@ -52,10 +54,12 @@ public:
     // Opening the page shows the drawing of the section its radio groups show.
     void PageOpened() override;
     std::vector<const FieldGroup*> FieldGroups() const override { return {&fields_}; }
+    std::vector<PageLine> ResultLines() const override { return response_.Lines(); }
 
 private:
     const FilterTwin& twin_;
     FieldGroup fields_;
+    ResponseGroup response_;
 
 public:
     // Named prefix + member ("FNC", "FVCBLR", "FNRG1", ...).
@@ -73,11 +77,21 @@ public:
     QLabel* Image1; // fixed picture
     QLabel* Image2; // section drawing
     QPushButton* Button;
+    // "Частотная характеристика": the exact response of the drawn section.
+    QGroupBox* Resp;
+    QLineEdit* Load;
+    QComboBox* Series;
+    QComboBox* Tol;
+    QLabel* CutF;
+    QLabel* CutErr;
+    ResponsePlot* Plot;
 
 private:
     QString Name(const char* member) const;
     bool IsRc() const;
     void ShowDrawing();
+    // The response of the section the fields describe now; nothing until all three are positive.
+    void UpdateResponse();
 
     struct State {
         double C = 0, X = 0, F = 0; // farads, henries or ohms, hertz: of the whole section
