@@ -625,9 +625,9 @@ private slots:
         QTest::addColumn<QStringList>("fields");
         // clang-format off
         QTest::newRow("TS1") << "TS1" << QStringList{"LCFC", "LCFL"};
-        QTest::newRow("TS3") << "TS3" << QStringList{"FNC", "FNLR"};
-        QTest::newRow("TS4") << "TS4" << QStringList{"FVC", "FVLR"};
-        QTest::newRow("TS5") << "TS5" << QStringList{"FPC1", "FPC2", "FPL1", "FPL2"};
+        QTest::newRow("TS3") << "TS3" << QStringList{"FNC", "FNLR", "FNLoad"};
+        QTest::newRow("TS4") << "TS4" << QStringList{"FVC", "FVLR", "FVLoad"};
+        QTest::newRow("TS5") << "TS5" << QStringList{"FPC1", "FPC2", "FPL1", "FPL2", "FPLoad"};
         QTest::newRow("TS7") << "TS7" << QStringList{"LL1"};
         QTest::newRow("TS8") << "TS8" << QStringList{};
         QTest::newRow("TS10") << "TS10" << QStringList{"L4L"};
