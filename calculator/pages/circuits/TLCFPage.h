@@ -1,6 +1,6 @@
 #pragma once
 // LC circuit page: any one of capacitance, inductance and resonant frequency from the other two.
-#include "LcGroup.h"
+#include "pages/common/LcGroup.h"
 #include "shell/PageKit.h"
 #include "shell/TCalcPage.h"
 

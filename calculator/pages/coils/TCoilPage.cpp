@@ -88,20 +88,20 @@ QGridLayout* Results(const std::vector<ResultRow>& rows)
 
 // One result row of the page: the label's name, its caption, the member that holds it and the one
 // that holds its error label when the row has one.
-struct ResultSpec {
+struct ResultEntry {
     const char* name;
     const char16_t* caption;
     QLabel* TCoilPage::*value;
     QLabel* TCoilPage::*error = nullptr;
 };
 
-constexpr ResultSpec kCalResults[] = {
+constexpr ResultEntry kCalResults[] = {
     {"CalAL", u"AL, нГн/виток²", &TCoilPage::CalAL},         {"CalAL100", u"AL, мкГн/100 витков", &TCoilPage::CalAL100},
     {"CalMu", u"Проницаемость кольца µ", &TCoilPage::CalMu}, {"CalN", u"Витков для нужной L", &TCoilPage::CalN},
     {"CalNr", u"Округлённо, витков", &TCoilPage::CalNr},     {"CalLr", u"", &TCoilPage::CalLr},
 };
 
-constexpr ResultSpec kExResults[] = {
+constexpr ResultEntry kExResults[] = {
     {"ExL", u"Индуктивность L, мкГн", &TCoilPage::ExL},
     {"ExLSheet", u"Токовый слой, мкГн", &TCoilPage::ExLSheet, &TCoilPage::ExLSheetErr},
     {"ExLApprox", u"Приближённо, мкГн", &TCoilPage::ExLApprox, &TCoilPage::ExLApproxErr},
@@ -112,18 +112,18 @@ constexpr ResultSpec kExResults[] = {
 };
 
 // The rows of a table as labels of a group, each held by its member of the page.
-std::vector<ResultRow> MakeRows(TCoilPage* page, QWidget* group, std::span<const ResultSpec> table)
+std::vector<ResultRow> MakeRows(TCoilPage* page, QWidget* group, std::span<const ResultEntry> table)
 {
     std::vector<ResultRow> rows;
-    for (const ResultSpec& spec : table) {
-        const QString name = QString::fromLatin1(spec.name), caption = QString::fromUtf16(spec.caption);
+    for (const ResultEntry& entry : table) {
+        const QString name = QString::fromLatin1(entry.name), caption = QString::fromUtf16(entry.caption);
         ResultRow row{MakeLabel(group, name + QStringLiteral("Caption"), caption), MakeLabel(group, name)};
-        page->*spec.value = row.value;
-        if (spec.error) {
+        page->*entry.value = row.value;
+        if (entry.error) {
             row.error = MakeLabel(group, name + QStringLiteral("Err"));
             row.error->setAccessibleName(QStringLiteral("Погрешность: ") + caption);
             row.error->setMinimumWidth(row.error->fontMetrics().horizontalAdvance(QStringLiteral("+100,00 %")));
-            page->*spec.error = row.error;
+            page->*entry.error = row.error;
         }
         rows.push_back(row);
     }

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "SingleLayerCoil.h"
-#include "pages/circuits/LcGroup.h"
+#include "pages/common/LcGroup.h"
 #include "shell/PageKit.h"
 #include "shell/TCalcPage.h"
 

@@ -1,6 +1,6 @@
 #include "LcGroup.h"
 
-#include "circuits_formulas.h"
+#include "lc_formulas.h"
 #include "shell/PageKit.h"
 
 namespace {
