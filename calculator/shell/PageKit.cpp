@@ -67,17 +67,17 @@ FieldGroup::FieldGroup(QWidget* page, std::span<const FieldRow> table) : rows_(t
             edit->setObjectName(name);
             fields_.push_back({nullptr, edit});
         }
-        QComboBox* box = nullptr;
-        if (field.unitBox)
-            box = MakeUnitBox(page, QString::fromLatin1(field.unitBox), field.letter, field.startIndex,
-                              field.items ? *field.items : QStringList());
-        boxes_.push_back(box);
-        if (box && field.startHint)
-            box->setToolTip(QString::fromUtf16(field.startHint));
-        factors_.push_back(field.unitBox ? LookupUnit(field.letter, field.startIndex).factor : 1.0);
+        const int i = static_cast<int>(letters_.size());
         letters_.push_back(field.letter);
+        QComboBox* box = nullptr;
+        if (field.unitBox) {
+            box = MakeUnitBox(page, QString::fromLatin1(field.unitBox), field.letter, field.startIndex, UnitItemsOf(i));
+            box->setToolTip(StartHintOf(i));
+        }
+        boxes_.push_back(box);
+        factors_.push_back(box ? UnitAt(i, field.letter, field.startIndex).factor : 1.0);
         roles_.push_back(FieldRole::Input);
-        new FieldLink(fields_.back().edit, this, static_cast<int>(letters_.size()) - 1);
+        new FieldLink(fields_.back().edit, this, i);
     }
 }
 
@@ -91,13 +91,35 @@ FieldAt FieldGroup::Of(const QLineEdit* edit)
 
 QStringList FieldGroup::UnitItemsOf(int i) const
 {
-    return rows_[i].items ? *rows_[i].items : UnitItems(rows_[i].letter);
+    if (rows_[i].units.empty())
+        return UnitItems(rows_[i].letter);
+    QStringList items;
+    for (const UnitRow& unit : rows_[i].units)
+        items << QString::fromUtf16(unit.item);
+    return items;
 }
 
 QString FieldGroup::StartHintOf(int i) const
 {
     const FieldRow& field = rows_[i];
-    return field.startHint ? QString::fromUtf16(field.startHint) : LookupUnit(field.letter, field.startIndex).hint;
+    return field.startHint ? QString::fromUtf16(field.startHint) : UnitAt(i, field.letter, field.startIndex).hint;
+}
+
+UnitLookup FieldGroup::UnitAt(int i, char letter, int index) const
+{
+    const std::span<const UnitRow> own = rows_[i].units;
+    if (own.empty())
+        return LookupUnit(letter, index);
+    if (index < 0 || static_cast<std::size_t>(index) >= own.size())
+        return {};
+    return {own[index].factor, QString::fromUtf16(own[index].hint)};
+}
+
+double FieldGroup::BoxFactor(int i)
+{
+    const UnitLookup unit = UnitAt(i, letters_[i], boxes_[i]->currentIndex());
+    boxes_[i]->setToolTip(unit.hint);
+    return unit.factor;
 }
 
 void FieldGroup::Connect(const PageRoutine& routine) const
@@ -150,13 +172,14 @@ double FieldGroup::Read(int i)
         factors_[i] = 1;
         return ReadTimes(fields_[i].edit, 1);
     }
-    return ReadScaled(fields_[i].edit, boxes_[i], letters_[i], factors_[i]);
+    factors_[i] = BoxFactor(i);
+    return ReadTimes(fields_[i].edit, factors_[i]);
 }
 
 void FieldGroup::StoreFactor(int i)
 {
     if (i >= 0 && i < Size() && boxes_[i])
-        factors_[i] = ComboFactor(boxes_[i], letters_[i]);
+        factors_[i] = BoxFactor(i);
 }
 
 void FieldGroup::ReadSolved(std::initializer_list<double*> into, std::uint8_t& target)
@@ -198,13 +221,13 @@ void FieldGroup::SetLetter(int i, char letter) { letters_[i] = letter; }
 double FieldGroup::UnitFactor(int i) const
 {
     if (boxes_[i])
-        return LookupUnit(letters_[i], boxes_[i]->currentIndex()).factor;
+        return UnitAt(i, letters_[i], boxes_[i]->currentIndex()).factor;
     return letters_[i] ? LookupUnit(letters_[i], rows_[i].startIndex).factor : 1.0;
 }
 
 double FieldGroup::RewriteFactor(int i) const
 {
-    return boxes_[i] ? LookupUnit(letters_[i], boxes_[i]->currentIndex()).factor : 1.0;
+    return boxes_[i] ? UnitAt(i, letters_[i], boxes_[i]->currentIndex()).factor : 1.0;
 }
 
 double FieldGroup::Value(int i) const
@@ -229,7 +252,10 @@ QString FieldGroup::PlainText(int i) const
     }
 }
 
-bool FieldGroup::TakesLetters(int i) const { return PrefixInput && (!boxes_[i] || !UnitTable(letters_[i]).empty()); }
+bool FieldGroup::TakesLetters(int i) const
+{
+    return PrefixInput && (!boxes_[i] || (rows_[i].units.empty() && !UnitTable(letters_[i]).empty()));
+}
 
 void FieldGroup::Paint(int i, FieldRole role)
 {
@@ -283,7 +309,7 @@ void FieldGroup::Clear()
         ClearField(i);
         if (boxes_[i]) {
             SelectUnit(boxes_[i], field.startIndex, StartHintOf(i));
-            factors_[i] = LookupUnit(field.letter, field.startIndex).factor;
+            factors_[i] = UnitAt(i, field.letter, field.startIndex).factor;
         } else {
             factors_[i] = 1;
         }

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "ProFun/Checked.h"
+#include "ProFun/Units.h"
 #include "shell/Routing.h"
 
 class QButtonGroup;
@@ -38,16 +39,19 @@ class QWidget;
 
 // One number field of a page's table.
 struct FieldRow {
-    const char* name;                   // objectName of the edit ("LCFC")
-    const char16_t* caption;            // caption label; nullptr: a plain edit without one
-    const char* unitBox = nullptr;      // objectName of its unit box; nullptr: the field has none
-    char letter = 0;                    // quantity letter of the unit table ('C', 'L', ...)
-    int startIndex = 0;                 // unit selected at start and by the clear routine
-    const QStringList* items = nullptr; // the box's items when they differ from the table's texts
+    const char* name;              // objectName of the edit ("LCFC")
+    const char16_t* caption;       // caption label; nullptr: a plain edit without one
+    const char* unitBox = nullptr; // objectName of its unit box; nullptr: the field has none
+    char letter = 0;               // quantity letter of the unit table ('C', 'L', ...)
+    int startIndex = 0;            // unit selected at start and by the clear routine
     // The hint the box shows at start and after clearing when the page gives another one than the
     // unit table's ("Вольт" where the table says "Воль"); reading through the box writes the
     // table's hint as always.
     const char16_t* startHint = nullptr;
+    // A box of the page's own units instead of the letter's table (a marking page's value, whose
+    // characters the page reads itself): its items, factors and hints. Such a field keeps the
+    // plain cleaning (no multiplier letters); its letter says what it means (the field menu).
+    std::span<const UnitRow> units{};
 };
 
 // What a field is now: typed into by the user, computed by the page, or marked wrong by it.
@@ -201,6 +205,11 @@ public:
 private:
     // The factor a number with a letter is rewritten in: its box's unit, else the field's own (1).
     double RewriteFactor(int i) const;
+    // The unit at an index of the field's box under a letter: its row's own units, else the
+    // letter's table; factor 0 outside them.
+    UnitLookup UnitAt(int i, char letter, int index) const;
+    // The factor of the unit the box shows now; the box shows that unit's hint.
+    double BoxFactor(int i);
 
     std::span<const FieldRow> rows_;
     std::vector<LabeledField> fields_;

@@ -115,7 +115,7 @@ void CheckItems(const FieldGroup& fields, int i)
         return;
     const QList<ExpectedUnit>& units = ExpectedUnits(letter);
     QVERIFY2(!units.isEmpty(), qPrintable(box->objectName()));
-    if (fields.Row(i).items)
+    if (!fields.Row(i).units.empty())
         QVERIFY2(box->count() <= units.size(), qPrintable(box->objectName()));
     else
         QCOMPARE(box->count(), units.size());
@@ -618,7 +618,7 @@ private slots:
     }
 
     // "Подобрать номинал…" on every resistance, capacitance and inductance field of each page
-    // and on no other field (the marking pages' values are read from their bands, not picked).
+    // and on no other field (the marking pages' values typed for their bands included).
     void fieldMenuOnEveryRclField_data()
     {
         QTest::addColumn<QString>("page");
@@ -637,8 +637,8 @@ private slots:
         QTest::newRow("TS16") << "TS16" << QStringList{"RRR1", "RRR12", "RRR2"};
         QTest::newRow("TS17") << "TS17" << QStringList{"RDR"};
         QTest::newRow("TS18") << "TS18" << QStringList{"CDC"};
-        QTest::newRow("TS19") << "TS19" << QStringList{};
-        QTest::newRow("TS20") << "TS20" << QStringList{};
+        QTest::newRow("TS19") << "TS19" << QStringList{"E1"};
+        QTest::newRow("TS20") << "TS20" << QStringList{"ColorLEdit1"};
         QTest::newRow("TS21") << "TS21" << QStringList{"RabcRa", "RabcRab", "RabcRb", "RabcRbc", "RabcRc", "RabcRca"};
         QTest::newRow("TS22") << "TS22" << QStringList{"R1R2EUIR1", "R1R2EUIR2", "R1R2EUIRn"};
         QTest::newRow("TS23") << "TS23" << QStringList{"RLCFCC", "RLCFCRxc", "RLCFLL", "RLCFLR", "RLCFLRRxl", "RLCFLRxl"};

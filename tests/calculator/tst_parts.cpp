@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -51,6 +53,15 @@ QStringList Localised(QStringList texts)
 }
 
 QAction* PartsItem(QMenu* menu) { return menu->findChild<QAction*>(QStringLiteral("FieldParts")); }
+
+// Clicks the tab of every inner tab widget that holds a widget, as a user opens the sheet it is on.
+void ClickTabsOf(QWidget* widget)
+{
+    for (QWidget* w = widget; w && w->parentWidget(); w = w->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()))
+            if (const int index = tabs->indexOf(w); index >= 0 && index != tabs->currentIndex())
+                QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+}
 } // namespace
 
 class TestParts : public QObject {
@@ -756,6 +767,15 @@ private slots:
                                      << "0,5"
                                      << "LCFCBC" << -1 << 1 << "0,5"
                                      << "пФ";
+            // The marking pages' values, on their "Номинал -> Цвета маркировка" tabs.
+            // clang-format off
+            row("resistor marking in ohms") << "N35" << "E1" << "470" << "ColorRCB2" << -1 << 0 << "470" << "Ом";
+            row("resistor marking in kilohms") << "N35" << "E1" << "4,7" << "ColorRCB2" << 1 << 0 << "4,7" << "кОм";
+            row("resistor marking in gigaohms") << "N35" << "E1" << "1,5" << "ColorRCB2" << 3 << 0 << "1,5" << "ГОм";
+            row("inductor marking in microhenries") << "N36" << "ColorLEdit1" << "47" << "ColorLCB1" << -1 << 2 << "47" << "мкГн";
+            row("inductor marking in millihenries") << "N36" << "ColorLEdit1" << "6,8" << "ColorLCB1" << 1 << 2 << "6,8" << "мГн";
+            row("inductor marking in kilohenries") << "N36" << "ColorLEdit1" << "2" << "ColorLCB1" << 3 << 2 << "2000" << "Гн";
+            // clang-format on
         }
     }
     void fieldMenu()
@@ -775,6 +795,8 @@ private slots:
         form.findChild<QAction*>(menuItem)->trigger();
         auto* edit = form.findChild<QLineEdit*>(field);
         QVERIFY(edit);
+        ClickTabsOf(edit);
+        QVERIFY(edit->isVisible());
         TypeInto(edit, L(typed));
         if (unit >= 0)
             PickUnit(form.findChild<QComboBox*>(box), unit);

@@ -42,6 +42,9 @@ namespace {
 
 constexpr double kError = std::numeric_limits<double>::quiet_NaN(); // the read raises an error
 
+// A marking page's value units: the page reads the characters itself.
+constexpr UnitRow kMarkUnits[] = {{u"Ом", 1, u""}, {u"кОм", 1e3, u""}, {u"МОм", 1e6, u""}, {u"ГОм", 1e9, u""}};
+
 // One field per kind of unit box and one without a box, read through the kit as pages read.
 constexpr FieldRow kRows[] = {
     {"PxR", u"Сопротивление", "PxCBR", 'R', 0},
@@ -50,8 +53,8 @@ constexpr FieldRow kRows[] = {
     {"PxF", u"Частота", "PxCBF", 'F', 0},
     {"PxU", u"Напряжение", "PxCBU", 'U', 1},
     {"PxW", u"Витки"},
-    // A value field whose box has no unit table, as a marking page has.
-    {"PxMark", u"Номинал", "PxCBMark", 0, 0, &kResistanceUnitItems},
+    // A value field whose box lists units of its own, as a marking page has.
+    {"PxMark", u"Номинал", "PxCBMark", 'R', 0, nullptr, kMarkUnits},
 };
 
 class KitPage : public QWidget {
@@ -629,7 +632,7 @@ private slots:
         QLocale::setDefault(QLocale::c());
     }
 
-    // A field whose box has no unit table (a marking page's value) keeps the plain cleaning.
+    // A field whose box lists units of its own (a marking page's value) keeps the plain cleaning.
     void fieldWithoutUnitTableKeepsPlainCleaning()
     {
         const PrefixOption option(true);

@@ -15,10 +15,11 @@
 #include "shell/PageText.h"
 
 namespace {
-const QStringList kChokeUnitItems = {QStringLiteral("мкГн"), QStringLiteral("мГн"), QStringLiteral("Гн"),
-                                     QStringLiteral("кГн")};
+// The value is an inductance in the box's own units; the page reads its characters itself, so the
+// units carry no hints and the field takes no multiplier letters.
+constexpr UnitRow kValueUnits[] = {{u"мкГн", 1e-6, u""}, {u"мГн", 1e-3, u""}, {u"Гн", 1, u""}, {u"кГн", 1e3, u""}};
 constexpr FieldRow kFields[] = {
-    {"ColorLEdit1", u"Номинал", "ColorLCB1", 0, 0, &kChokeUnitItems},
+    {"ColorLEdit1", u"Номинал", "ColorLCB1", 'L', 0, nullptr, kValueUnits},
 };
 constexpr int kRowY[] = {192, 222, 252, 282};
 

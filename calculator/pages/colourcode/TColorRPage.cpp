@@ -17,8 +17,11 @@
 #include "ProFun/Units.h"
 
 namespace {
+// The value is a resistance in the box's own units; the page reads its characters itself, so the
+// units carry no hints and the field takes no multiplier letters.
+constexpr UnitRow kValueUnits[] = {{u"Ом", 1, u""}, {u"кОм", 1e3, u""}, {u"МОм", 1e6, u""}, {u"ГОм", 1e9, u""}};
 constexpr FieldRow kFields[] = {
-    {"E1", u"Номинал", "ColorRCB2", 0, 0, &kResistanceUnitItems},
+    {"E1", u"Номинал", "ColorRCB2", 'R', 0, nullptr, kValueUnits},
 };
 constexpr int kRowY[] = {162, 192, 222, 252, 282, 309};
 

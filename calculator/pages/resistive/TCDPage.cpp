@@ -16,8 +16,8 @@ namespace {
 enum : int { In, Un, Uv, F, C };
 constexpr FieldRow kFields[] = {
     {"CDIn", u"Ток нагрузки Iн", "CDCBIn", 'I', 2},
-    {"CDUn", u"Напряжение нагрузки Uн", "CDCBUn", 'U', 1, nullptr, u"Вольт"},
-    {"CDUv", u"Входное напряжение Uв", "CDCBUv", 'U', 1, nullptr, u"Вольт"},
+    {"CDUn", u"Напряжение нагрузки Uн", "CDCBUn", 'U', 1, u"Вольт"},
+    {"CDUv", u"Входное напряжение Uв", "CDCBUv", 'U', 1, u"Вольт"},
     {"CDF", u"Частота", "CDCBF", 'F', 0},
     {"CDC", u"Ёмкость С", "CDCBC", 'C', 2},
 };

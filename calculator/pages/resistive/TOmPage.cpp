@@ -13,7 +13,7 @@
 namespace {
 enum : int { V, I, R, P };
 constexpr FieldRow kFields[] = {
-    {"OmV", u"Напряжение V", "OmCBV", 'U', 1, nullptr, u"Вольт"},
+    {"OmV", u"Напряжение V", "OmCBV", 'U', 1, u"Вольт"},
     {"OmI", u"Ток A", "OmCBI", 'I', 2},
     {"OmRn", u"Сопротивление Rн", "OmCBRn", 'R', 0},
     {"OmW", u"Мощность W", "OmCBW", 'W', 1},

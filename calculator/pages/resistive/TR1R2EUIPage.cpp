@@ -21,10 +21,10 @@ namespace {
 enum : int { E, R1, R2, U }; // fields_, in the order of the steps
 enum : int { I, Rn };        // load_
 constexpr FieldRow kFields[] = {
-    {"R1R2EUIE", u"E", "R1R2EUIECB", 'U', 1, nullptr, u"Вольт"},
+    {"R1R2EUIE", u"E", "R1R2EUIECB", 'U', 1, u"Вольт"},
     {"R1R2EUIR1", u"R1", "R1R2EUIR1CB", 'R', 0},
     {"R1R2EUIR2", u"R2", "R1R2EUIR2CB", 'R', 0},
-    {"R1R2EUIU", u"U", "R1R2EUIUCB", 'U', 1, nullptr, u"Вольт"},
+    {"R1R2EUIU", u"U", "R1R2EUIUCB", 'U', 1, u"Вольт"},
 };
 constexpr FieldRow kLoad[] = {
     {"R1R2EUII", u"I", "R1R2EUIICB", 'I', 2},

@@ -16,8 +16,8 @@
 namespace {
 enum : int { Uv, Un, In, Rd };
 constexpr FieldRow kFields[] = {
-    {"RDUv", u"Входное Uв (Вольт)", "RDCBUv", 'U', 1, nullptr, u"Вольт"},
-    {"RDU", u"Выходное Uн (Вольт)", "RDCBU", 'U', 1, nullptr, u"Вольт"},
+    {"RDUv", u"Входное Uв (Вольт)", "RDCBUv", 'U', 1, u"Вольт"},
+    {"RDU", u"Выходное Uн (Вольт)", "RDCBU", 'U', 1, u"Вольт"},
     {"RDI", u"Ток Iн (Ампер)", "RDCBI", 'I', 2},
     {"RDR", u"Сопротивление Rд (Ом)", "RDCBR", 'R', 0},
 };

@@ -21,10 +21,10 @@ enum : int { E, Ro };      // extension_
 constexpr FieldRow kHead[] = {
     {"RoRu", u"Сопротивление", "RoRuCB", 'R', 0},
     {"RoIu", u"Максимальный ток", "RoIuCB", 'I', 2},
-    {"RoUu", u"Напряжение", "RoUuCB", 'U', 1, nullptr, u"Вольт"},
+    {"RoUu", u"Напряжение", "RoUuCB", 'U', 1, u"Вольт"},
 };
 constexpr FieldRow kExtension[] = {
-    {"RoE", u"Измеряемое напряжение E", "RoECB", 'U', 1, nullptr, u"Вольт"},
+    {"RoE", u"Измеряемое напряжение E", "RoECB", 'U', 1, u"Вольт"},
     {"RoR", u"Сопротивление Ro", "RoRCB", 'R', 0},
 };
 const QString kUnknown = QStringLiteral("??");
