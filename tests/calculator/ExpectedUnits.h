@@ -54,6 +54,20 @@ inline const QList<ExpectedUnit>& ExpectedUnits(char letter)
     static const QList<ExpectedUnit> power = {{QStringLiteral("мВт"), 1e-3, QStringLiteral("Миливат")},
                                               {QStringLiteral("Вт"), 1, QStringLiteral("Ват")},
                                               {QStringLiteral("кВт"), 1e3, QStringLiteral("Келоват")}};
+    // The ladders of stock parts (the standard-values page), correctly spelt: every stock part from
+    // milliohms to gigaohms, picofarads to microfarads, nanohenries to henries.
+    static const QList<ExpectedUnit> partResistance = {{QStringLiteral("мОм"), 1e-3, QStringLiteral("Миллиом")},
+                                                       {QStringLiteral("Ом"), 1, QStringLiteral("Ом")},
+                                                       {QStringLiteral("кОм"), 1e3, QStringLiteral("Килоом")},
+                                                       {QStringLiteral("МОм"), 1e6, QStringLiteral("Мегаом")},
+                                                       {QStringLiteral("ГОм"), 1e9, QStringLiteral("Гигаом")}};
+    static const QList<ExpectedUnit> partCapacitance = {{QStringLiteral("пФ"), 1e-12, QStringLiteral("Пикофарад")},
+                                                        {QStringLiteral("нФ"), 1e-9, QStringLiteral("Нанофарад")},
+                                                        {QStringLiteral("мкФ"), 1e-6, QStringLiteral("Микрофарад")}};
+    static const QList<ExpectedUnit> partInductance = {{QStringLiteral("нГн"), 1e-9, QStringLiteral("Наногенри")},
+                                                       {QStringLiteral("мкГн"), 1e-6, QStringLiteral("Микрогенри")},
+                                                       {QStringLiteral("мГн"), 1e-3, QStringLiteral("Миллигенри")},
+                                                       {QStringLiteral("Гн"), 1, QStringLiteral("Генри")}};
     static const QList<ExpectedUnit> none;
     switch (letter) {
     case 'C': return capacitance;
@@ -66,6 +80,9 @@ inline const QList<ExpectedUnit>& ExpectedUnits(char letter)
     case 'T': return time;
     case 'U': return voltage;
     case 'W': return power;
+    case 'r': return partResistance;
+    case 'c': return partCapacitance;
+    case 'l': return partInductance;
     default: return none;
     }
 }

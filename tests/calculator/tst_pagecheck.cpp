@@ -57,7 +57,9 @@ struct Fixture {
         groups = page->FieldGroups();
         if (row.group < static_cast<int>(groups.size()))
             fields = groups[row.group];
-        clear = page->findChild<QAbstractButton*>(row.clearButton);
+        // An empty name would find any button.
+        if (!row.clearButton.isEmpty())
+            clear = page->findChild<QAbstractButton*>(row.clearButton);
         if (prepared)
             Prepare();
     }
@@ -191,6 +193,7 @@ void CheckStartTexts(const FieldGroup& fields, const PageCheckRow& row)
         QCOMPARE(fields.Box(i) ? fields.Box(i)->currentText() : QString(), row.units[i]);
         if (QComboBox* box = fields.Box(i)) {
             QCOMPARE(Items(box), fields.UnitItemsOf(i));
+            CheckItems(fields, i);
             QCOMPARE(box->toolTip(), fields.StartHintOf(i));
         }
     }
@@ -228,12 +231,18 @@ const QList<std::pair<const char*, QString>> kOddTexts = {
     {"blanks", QStringLiteral("   ")},
     {"cyrillic", QStringLiteral("сто")},
     {"control chars", QStringLiteral("1\t2\n3")},
+    {"empty", QString()},
+};
+// Pastes too long to type key by key: near the most a field holds.
+const QList<std::pair<const char*, QString>> kPastedTexts = {
+    {"32 000 digits", QString(32000, u'7')},
+    {"32 000 mixed characters", QStringLiteral("1,5e-3к7 ").repeated(3600).left(32000)},
 };
 
 // Every field of the page shows a number, but the one the text was pasted into, which may keep
 // it; no field shows inf or nan; every error box is one of the known ones.
 void CheckNoGarbage(TCalcPage* page, QLineEdit* pasted, const QStringList& shown, const QString& when,
-                    bool mayBeEmpty = false)
+                    bool mayBeEmpty = false, const QStringList& textFields = {})
 {
     for (QLabel* label : page->findChildren<QLabel*>())
         QVERIFY2(!label->text().contains(QLatin1String("inf"), Qt::CaseInsensitive)
@@ -244,7 +253,7 @@ void CheckNoGarbage(TCalcPage* page, QLineEdit* pasted, const QStringList& shown
         QVERIFY2(!e->text().contains(QLatin1String("inf"), Qt::CaseInsensitive)
                      && !e->text().contains(QLatin1String("nan"), Qt::CaseInsensitive),
                  qPrintable(what));
-        if (e != pasted && !(mayBeEmpty && e->text().isEmpty()))
+        if (e != pasted && !(mayBeEmpty && e->text().isEmpty()) && !textFields.contains(e->objectName()))
             QVERIFY2(ShowsNumber(e->text()), qPrintable(what));
     }
     for (const QString& error : shown)
@@ -345,6 +354,8 @@ private slots:
         if (!r.labels.isEmpty()) {
             // Every value typed: the labels show the results; each unit pick keeps its hint.
             const Fixture f(r);
+            for (int i = 0; i < f.fields->Size(); ++i)
+                CheckItems(*f.fields, i);
             f.Fill({});
             CheckLabels(f.page.get(), r, true);
             CheckHints(*f.fields);
@@ -492,15 +503,21 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("typed");
         const auto& table = PageCheckTable();
-        for (const int r : SelectedRows())
+        const auto add = [&](int r, const char* name, const QString& text, bool typed) {
+            for (const bool comma : {true, false})
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1, %2 %3, %4")
+                                   .arg(table[r].name, QLatin1String(name), QLatin1String(typed ? "typed" : "pasted"),
+                                        QLatin1String(comma ? "comma" : "point"))))
+                    << r << (comma ? CommaLocale() : PointLocale()) << text << typed;
+        };
+        for (const int r : SelectedRows()) {
             for (const auto& [name, text] : kOddTexts)
                 for (const bool typed : {true, false})
-                    for (const bool comma : {true, false})
-                        QTest::newRow(qPrintable(QStringLiteral("%1, %2 %3, %4")
-                                                     .arg(table[r].name, QLatin1String(name),
-                                                          QLatin1String(typed ? "typed" : "pasted"),
-                                                          QLatin1String(comma ? "comma" : "point"))))
-                            << r << (comma ? CommaLocale() : PointLocale()) << text << typed;
+                    add(r, name, text, typed);
+            for (const auto& [name, text] : kPastedTexts)
+                add(r, name, text, false);
+        }
     }
     void oddInputNeverShowsGarbage()
     {
@@ -558,8 +575,10 @@ private slots:
                 e->setText(text);
             QLineEdit* pasted = typed ? nullptr : e;
             const bool labels = !r.labels.isEmpty();
-            CheckNoGarbage(f.page.get(), pasted, errors.shown, when, labels);
-            if (labels && pasted && !ShowsNumber(e->text()))
+            CheckNoGarbage(f.page.get(), pasted, errors.shown, when, labels, r.textFields);
+            // An empty list in a field of text leaves nothing out: nothing to mark.
+            const bool emptyList = r.textFields.contains(e->objectName()) && e->text().trimmed().isEmpty();
+            if (labels && pasted && !ShowsNumber(e->text()) && !emptyList)
                 QVERIFY2(errors.shown.isEmpty() && BaseColour(e, QPalette::Active) == kMarkColor,
                          qPrintable(QStringLiteral("%1: %2 not marked").arg(when, e->text())));
             else if (pasted && target.index >= 0 && !target.empty.contains(target.index) && !ShowsNumber(e->text()))
@@ -568,7 +587,8 @@ private slots:
             for (QComboBox* box : f.page->findChildren<QComboBox*>())
                 if (box->isEnabled())
                     PickUnit(box, box->count() - 1);
-            CheckNoGarbage(f.page.get(), pasted, errors.shown, when + QStringLiteral(", last units"), labels);
+            CheckNoGarbage(f.page.get(), pasted, errors.shown, when + QStringLiteral(", last units"), labels,
+                           r.textFields);
             CheckRoles(f.page.get());
             if (QTest::currentTestFailed())
                 return;

@@ -791,7 +791,8 @@ private slots:
             }
             // A letter in a field without a box scales the field's own unit.
             const double base = r.values[j].toDouble() * (letterFields.Box(j) ? letterFields.UnitFactor(j) : 1.0);
-            TypeInto(letterFields.Edit(j), WithLetter(base));
+            const QString example = j < r.letterTexts.size() ? r.letterTexts[j] : QString();
+            TypeInto(letterFields.Edit(j), example.isEmpty() ? WithLetter(base) : L(example));
             QVERIFY2(HasMultiplierLetter(letterFields.Edit(j)->text()), qPrintable(letterFields.Edit(j)->text()));
             typed << j;
         }

@@ -227,7 +227,7 @@ private slots:
     void unitTableRows_data()
     {
         QTest::addColumn<char>("letter");
-        for (const char letter : {'C', 'F', 'I', 'J', 'L', 'H', 'R', 'T', 'U', 'W'})
+        for (const char letter : {'C', 'F', 'I', 'J', 'L', 'H', 'R', 'T', 'U', 'W', 'r', 'c', 'l'})
             QTest::addRow("%c", letter) << letter;
     }
     void unitTableRows()

@@ -35,9 +35,9 @@ public:
     // later change has dropped it.
     bool Searching() const { return searching_; }
 
-    // Its fields go out with the page; the page has no "Очистить" and solves no field, so it keeps
-    // out of the groups the shared field checks walk.
-    std::vector<const FieldGroup*> ExportGroups() const override { return {&valueFields_, &dividerFields_}; }
+    // The value to match and the divider's fields: both go out with the page. The page has no
+    // "Очистить" and solves no field; its results are labels and the grid.
+    std::vector<const FieldGroup*> FieldGroups() const override { return {&valueFields_, &dividerFields_}; }
     // The nearest value with its neighbours, the divider's pair and what it gives, and the legend.
     std::vector<PageLine> ResultLines() const override;
 

@@ -15,7 +15,7 @@ struct PageCheckRow {
     QString name{};                     // unique row name ("TS1")
     std::function<TCalcPage*()> make{}; // builds a fresh page
     int group = 0;                      // index into the page's FieldGroups()
-    QString clearButton{};              // objectName of the group's "Очистить"
+    QString clearButton{};              // objectName of the group's "Очистить"; "": the page has none
     // The start unit of each field as the page must show it ("пФ"; "" for a field without a unit
     // box): written from the page's description, apart from its field table, so a wrong letter
     // or start index in the table shows.
@@ -39,6 +39,13 @@ struct PageCheckRow {
     // raising an error box.
     QStringList startTexts{};
     QStringList labels{};
+    // Fields of the page that hold a list or a text rather than one number (a list of values to
+    // leave out): odd text typed into them stays as typed, and no number is asked of them.
+    QStringList textFields{};
+    // Texts with multiplier letters that the letters check types instead of writing each value
+    // with a letter of its own (a worked example: "4к7" for 4700 in ohms), one per field, "" for
+    // its own; ',' stands for the separator.
+    QStringList letterTexts{};
     // The page family: the name of the rows' file without "rows_" ("coils"), set on registering.
     QString family{};
 };
