@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "ProFun/Fields.h"
 
@@ -64,9 +66,16 @@ int InkPixels(const QImage& image)
 }
 
 namespace {
-// Every test program of the calculator keeps its settings apart from the user's: a main form
-// built in a test reads and writes the test store, never the real one.
-void UseTestSettings() { QStandardPaths::setTestModeEnabled(true); }
+// Every test program of the calculator keeps its settings apart from the user's and from the
+// other test programs that run beside it: a main form built in a test reads and writes a store
+// of this run only, removed when the program ends.
+void UseTestSettings()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    static const QTemporaryDir store;
+    if (store.isValid())
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store.path());
+}
 } // namespace
 Q_CONSTRUCTOR_FUNCTION(UseTestSettings)
 
