@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "ProFun/Fields.h"
 
@@ -65,8 +67,16 @@ int InkPixels(const QImage& image)
 
 namespace {
 // Every test program of the calculator keeps its settings apart from the user's: a main form
-// built in a test reads and writes the test store, never the real one.
-void UseTestSettings() { QStandardPaths::setTestModeEnabled(true); }
+// built in a test reads and writes the test store, never the real one. Each run has a store of
+// its own, removed when it ends: test programs run side by side (and one that stopped half way)
+// never see each other's remembered pages.
+void UseTestSettings()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    static QTemporaryDir store(QDir::tempPath() + QStringLiteral("/calculator-test-settings-XXXXXX"));
+    if (store.isValid())
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store.path());
+}
 } // namespace
 Q_CONSTRUCTOR_FUNCTION(UseTestSettings)
 
