@@ -326,6 +326,16 @@ private slots:
             QTest::addRow("transistors, %s", tag) << locale
                 << QStringList{"N16", "AnalogTrEdit=КТ315"}
                 << QStringList{"Транзисторы", "Поиск\tКТ315", "Найдено записей\t"};
+            QTest::addRow("SMD, %s", tag) << locale
+                << QStringList{"SMD1", "SMDEdit1=1F"}
+                << QStringList{"Маркировка SMD транзисторов", "Поиск\t1F", "Найдено записей\t"};
+            // 47 ohm in six bands: 4 7 0 x 0.1, 1 % brown, 10 ppm/K blue (IEC 60062).
+            QTest::addRow("resistor marking, %s", tag) << locale
+                << QStringList{"N35", "PageControl13%1", "ColorRRG2@2", "E1=47", "ColorRCB3#3", "ColorRCB4#2"}
+                << QStringList{"Цвета маркировка резистора", "Количество точек или полос\t6",
+                               "Номинал\t47 Ом (расчёт)", "Погрешность\t1% (расчёт)", "ТКС\t10 (расчёт)",
+                               "Первое кольцо\tЖёлтый", "Второе кольцо\tФиолетовый", "Третье кольцо\tЧёрный",
+                               "Четвёртое кольцо\tЗолотой", "Пятое кольцо\tКоричневый", "Шестое кольцо\tСиний"};
             // Every calculating page with the results of a worked example of its method, value and
             // unit as the page shows them ("≈": to the digits written).
             QTest::addRow("low-pass, %s", tag) << locale
