@@ -323,6 +323,17 @@ private slots:
                 << QStringList{"Цвета маркировка резистора", "Количество точек или полос\t4",
                                "Номинал\t4~7 кОм (расчёт)", "Первое кольцо\tЖёлтый", "Второе кольцо\tФиолетовый",
                                "Третье кольцо\tКрасный"};
+            // Six bands read: 4 7 0 x 10 = 4.7 kOhm, brown 1 %, blue 10 ppm/K (IEC 60062).
+            QTest::addRow("resistor six bands, %s", tag) << locale
+                << QStringList{"N35", "ColorRRG1@2", "!SR14", "!SR27", "!SR30", "!SR41", "!SR50", "!SR64"}
+                << QStringList{"Цвета маркировка резистора", "Количество точек или полос\t6",
+                               "Номинал\t4~7 кОм (расчёт)", "Погрешность\t1% (расчёт)", "ТКС\t10 (расчёт)"};
+            // 47 uH marked: yellow, violet, black (x 1 uH), gold 5 %.
+            QTest::addRow("inductor marking, %s", tag) << locale
+                << QStringList{"N36", "PageControl12%1", "ColorLEdit1=47", "ColorLCB2#3"}
+                << QStringList{"Цвета маркировка дросселя", "Номинал\t47 мкГн (расчёт)", "Погрешность\t5% (расчёт)",
+                               "Первое кольцо\tЖёлтый", "Второе кольцо\tФиолетовый", "Третье кольцо\tЧёрный",
+                               "Четвёртое кольцо\tЗолотой"};
             QTest::addRow("transistors, %s", tag) << locale
                 << QStringList{"N16", "AnalogTrEdit=КТ315"}
                 << QStringList{"Транзисторы", "Поиск\tКТ315", "Найдено записей\t"};
