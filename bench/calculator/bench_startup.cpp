@@ -1,12 +1,13 @@
 // Start-up of the calculator to its first shown window: process CPU time and wall time from
 // main() until the main form is exposed, each start in a process of its own, the median of
-// several: a bare Qt window with a menu (the floor), the calculator as it starts the first time,
-// and the calculator bringing back ten remembered pages with their values. Then the cost of
-// opening the LC page for the first time and the memory with every page open.
+// several, the kinds taking turns: a bare Qt window with a menu (the floor), the calculator as it
+// starts the first time, and the calculator bringing back ten remembered pages with their values.
+// Then the cost of opening the LC page for
+// the first time and the memory with every page open.
 //
 // Run without arguments; the program starts itself with "bare", "plain" or "restored" for the
-// single starts, and with "remember" and "forget" to store the ten pages and to drop them. The remembered pages live in
-// the test store of QStandardPaths, never in the user's settings.
+// single starts, and with "remember" and "forget" to store the ten pages and to drop them. The
+// remembered pages live in the test store of QStandardPaths, never in the user's settings.
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,6 +21,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -30,7 +32,7 @@
 
 namespace {
 
-constexpr int kStarts = 9;
+constexpr int kStarts = 15;
 
 // The ten pages brought back, opened in this order (the last stays active), and values typed.
 constexpr const char* kRememberedItems[] = {"N8", "N13", "N14", "N15", "N18", "N19", "N25", "N38", "N27", "N7"};
@@ -48,6 +50,8 @@ int StartOnce(int argc, char* argv[], const QString& mode, const std::clock_t cp
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     SetUpApplication(app);
+    if (mode == QLatin1String("plain")) // a store of its own, which holds no remembered pages
+        QCoreApplication::setApplicationName(QCoreApplication::applicationName() + QStringLiteral("-plain"));
     if (mode == QLatin1String("bare")) {
         QMainWindow window;
         window.menuBar()->addMenu(QStringLiteral("Файл"))->addAction(QStringLiteral("О программе"));
@@ -83,26 +87,44 @@ int StartOnce(int argc, char* argv[], const QString& mode, const std::clock_t cp
     return 0;
 }
 
-// The median of several starts of one kind, each in a new process.
-Start MedianStart(const QString& self, const QString& mode)
+// One start of the given kind in a new process; false when it failed.
+bool TimedStart(const QString& self, const QString& mode, Start& start)
 {
-    std::vector<double> cpu, wall;
-    for (int i = 0; i < kStarts; ++i) {
-        QProcess child;
-        child.start(self, {mode});
-        if (!child.waitForFinished(60000) || child.exitCode() != 0)
-            continue;
-        const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
-        if (parts.size() == 2) {
-            cpu.push_back(parts[0].toDouble());
-            wall.push_back(parts[1].toDouble());
+    QProcess child;
+    child.start(self, {mode});
+    if (!child.waitForFinished(60000) || child.exitCode() != 0)
+        return false;
+    const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
+    if (parts.size() != 2)
+        return false;
+    start = {parts[0].toDouble(), parts[1].toDouble()};
+    return true;
+}
+
+// The median start of each kind. The kinds take turns, start by start, so that a change of the
+// machine's load during the run weighs on all of them alike and their ratio stays fair.
+std::vector<Start> MedianStarts(const QString& self, const QStringList& modes)
+{
+    // Per kind, the CPU and wall times of every start that succeeded.
+    std::vector<std::array<std::vector<double>, 2>> figures(modes.size());
+    for (int i = 0; i < kStarts; ++i)
+        for (qsizetype m = 0; m < modes.size(); ++m) {
+            Start start;
+            if (TimedStart(self, modes[m], start)) {
+                figures[m][0].push_back(start.cpu);
+                figures[m][1].push_back(start.wall);
+            }
         }
-    }
-    if (cpu.empty())
-        return {};
-    std::sort(cpu.begin(), cpu.end());
-    std::sort(wall.begin(), wall.end());
-    return {cpu[cpu.size() / 2], wall[wall.size() / 2]};
+    const auto median = [](std::vector<double> values) {
+        if (values.empty())
+            return 0.0;
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    std::vector<Start> medians;
+    for (const auto& kind : figures)
+        medians.push_back({median(kind[0]), median(kind[1])});
+    return medians;
 }
 
 } // namespace
@@ -123,17 +145,18 @@ int main(int argc, char* argv[])
     };
     if (!run("remember"))
         return 1;
-    const Start bare = MedianStart(self, QStringLiteral("bare"));
-    const Start restored = MedianStart(self, QStringLiteral("restored"));
+    const std::vector<Start> medians =
+        MedianStarts(self, {QStringLiteral("bare"), QStringLiteral("restored"), QStringLiteral("plain")});
     if (!run("forget"))
         return 1;
-    const Start plain = MedianStart(self, QStringLiteral("plain"));
+    const Start bare = medians[0], restored = medians[1], plain = medians[2];
+    const auto ratio = [&bare](double ms) { return bare.cpu > 0 ? ms / bare.cpu : 0.0; };
     std::printf("start-up to first shown window, median of %d starts:\n", kStarts);
     std::printf("  bare Qt window with a menu:      %6.1f ms CPU, %4.0f ms wall\n", bare.cpu, bare.wall);
     std::printf("  calculator:                      %6.1f ms CPU, %4.0f ms wall (%.2f x bare CPU)\n", plain.cpu,
-                plain.wall, bare.cpu > 0 ? plain.cpu / bare.cpu : 0.0);
+                plain.wall, ratio(plain.cpu));
     std::printf("  calculator, ten pages remembered: %5.1f ms CPU, %4.0f ms wall (%.2f x bare CPU)\n", restored.cpu,
-                restored.wall, bare.cpu > 0 ? restored.cpu / bare.cpu : 0.0);
+                restored.wall, ratio(restored.cpu));
 
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);

@@ -66,14 +66,13 @@ int InkPixels(const QImage& image)
 }
 
 namespace {
-// Every test program of the calculator keeps its settings apart from the user's: a main form
-// built in a test reads and writes the test store, never the real one. Each run has a store of
-// its own, removed when it ends: test programs run side by side (and one that stopped half way)
-// never see each other's remembered pages.
+// Every test program of the calculator keeps its settings apart from the user's and from the
+// other test programs that run beside it: a main form built in a test reads and writes a store
+// of this run only, removed when the program ends.
 void UseTestSettings()
 {
     QStandardPaths::setTestModeEnabled(true);
-    static QTemporaryDir store(QDir::tempPath() + QStringLiteral("/calculator-test-settings-XXXXXX"));
+    static const QTemporaryDir store;
     if (store.isValid())
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store.path());
 }
