@@ -234,9 +234,11 @@ private slots:
         }
         for (const QString& click : clicks) {
             const QStringList parts = click.split(u':');
+            QWidget* group = control(parts[0]);
+            QVERIFY2(group, qPrintable(click));
             QAbstractButton* button = parts.size() == 1
-                                          ? shown->findChild<QAbstractButton*>(parts[0])
-                                          : control(parts[0])->findChildren<QAbstractButton*>().value(parts[1].toInt());
+                                          ? qobject_cast<QAbstractButton*>(group)
+                                          : group->findChildren<QAbstractButton*>().value(parts[1].toInt());
             QVERIFY2(button, qPrintable(click));
             button->click();
         }
