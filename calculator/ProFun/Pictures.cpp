@@ -2,11 +2,15 @@
 
 #include <QFile>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <optional>
+
 #include "Errors.h"
+#include "PictureStore.h"
 #include "Units.h"
 
 QSize NamedPictureSize(const QString& name)
@@ -46,21 +50,33 @@ QPixmap RenderPicture(const QString& name, QSize size, qreal devicePixelRatio)
     if (const auto it = cache.constFind(key); it != cache.constEnd())
         return *it;
 
-    const QString path = QStringLiteral(":/pictures/%1.svg").arg(name);
-    if (!QFile::exists(path))
+    QFile file(QStringLiteral(":/pictures/%1.svg").arg(name));
+    if (!file.open(QIODevice::ReadOnly))
         throw EResNotFound(name.toStdString());
-    QSvgRenderer renderer(path);
+    const QByteArray svg = file.readAll();
     QSize target = size.isValid() ? size : NamedPictureSize(name);
-    if (!target.isValid())
-        target = renderer.defaultSize();
+    std::optional<QSvgRenderer> renderer;
+    if (!target.isValid()) {
+        renderer.emplace(svg);
+        target = renderer->defaultSize();
+    }
 
-    QPixmap pixmap(target * devicePixelRatio);
+    const QSize pixels = target * devicePixelRatio;
+    QImage image = StoredPicture(svg, pixels);
+    if (image.isNull()) {
+        if (!renderer)
+            renderer.emplace(svg);
+        image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(devicePixelRatio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer->render(&painter, QRectF(QPointF(0, 0), QSizeF(target)));
+        painter.end();
+        StorePicture(svg, image);
+    }
+    QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(target)));
-    painter.end();
     cache.insert(key, pixmap);
     return pixmap;
 }

@@ -18,6 +18,7 @@
 #include "PageHost.h"
 #include "PageKit.h"
 #include "PageTable.h"
+#include "Routing.h"
 #include "TCalcPage.h"
 
 namespace {
@@ -51,7 +52,7 @@ QString InputText(const QLineEdit* edit)
     return at.group ? at.group->PlainText(at.index) : edit->text();
 }
 
-bool IsSearchBox(const QLineEdit* edit) { return edit->property("searchBox").toBool(); }
+bool IsSearchBox(const QLineEdit* edit) { return KindOf(edit) == EditKind::Search; }
 
 QList<QRadioButton*> RadioItems(const QGroupBox* group)
 {

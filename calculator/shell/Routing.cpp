@@ -93,10 +93,20 @@ void EditChange(QLineEdit* field, EditKind kind, const PageRoutine& routine)
     });
 }
 
+namespace {
+// The field's own record of its kind, so that it goes with the field.
+constexpr char kKindProperty[] = "editKind";
+} // namespace
+
+EditKind KindOf(const QLineEdit* field)
+{
+    return field->property(kKindProperty).toInt() == static_cast<int>(EditKind::Search) ? EditKind::Search
+                                                                                        : EditKind::Number;
+}
+
 void ConnectEdit(QLineEdit* field, EditKind kind, PageRoutine routine)
 {
-    // Remembered values tell a search text from a number by it.
-    field->setProperty("searchBox", kind == EditKind::Search);
+    field->setProperty(kKindProperty, static_cast<int>(kind));
     QObject::connect(field, &QLineEdit::textChanged, field,
                      [field, kind, routine = std::move(routine)] { EditChange(field, kind, routine); });
     if (kind == EditKind::Number) {

@@ -32,6 +32,9 @@ void EditFinished(QLineEdit* field);
 // Wires a number field or a search box (textChanged) to EditChange, and a number field's end of
 // editing (Enter, focus moving elsewhere in the active window) to EditFinished.
 void ConnectEdit(QLineEdit* field, EditKind kind, PageRoutine routine);
+// How ConnectEdit wired the field (Number for a field it never saw): remembered values tell a
+// search text from a number by it.
+EditKind KindOf(const QLineEdit* field);
 // Wires a unit box: a user's pick runs the routine; typed characters are swallowed while the
 // arrow keys still change the selection.
 void ConnectUnitBox(QComboBox* box, PageRoutine routine);

@@ -1,7 +1,11 @@
 // Field helpers: number text and reading, cleaning with the caret, unit tables, zero tests,
-// rounding, checked arithmetic, the field writes and picture loading.
+// rounding, checked arithmetic, the field writes, picture loading and the store of drawn pictures.
+#include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QUuid>
 
 #include <cfloat>
 #include <limits>
@@ -13,6 +17,7 @@
 #include "ProFun/Errors.h"
 #include "ProFun/Fields.h"
 #include "ProFun/NumText.h"
+#include "ProFun/PictureStore.h"
 #include "ProFun/Pictures.h"
 #include "ProFun/Units.h"
 #include "ProFun/Zeros.h"
@@ -571,6 +576,95 @@ private slots:
         QCOMPARE(NamedPictureSize(QStringLiteral("PIC14")), QSize(221, 94));
         QCOMPARE(NamedPictureSize(QStringLiteral("PIC23")), QSize(21, 67));
         QCOMPARE(NamedPictureSize(QStringLiteral("PIC35")), QSize(50, 63));
+    }
+
+    // A picture shows the same pixels whether it is drawn or read back from the store on disk.
+    void pictureFromTheStoreIsTheDrawing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("LC page at 100 %") << QStringLiteral("LCFImage1") << QSize(400, 250) << 1.0;
+        QTest::newRow("LC page at 200 %") << QStringLiteral("LCFImage1") << QSize(400, 250) << 2.0;
+        QTest::newRow("named size") << QStringLiteral("PIC14") << QSize() << 1.0;
+    }
+    void pictureFromTheStoreIsTheDrawing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QFETCH(qreal, ratio);
+        const QImage shown = RenderPicture(name, size, ratio).toImage();
+        QFile file(QStringLiteral(":/pictures/%1.svg").arg(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        QSvgRenderer renderer(svg);
+        const QSize target = size.isValid() ? size : NamedPictureSize(name);
+        QImage drawn(target * ratio, QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(target)));
+        painter.end();
+        QCOMPARE(shown.size(), drawn.size());
+        QCOMPARE(shown.devicePixelRatio(), ratio);
+        QVERIFY(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied) == drawn);
+        // And the store holds it for the next start.
+        QImage stored = StoredPicture(svg, drawn.size());
+        stored.setDevicePixelRatio(ratio);
+        QVERIFY(stored == drawn);
+    }
+
+    // The store gives back exactly what it was given, for that drawing and size only, and turns
+    // away a file that is damaged, cut short or claims another size.
+    void pictureStore()
+    {
+        // A drawing no other test program stores, so that no one else touches its file.
+        const QByteArray svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"60\" height=\"20\">"
+                                              "<text x=\"2\" y=\"15\">%1</text></svg>")
+                                   .arg(QUuid::createUuid().toString())
+                                   .toUtf8();
+        const QSize size(60, 20);
+        QVERIFY(StoredPicture(svg, size).isNull());
+        QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        QSvgRenderer(svg).render(&painter);
+        painter.end();
+        QVERIFY(InkPixels(drawn) > 0);
+        StorePicture(svg, drawn);
+        const QString path = StoredPicturePath(svg, size);
+        QVERIFY(QFile::exists(path));
+        QVERIFY(StoredPicture(svg, size) == drawn);
+        QVERIFY(StoredPicture(svg, QSize(61, 20)).isNull());
+        QVERIFY(StoredPicture(svg + ' ', size).isNull());
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray whole = file.readAll();
+        file.close();
+        QByteArray claimsMore = whole;
+        claimsMore[6] = char(0x7f); // the unpacked length, far beyond the picture
+        const std::pair<const char*, QByteArray> damaged[] = {
+            {"cut short", whole.left(whole.size() / 2)},
+            {"only the mark", whole.left(6)},
+            {"not a stored picture", QByteArray("garbage, not a picture")},
+            {"claims another length", claimsMore},
+            {"empty", QByteArray()},
+        };
+        for (const auto& [what, bytes] : damaged) {
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+            file.close();
+            QVERIFY2(StoredPicture(svg, size).isNull(), what);
+        }
+        // Stored again, whole.
+        StorePicture(svg, drawn);
+        QVERIFY(StoredPicture(svg, size) == drawn);
+        QVERIFY(file.remove());
+        // Pixels of another format are not stored.
+        StorePicture(svg, drawn.convertToFormat(QImage::Format_ARGB32));
+        QVERIFY(!QFile::exists(path));
     }
 };
 

@@ -1,0 +1,21 @@
+#pragma once
+// Rendered pictures kept on disk (the user's cache folder), so that a later start shows a page
+// without drawing its pictures again: the text in a drawing costs most of a page's first build.
+// A stored picture is found by everything its pixels depend on: the drawing's own bytes, the size
+// in pixels, this way of storing and drawing, and the Qt version. A file that is missing, cut
+// short or of another size counts as no file; a store that cannot be written only means drawing
+// again next time.
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// Where the picture drawn from these SVG bytes at that many pixels is stored; empty when the
+// system gives no cache folder.
+QString StoredPicturePath(const QByteArray& svg, QSize pixels);
+
+// The stored pixels (premultiplied ARGB) of the picture, or a null image.
+QImage StoredPicture(const QByteArray& svg, QSize pixels);
+
+// Stores the pixels drawn from the SVG bytes, replacing the file whole.
+void StorePicture(const QByteArray& svg, const QImage& image);
