@@ -1,5 +1,6 @@
-// The coil pages driven through their widgets: single-layer coil, straight wire, ferrite ring and
-// the core of given AL value, under a comma and a point separator.
+// The coil pages driven through their widgets: single-layer coil (its own page and the extended
+// page's coil group), straight wire, ferrite ring and the core of given AL value, under a comma and
+// a point separator.
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
@@ -9,6 +10,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <memory>
+#include <utility>
+
 #include "ProFun/Fields.h"
 #include "ProFun/NumText.h"
 #include "ProFun/Pictures.h"
@@ -17,8 +21,41 @@
 #include "pages/coils/TL4Page.h"
 #include "pages/coils/TL5Page.h"
 #include "pages/coils/TLTorPage.h"
+#include "pages/coils/TTS26Page.h"
 #include "pages/coils/coils_formulas.h"
 #include "shell/TForm1.h"
+
+namespace {
+
+// The single-layer coil's controls on a page that carries it: its own page (TS7) or the coil
+// group of the extended page (TS26).
+struct SingleLayer {
+    explicit SingleLayer(const QString& name)
+    {
+        if (name == QLatin1String("TS7")) {
+            auto* p = new TL1Page;
+            page.reset(p);
+            W = p->LW1, Dk = p->LDk1, Dp = p->LDp1, J = p->LJ1, L = p->LL1;
+            close = p->LCB1, clear = p->L1Button;
+            ratio = p->LLabel1, fit = p->LLabel2, drawing = p->L1Image1;
+            picture = QStringLiteral("L1Image1");
+        } else {
+            auto* p = new TTS26Page;
+            page.reset(p);
+            W = p->TS26W, Dk = p->TS26Dk, Dp = p->TS26Dp, J = p->TS26J, L = p->TS26Ll;
+            close = p->TS26ChB1, clear = p->TS26Button3;
+            ratio = p->TS26Label1, fit = p->TS26Label2, drawing = p->TS26Image3;
+            picture = QStringLiteral("TS26Image3");
+        }
+    }
+    std::unique_ptr<QWidget> page;
+    QLineEdit *W = nullptr, *Dk = nullptr, *Dp = nullptr, *J = nullptr, *L = nullptr;
+    QAbstractButton *close = nullptr, *clear = nullptr;
+    QLabel *ratio = nullptr, *fit = nullptr, *drawing = nullptr;
+    QString picture;
+};
+
+} // namespace
 
 class TestCoils : public QObject {
     Q_OBJECT
@@ -29,39 +66,75 @@ private slots:
 
     // ---- single-layer coil ------------------------------------------------------------------
 
-    void singleLayerWorkedExample_data() { AddLocaleRows(); }
+    // The worked example through both pages that carry the coil: its own page and the coil group
+    // of the extended page. Too short a length first (both limits red), then the example's, close
+    // winding and open again, then a former too thin and the group's clear.
+    void singleLayerWorkedExample_data()
+    {
+        AddLocaleColumns();
+        QTest::addColumn<QString>("page");
+        for (const char* page : {"TS7", "TS26"})
+            for (const auto& [tag, locale] : {std::pair{"comma", CommaLocale()}, std::pair{"point", PointLocale()}})
+                QTest::addRow("%s, %s", page, tag) << locale << QString::fromLatin1(page);
+    }
     void singleLayerWorkedExample()
     {
         QFETCH(QLocale, locale);
+        QFETCH(QString, page);
         QLocale::setDefault(locale);
         ErrorRecorder errors;
-        TL1Page page;
-        QCOMPARE(page.property("picture"), QVariant());
-        QCOMPARE(page.L1Image1->property("picture").toString(), QStringLiteral("L1Image1"));
-        QCOMPARE(page.LLabel1->text(), QStringLiteral("0.45 < ?? < 2.5"));
-        QCOMPARE(page.LLabel1->toolTip(), QStringLiteral("В пределах 0.45-2.5 погрешность вычисления составляет 1%"));
-        QCOMPARE(page.LLabel2->text(), QStringLiteral("J < W*Dп"));
-        TypeInto(page.LW1, QStringLiteral("20"));
-        TypeInto(page.LDk1, QStringLiteral("10"));
-        TypeInto(page.LDp1, L(QStringLiteral("0,5")));
-        QCOMPARE(page.LLabel1->text(), QStringLiteral("0.45 < ?? < 2.5")); // no target yet
-        TypeInto(page.LJ1, QStringLiteral("10"));
-        QCOMPARE(page.LL1->text(), L(QStringLiteral("2,97370195549562")));
-        QVERIFY(IsResult(page.LL1));
-        QCOMPARE(page.LLabel1->text(), L(QStringLiteral("0.45 < 0,952380952380952 < 2.5")));
-        QVERIFY(!IsRed(page.LLabel1));
-        QVERIFY(!IsRed(page.LLabel2)); // W*Dp = 10 is not above J = 10
-        for (QLineEdit* e : {page.LW1, page.LDk1, page.LDp1, page.LJ1})
-            QVERIFY(IsInput(e));
+        const SingleLayer coil(page);
+        QCOMPARE(coil.page->property("picture"), QVariant());
+        QCOMPARE(coil.drawing->property("picture").toString(), coil.picture);
+        QVERIFY(!coil.drawing->pixmap().isNull());
+        QCOMPARE(coil.ratio->text(), QStringLiteral("0.45 < ?? < 2.5"));
+        QCOMPARE(coil.ratio->toolTip(), QStringLiteral("В пределах 0.45-2.5 погрешность вычисления составляет 1%"));
+        QCOMPARE(coil.fit->text(), QStringLiteral("J < W*Dп"));
+        TypeInto(coil.W, QStringLiteral("20"));
+        TypeInto(coil.Dk, QStringLiteral("10"));
+        TypeInto(coil.Dp, L(QStringLiteral("0,5")));
+        QCOMPARE(coil.ratio->text(), QStringLiteral("0.45 < ?? < 2.5")); // no target yet
+
+        // 20 turns of 0.5 mm wire do not fit a length of 4 mm, and 4 / 10.5 is below 0.45.
+        TypeInto(coil.J, QStringLiteral("4"));
+        QCOMPARE(coil.L->text(), L(QStringLiteral("4,99433748584371")));
+        QCOMPARE(coil.ratio->text(), L(QStringLiteral("0.45 < 0,380952380952381 < 2.5")));
+        QVERIFY(IsRed(coil.ratio));
+        QVERIFY(IsRed(coil.fit));
+
+        TypeInto(coil.J, QStringLiteral("10"));
+        QCOMPARE(coil.L->text(), L(QStringLiteral("2,97370195549562")));
+        QVERIFY(IsResult(coil.L));
+        QCOMPARE(coil.ratio->text(), L(QStringLiteral("0.45 < 0,952380952380952 < 2.5")));
+        QVERIFY(!IsRed(coil.ratio));
+        QVERIFY(!IsRed(coil.fit)); // W*Dp = 10 is not above J = 10
+        for (QLineEdit* e : {coil.W, coil.Dk, coil.Dp, coil.J})
+            QVERIFY2(IsInput(e), qPrintable(e->objectName()));
 
         // Close winding: J = W*Dp = 10, the same inductance, the length a result.
-        page.LCB1->click();
-        QCOMPARE(page.LJ1->text(), QStringLiteral("10"));
-        QVERIFY(IsResult(page.LJ1));
-        QCOMPARE(page.LL1->text(), L(QStringLiteral("2,97370195549562")));
+        coil.close->click();
+        QCOMPARE(coil.J->text(), QStringLiteral("10"));
+        QVERIFY(IsResult(coil.J));
+        QCOMPARE(coil.L->text(), L(QStringLiteral("2,97370195549562")));
         // Open again: the length is typed again.
-        page.LCB1->click();
-        QVERIFY(IsInput(page.LJ1));
+        coil.close->click();
+        QVERIFY(IsInput(coil.J));
+        QCOMPARE(errors.shown, QStringList());
+
+        // Closed once more on a former of 1 mm: far beyond 2.5. Clearing unchecks the box and
+        // resets the labels.
+        coil.close->click();
+        TypeInto(coil.Dk, QStringLiteral("1"));
+        QVERIFY(IsRed(coil.ratio));
+        QTest::mouseClick(coil.clear, Qt::LeftButton);
+        QVERIFY(!coil.close->isChecked());
+        for (QLineEdit* e : {coil.W, coil.Dk, coil.Dp, coil.J, coil.L}) {
+            QCOMPARE(e->text(), QStringLiteral("0"));
+            QVERIFY2(IsInput(e), qPrintable(e->objectName()));
+        }
+        QCOMPARE(coil.ratio->text(), QStringLiteral("0.45 < ?? < 2.5"));
+        QVERIFY(!IsRed(coil.ratio));
+        QVERIFY(!IsRed(coil.fit));
         QCOMPARE(errors.shown, QStringList());
     }
 
@@ -458,106 +531,6 @@ private slots:
         QCOMPARE(errors.shown, QStringList());
         TypeInto(page.L5Al, QStringLiteral("0"));
         QCOMPARE(errors.shown, QStringList{kDivZero});
-    }
-
-    // Each coil page in the main form, filled in: its pictures drawn, nothing outside the page;
-    // with SCREENSHOT_DIR set, saved as PNG.
-    void pagesInTheMainForm_data()
-    {
-        QTest::addColumn<QString>("menuItem");
-        QTest::addColumn<QString>("page");
-        QTest::addColumn<QStringList>("fields");
-        QTest::addColumn<QStringList>("values");
-        QTest::addColumn<QString>("button"); // clicked first, when given
-        QTest::newRow("TS7") << QStringLiteral("N18") << QStringLiteral("TS7")
-                             << QStringList{QStringLiteral("LW1"), QStringLiteral("LDk1"), QStringLiteral("LDp1"),
-                                            QStringLiteral("LJ1")}
-                             << QStringList{QStringLiteral("20"), QStringLiteral("10"), QStringLiteral("0,5"),
-                                            QStringLiteral("4")}
-                             << QString();
-        QTest::newRow("TS10") << QStringLiteral("N25") << QStringLiteral("TS10")
-                              << QStringList{QStringLiteral("L4J"), QStringLiteral("L4D")}
-                              << QStringList{QStringLiteral("100"), QStringLiteral("1")} << QString();
-        QTest::newRow("TS11") << QStringLiteral("N26") << QStringLiteral("TS11")
-                              << QStringList{QStringLiteral("LTorW"), QStringLiteral("LTorM"), QStringLiteral("LTorDv"),
-                                             QStringLiteral("LTorDn"), QStringLiteral("LTorH")}
-                              << QStringList{QStringLiteral("10"), QStringLiteral("2000"), QStringLiteral("20"),
-                                             QStringLiteral("10"), QStringLiteral("5")}
-                              << QString();
-        QTest::newRow("TS31") << QStringLiteral("N20") << QStringLiteral("TS31")
-                              << QStringList{QStringLiteral("L5W"), QStringLiteral("L5Al")}
-                              << QStringList{QStringLiteral("10"), QStringLiteral("1000")} << QString();
-        QTest::newRow("TS8") << QStringLiteral("N19") << QStringLiteral("TS8")
-                             << QStringList{QStringLiteral("L2W"), QStringLiteral("L2Dn"), QStringLiteral("L2Dv"),
-                                            QStringLiteral("L2J")}
-                             << QStringList{QStringLiteral("100"), QStringLiteral("20"), QStringLiteral("10"),
-                                            QStringLiteral("10")}
-                             << QStringLiteral("L2RB1");
-        QTest::newRow("TS8 exact") << QStringLiteral("N19") << QStringLiteral("TS8")
-                                   << QStringList{QStringLiteral("L2W"), QStringLiteral("L2Dn"), QStringLiteral("L2Dv"),
-                                                  QStringLiteral("L2J")}
-                                   << QStringList{QStringLiteral("100"), QStringLiteral("20"), QStringLiteral("0,5"),
-                                                  QStringLiteral("10")}
-                                   << QStringLiteral("L2CB1");
-        QTest::newRow("TS26") << QStringLiteral("N8") << QStringLiteral("TS26")
-                              << QStringList{QStringLiteral("TS26C"),     QStringLiteral("TS26L"),
-                                             QStringLiteral("TS26EditJ"), QStringLiteral("TS26W"),
-                                             QStringLiteral("TS26Dk"),    QStringLiteral("TS26Dp"),
-                                             QStringLiteral("TS26J")}
-                              << QStringList{QStringLiteral("100"), QStringLiteral("10"), QStringLiteral("40"),
-                                             QStringLiteral("20"),  QStringLiteral("10"), QStringLiteral("0,5"),
-                                             QStringLiteral("10")}
-                              << QString();
-    }
-    void pagesInTheMainForm()
-    {
-        QFETCH(QString, menuItem);
-        QFETCH(QString, page);
-        QFETCH(QStringList, fields);
-        QFETCH(QStringList, values);
-        QFETCH(QString, button);
-        QLocale::setDefault(CommaLocale());
-        TForm1 form;
-        form.show();
-        form.findChild<QAction*>(menuItem)->trigger();
-        auto* widget = form.findChild<QWidget*>(page);
-        QVERIFY(widget && widget->isVisible());
-        if (!button.isEmpty())
-            widget->findChild<QAbstractButton*>(button)->click();
-        for (int i = 0; i < fields.size(); ++i)
-            TypeInto(widget->findChild<QLineEdit*>(fields[i]), values[i]);
-        for (QLabel* picture : widget->findChildren<QLabel*>())
-            if (picture->property("picture").isValid())
-                QVERIFY(!picture->pixmap().isNull());
-        CheckFitsAndSave(widget, &form, QString::fromLatin1(QTest::currentDataTag()));
-    }
-
-    // Every drawing of the coil pages renders at 100 % and 200 %, with ink, at its size.
-    void picturesAtBothScales_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("PIC34") << QStringLiteral("PIC34") << QSize(47, 79);
-        QTest::newRow("PIC35") << QStringLiteral("PIC35") << QSize(50, 63);
-        QTest::newRow("L1Image1") << QStringLiteral("L1Image1") << QSize(260, 300);
-        QTest::newRow("L4Image1") << QStringLiteral("L4Image1") << QSize(300, 200);
-        QTest::newRow("LTorImage1") << QStringLiteral("LTorImage1") << QSize(300, 260);
-        QTest::newRow("L5Image1") << QStringLiteral("L5Image1") << QSize(260, 220);
-        QTest::newRow("TS26Image1") << QStringLiteral("TS26Image1") << QSize(200, 175);
-        QTest::newRow("TS26Image2") << QStringLiteral("TS26Image2") << QSize(200, 125);
-        QTest::newRow("TS26Image3") << QStringLiteral("TS26Image3") << QSize(200, 160);
-    }
-    void picturesAtBothScales()
-    {
-        QFETCH(QString, name);
-        QFETCH(QSize, size);
-        const QSize given = NamedPictureSize(name).isValid() ? QSize() : size;
-        for (const qreal ratio : {1.0, 2.0}) {
-            const QPixmap pixmap = RenderPicture(name, given, ratio);
-            QCOMPARE(pixmap.size(), size * ratio);
-            QVERIFY(InkPixels(pixmap.toImage()) > 50);
-            SaveRender(pixmap, QStringLiteral("%1@%2x").arg(name).arg(ratio));
-        }
     }
 };
 

@@ -1,5 +1,6 @@
 // The extended page driven through its widgets: the circuit group (the LC page's routine), the
-// wave group and the coil group, each with its own state, under a comma and a point separator.
+// wave group and the coil group, each with its own state, under a comma and a point separator. The
+// single-layer coil's worked example, on its own page and in this page's coil group, is in tst_coils.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -180,43 +181,6 @@ private slots:
         // A new source can be chosen.
         TypeInto(page.TS26EditJ, QStringLiteral("40"));
         QCOMPARE(page.TS26EditF->text(), QStringLiteral("7,5"));
-    }
-
-    void coilGroupOpen_data() { AddLocaleRows(); }
-    void coilGroupOpen()
-    {
-        QFETCH(QLocale, locale);
-        QLocale::setDefault(locale);
-        ErrorRecorder errors;
-        TTS26Page page;
-        TypeInto(page.TS26W, QStringLiteral("20"));
-        TypeInto(page.TS26Dk, QStringLiteral("10"));
-        TypeInto(page.TS26Dp, L(QStringLiteral("0,5")));
-        TypeInto(page.TS26J, QStringLiteral("4"));
-        QCOMPARE(page.TS26Ll->text(), L(QStringLiteral("4,99433748584371")));
-        QCOMPARE(page.TS26Label1->text(), L(QStringLiteral("0.45 < 0,380952380952381 < 2.5")));
-        QVERIFY(IsRed(page.TS26Label1));
-        QVERIFY(IsRed(page.TS26Label2));
-        TypeInto(page.TS26J, QStringLiteral("10"));
-        QCOMPARE(page.TS26Ll->text(), L(QStringLiteral("2,97370195549562")));
-        QVERIFY(!IsRed(page.TS26Label1));
-        QVERIFY(!IsRed(page.TS26Label2));
-        // Close winding: J = W*Dp from the values read, L with that length.
-        page.TS26ChB1->click();
-        QCOMPARE(page.TS26J->text(), QStringLiteral("10"));
-        QVERIFY(IsResult(page.TS26J));
-        QCOMPARE(page.TS26Ll->text(), L(QStringLiteral("2,97370195549562")));
-        QCOMPARE(errors.shown, QStringList());
-        // Clearing unchecks the box and resets the labels.
-        TypeInto(page.TS26Dk, QStringLiteral("1"));
-        QVERIFY(IsRed(page.TS26Label1));
-        QTest::mouseClick(page.TS26Button3, Qt::LeftButton);
-        QVERIFY(!page.TS26ChB1->isChecked());
-        for (QLineEdit* e : {page.TS26W, page.TS26Dk, page.TS26Dp, page.TS26J, page.TS26Ll})
-            QVERIFY2(IsInput(e) && e->text() == QStringLiteral("0"), qPrintable(e->objectName()));
-        QCOMPARE(page.TS26Label1->text(), QStringLiteral("0.45 < ?? < 2.5"));
-        QVERIFY(!IsRed(page.TS26Label1));
-        QVERIFY(!IsRed(page.TS26Label2));
     }
 
     // Checked from the start: the length never becomes the target, so three of W, Dk, Dp and L

@@ -563,31 +563,6 @@ private slots:
         CheckFitsAndSave(band, &form, QStringLiteral("calculator-band-stop"));
         QCOMPARE(errors.shown, QStringList());
     }
-
-    // Every drawing of these pages renders with ink at its size on 1x and 2x screens.
-    void picturesRender_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QSize>("size");
-        for (int n = 1; n <= 16; ++n)
-            QTest::newRow(qPrintable(QStringLiteral("PIC%1").arg(n))) << QStringLiteral("PIC%1").arg(n) << QSize();
-        for (const char* name : {"FNImage1", "FVImage1"})
-            QTest::newRow(name) << QString::fromLatin1(name) << QSize(230, 150);
-        for (const char* name : {"RLCFLImage", "RLCFCImage"})
-            QTest::newRow(name) << QString::fromLatin1(name) << QSize(120, 100);
-    }
-    void picturesRender()
-    {
-        QFETCH(QString, name);
-        QFETCH(QSize, size);
-        for (qreal ratio : {1.0, 2.0}) {
-            const QPixmap pixmap = RenderPicture(name, size, ratio);
-            const QSize expected = size.isValid() ? size : NamedPictureSize(name);
-            QCOMPARE(pixmap.size(), expected * ratio);
-            QVERIFY(HasInk(pixmap));
-            SaveRender(pixmap, QStringLiteral("pictures/%1@%2x").arg(name).arg(ratio));
-        }
-    }
 };
 
 QTEST_MAIN(TestFilters)

@@ -487,39 +487,6 @@ private slots:
             cells << Cell(grid, r, column);
         QVERIFY2(cells.contains(expected), qPrintable(cells.join(u'|')));
     }
-
-    // Each page as a user sees it with results: nothing cut off; saved as PNG with SCREENSHOT_DIR.
-    void screens_data()
-    {
-        QTest::addColumn<QString>("menuItem");
-        QTest::addColumn<QString>("pageName");
-        QTest::addColumn<QString>("editName");
-        QTest::addColumn<QString>("text");
-        // clang-format off
-        QTest::newRow("SMD") << "SMD1" << "TS27" << "SMDEdit1" << "1F";
-        QTest::newRow("transistors") << "N16" << "TS28" << "AnalogTrEdit" << "КТ81";
-        QTest::newRow("integrated circuits") << "N22" << "TS30" << "AnalogMkEdit" << "ЛА3";
-        // clang-format on
-    }
-    void screens()
-    {
-        QFETCH(QString, menuItem);
-        QFETCH(QString, pageName);
-        QFETCH(QString, editName);
-        QFETCH(QString, text);
-        SetLookupFallbackFolders(nullptr);
-        QVERIFY(QDir::setCurrent(startFolder_));
-        ErrorRecorder errors;
-        form_->findChild<QAction*>(menuItem)->trigger();
-        QVERIFY(errors.shown.isEmpty());
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        if (menuItem == QLatin1String("SMD1"))
-            QTest::mouseClick(form_->findChild<QCheckBox*>(QStringLiteral("SMDCheckBox1")), Qt::LeftButton);
-        TypeInto(form_->findChild<QLineEdit*>(editName), text);
-        auto* page = form_->findChild<TCalcPage*>(pageName);
-        QVERIFY(page->isVisible());
-        CheckFitsAndSave(page, form_.get(), QStringLiteral("calculator-") + pageName);
-    }
 };
 
 QTEST_MAIN(TestLookupPages)

@@ -323,9 +323,30 @@ private slots:
                 << QStringList{"Цвета маркировка резистора", "Количество точек или полос\t4",
                                "Номинал\t4~7 кОм (расчёт)", "Первое кольцо\tЖёлтый", "Второе кольцо\tФиолетовый",
                                "Третье кольцо\tКрасный"};
+            // Six bands read: 4 7 0 x 10 = 4.7 kOhm, brown 1 %, blue 10 ppm/K (IEC 60062).
+            QTest::addRow("resistor six bands, %s", tag) << locale
+                << QStringList{"N35", "ColorRRG1@2", "!SR14", "!SR27", "!SR30", "!SR41", "!SR50", "!SR64"}
+                << QStringList{"Цвета маркировка резистора", "Количество точек или полос\t6",
+                               "Номинал\t4~7 кОм (расчёт)", "Погрешность\t1% (расчёт)", "ТКС\t10 (расчёт)"};
+            // 47 uH marked: yellow, violet, black (x 1 uH), gold 5 %.
+            QTest::addRow("inductor marking, %s", tag) << locale
+                << QStringList{"N36", "PageControl12%1", "ColorLEdit1=47", "ColorLCB2#3"}
+                << QStringList{"Цвета маркировка дросселя", "Номинал\t47 мкГн (расчёт)", "Погрешность\t5% (расчёт)",
+                               "Первое кольцо\tЖёлтый", "Второе кольцо\tФиолетовый", "Третье кольцо\tЧёрный",
+                               "Четвёртое кольцо\tЗолотой"};
             QTest::addRow("transistors, %s", tag) << locale
                 << QStringList{"N16", "AnalogTrEdit=КТ315"}
                 << QStringList{"Транзисторы", "Поиск\tКТ315", "Найдено записей\t"};
+            QTest::addRow("SMD, %s", tag) << locale
+                << QStringList{"SMD1", "SMDEdit1=1F"}
+                << QStringList{"Маркировка SMD транзисторов", "Поиск\t1F", "Найдено записей\t"};
+            // 47 ohm in six bands: 4 7 0 x 0.1, 1 % brown, 10 ppm/K blue (IEC 60062).
+            QTest::addRow("resistor marking, %s", tag) << locale
+                << QStringList{"N35", "PageControl13%1", "ColorRRG2@2", "E1=47", "ColorRCB3#3", "ColorRCB4#2"}
+                << QStringList{"Цвета маркировка резистора", "Количество точек или полос\t6",
+                               "Номинал\t47 Ом (расчёт)", "Погрешность\t1% (расчёт)", "ТКС\t10 (расчёт)",
+                               "Первое кольцо\tЖёлтый", "Второе кольцо\tФиолетовый", "Третье кольцо\tЧёрный",
+                               "Четвёртое кольцо\tЗолотой", "Пятое кольцо\tКоричневый", "Шестое кольцо\tСиний"};
             // Every calculating page with the results of a worked example of its method, value and
             // unit as the page shows them ("≈": to the digits written).
             QTest::addRow("low-pass, %s", tag) << locale

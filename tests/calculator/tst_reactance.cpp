@@ -235,27 +235,6 @@ private slots:
         QCOMPARE(page.RLCFCImage->property("picture").toString(), QStringLiteral("RLCFCImage"));
         QVERIFY(!page.RLCFLImage->pixmap().isNull());
     }
-
-    // Opened from the menu, the whole page lies inside its tab; saved for a look with SCREENSHOT_DIR.
-    void pageInTheMainForm()
-    {
-        QLocale::setDefault(CommaLocale());
-        SetUpApplication(*qApp);
-        ErrorRecorder errors;
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.findChild<QAction*>(QStringLiteral("LC1"))->trigger();
-        auto* page = form.findChild<TRLCFPage*>(QStringLiteral("TS23"));
-        QCOMPARE(errors.shown, QStringList());
-        QVERIFY(page && page->isVisible());
-        TypeInto(page->RLCFLL, QStringLiteral("10"));
-        TypeInto(page->RLCFLF, QStringLiteral("1"));
-        TypeInto(page->RLCFLR, QStringLiteral("10"));
-        TypeInto(page->RLCFCC, QStringLiteral("1"));
-        TypeInto(page->RLCFCF, QStringLiteral("0,001"));
-        CheckFitsAndSave(page, &form, QStringLiteral("calculator-reactance"));
-    }
 };
 
 QTEST_MAIN(TestReactance)

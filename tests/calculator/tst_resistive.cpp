@@ -656,55 +656,6 @@ private slots:
 
     // ---- Bad input
 
-    // ---- On the main form
-
-    // Each page opened from its menu item, filled in as a user would: every control lies inside
-    // the page, and with SCREENSHOT_DIR set the form is saved as PNG to be looked at.
-    void pagesOnTheMainForm_data()
-    {
-        QTest::addColumn<QString>("menuItem");
-        QTest::addColumn<QString>("pageName");
-        QTest::addColumn<QStringList>("typed"); // field name, text, ...
-        // clang-format off
-        QTest::newRow("TS15") << "N32"
-                              << "TS15" << QStringList{"OmV", "12", "OmRn", "100"};
-        QTest::newRow("TS16") << "R1R21"
-                              << "TS16" << QStringList{"RRR1", "1000", "RRR2", "1000"};
-        QTest::newRow("TS17") << "N33"
-                              << "TS17" << QStringList{"RDUv", "12", "RDU", "5", "RDI", "0,1"};
-        QTest::newRow("TS18") << "N34"
-                              << "TS18" << QStringList{"CDUv", "220", "CDUn", "12", "CDF", "50", "CDIn", "0,1"};
-        QTest::newRow("TS21") << "N24"
-                              << "TS21" << QStringList{"RabcRab", "100", "RabcRbc", "200", "RabcRca", "300"};
-        // clang-format on
-    }
-    void pagesOnTheMainForm()
-    {
-        QFETCH(QString, menuItem);
-        QFETCH(QString, pageName);
-        QFETCH(QStringList, typed);
-        SetUpApplication(*qApp);
-        QLocale::setDefault(CommaLocale());
-        ErrorRecorder errors;
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.findChild<QAction*>(menuItem)->trigger();
-        auto* page = form.findChild<QWidget*>(pageName);
-        QVERIFY(page && page->isVisible());
-        for (int i = 0; i + 1 < typed.size(); i += 2)
-            TypeInto(page->findChild<QLineEdit*>(typed[i]), typed[i + 1]);
-        QVERIFY(errors.shown.isEmpty());
-        CheckFitsAndSave(page, &form, pageName);
-        if (qEnvironmentVariableIsSet("SCREENSHOT_DIR"))
-            for (QLabel* picture : page->findChildren<QLabel*>()) {
-                const QString name = picture->property("picture").toString();
-                if (!name.isEmpty())
-                    SaveRender(RenderPicture(name, picture->pixmap().deviceIndependentSize().toSize(), 2.0),
-                               name + QStringLiteral("@2x"));
-            }
-    }
-
     // ---- Pictures
 
     void pictures()

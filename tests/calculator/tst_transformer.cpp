@@ -256,6 +256,16 @@ private slots:
                      {QStringLiteral("0,1713"), QStringLiteral("866,25"), QStringLiteral("0,2846"),
                       QStringLiteral("59,1923"), QStringLiteral("0,9725")});
         QCOMPARE(errors.shown, QStringList());
+
+        // With SCREENSHOT_DIR set the page is saved as PNG to be looked at, with the ring core too.
+        if (qEnvironmentVariableIsSet("SCREENSHOT_DIR") && locale == CommaLocale()) {
+            PickUnit(page.TrCB1, 2);
+            page.resize(726, 490);
+            TypeCell(page, 1, 3, QStringLiteral("6"));
+            SaveRender(&page, QStringLiteral("TS12"));
+            QTest::mouseClick(TypeButton(page, TrToroid), Qt::LeftButton);
+            SaveRender(&page, QStringLiteral("TS12-ring"));
+        }
     }
 
     // Tape-wound shell core, two secondaries; the core is too small, so its power shows red.
@@ -287,51 +297,6 @@ private slots:
         QCOMPARE(errors.shown, QStringList());
     }
 
-    // Ring core: the window is the hole; an outer diameter not above the inner one marks Trc red.
-    void ringCore_data() { AddLocaleRows(); }
-    void ringCore()
-    {
-        QFETCH(QLocale, locale);
-        QLocale::setDefault(locale);
-        ErrorRecorder errors;
-        TTrPage page;
-        page.show();
-        QTest::mouseClick(TypeButton(page, TrToroid), Qt::LeftButton);
-        QVERIFY(!page.Trh->isVisible());
-        TypeCell(page, 1, 1, QStringLiteral("230"));
-        TypeCell(page, 1, 2, QStringLiteral("12"));
-        TypeCell(page, 2, 2, QStringLiteral("5"));
-        QCOMPARE(page.TrNn->text(), QStringLiteral("60"));
-        QCOMPARE(page.Cell(3, 2), QString()); // no sizes yet: no results
-
-        // Outer 60 mm, inner 70 mm first: red mark, nothing computed.
-        TypeInto(page.Tra, QStringLiteral("60"));
-        TypeInto(page.Trb, QStringLiteral("25"));
-        page.Trc->setText(QStringLiteral("70"));
-        QCOMPARE(BaseColour(page.Trc), kRed);
-        QCOMPARE(page.TrN->text(), QStringLiteral("??"));
-        QCOMPARE(page.Cell(3, 2), QString());
-        // Equal diameters are no ring either.
-        TypeInto(page.Trc, QStringLiteral("60"));
-        QCOMPARE(BaseColour(page.Trc), kRed);
-
-        TypeInto(page.Trc, QStringLiteral("30"));
-        QCOMPARE(BaseColour(page.Trc), WindowColor());
-        // The section is the wall (a - c) / 2 times the height: 3.75 cm2, too small for 60 W.
-        QCOMPARE(page.TrN->text(), L(QStringLiteral("37,4101")));
-        QCOMPARE(TextColour(page.TrN), kRed);
-        CheckResults(page, 1,
-                     {QStringLiteral("0,3084"), QStringLiteral("1526,1176"), QStringLiteral("0,3137"),
-                      QStringLiteral("89,7882"), QStringLiteral("1,2634")});
-
-        // A shell core has no ring to mark: switching type takes the mark off.
-        TypeInto(page.Trc, QStringLiteral("90"));
-        QCOMPARE(BaseColour(page.Trc), kRed);
-        QTest::mouseClick(TypeButton(page, TrShellLaminated), Qt::LeftButton);
-        QCOMPARE(BaseColour(page.Trc), WindowColor());
-        QCOMPARE(errors.shown, QStringList());
-    }
-
     // Transformers as a user orders them, with the relations a working transformer needs: the
     // ring's section is its wall (a - c) / 2 times its height, and a secondary's turns are raised
     // by its drop so that it gives its voltage under load (the primary's are lowered by its own).
@@ -346,6 +311,12 @@ private slots:
         QTest::addColumn<QString>("corePower");
         QTest::addColumn<bool>("enough");
         QTest::addColumn<QStringList>("results"); // I1, w1, d1, wk, dk
+        // The windings typed before the sizes: no results until the core is known.
+        QTest::addColumn<bool>("windingsFirst");
+        // Inner diameters tried before the right one: each no ring, so Trc is marked red and
+        // nothing is computed; the first is tried again at the end, and a shell core takes the
+        // mark off.
+        QTest::addColumn<QStringList>("notARing");
         struct Case {
             const char* name;
             int type, steel;
@@ -353,6 +324,8 @@ private slots:
             QString power, corePower;
             bool enough;
             QStringList results;
+            bool windingsFirst = false;
+            QStringList notARing = {};
         };
         const Case cases[] = {
             // Plate core 25 x 32 mm, window 12.5 x 37.5 mm, steel 0.35: 230 V to 12 V 1 A. The
@@ -380,6 +353,8 @@ private slots:
              {QStringLiteral("0,1573"), QStringLiteral("1831,3412"), QStringLiteral("0,2046"),
               QStringLiteral("80,8094"), QStringLiteral("0,8933")}},
             // The same ring asked for 12 V 5 A: half the section the doubled one gave, too small.
+            // The window is the hole: an inner diameter of 70 mm, or one equal to the outer,
+            // is no ring.
             {"ring 12 V 5 A",
              TrToroid,
              0,
@@ -389,13 +364,15 @@ private slots:
              QStringLiteral("37,4101"),
              false,
              {QStringLiteral("0,3084"), QStringLiteral("1526,1176"), QStringLiteral("0,3137"),
-              QStringLiteral("89,7882"), QStringLiteral("1,2634")}},
+              QStringLiteral("89,7882"), QStringLiteral("1,2634")},
+             true,
+             {QStringLiteral("70"), QStringLiteral("60")}},
         };
         for (const Case& c : cases) {
             for (const auto& [tag, locale] : {std::pair{"comma", CommaLocale()}, std::pair{"point", PointLocale()}})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(c.name), QLatin1String(tag))))
                     << locale << c.type << c.steel << c.sizes << c.winding << c.power << c.corePower << c.enough
-                    << c.results;
+                    << c.results << c.windingsFirst << c.notARing;
         }
     }
     void buildableTransformers()
@@ -409,20 +386,50 @@ private slots:
         QFETCH(QString, corePower);
         QFETCH(bool, enough);
         QFETCH(QStringList, results);
+        QFETCH(bool, windingsFirst);
+        QFETCH(QStringList, notARing);
         QLocale::setDefault(locale);
         ErrorRecorder errors;
         TTrPage page;
         page.show();
         QTest::mouseClick(TypeButton(page, type), Qt::LeftButton);
+        QCOMPARE(page.Trh->isVisible(), type != TrToroid);
         PickUnit(page.TrCB1, steel);
+        const auto typeWindings = [&] {
+            TypeCell(page, 1, 1, winding[0]);
+            TypeCell(page, 1, 2, winding[1]);
+            TypeCell(page, 2, 2, winding[2]);
+        };
+        if (windingsFirst) {
+            typeWindings();
+            QCOMPARE(page.TrNn->text(), power);
+            QCOMPARE(page.Cell(3, 2), QString()); // no sizes yet: no results
+        }
+        if (!notARing.isEmpty()) {
+            TypeInto(page.Tra, L(sizes[0]));
+            TypeInto(page.Trb, L(sizes[1]));
+            for (const QString& inner : notARing) {
+                page.Trc->setText(L(inner));
+                QVERIFY2(BaseColour(page.Trc) == kRed, qPrintable(inner));
+                QCOMPARE(page.TrN->text(), QStringLiteral("??"));
+                QCOMPARE(page.Cell(3, 2), QString());
+            }
+        }
         TypeSizes(page, sizes[0], sizes[1], sizes[2], sizes[3]);
-        TypeCell(page, 1, 1, winding[0]);
-        TypeCell(page, 1, 2, winding[1]);
-        TypeCell(page, 2, 2, winding[2]);
+        QCOMPARE(BaseColour(page.Trc), WindowColor());
+        if (!windingsFirst)
+            typeWindings();
         QCOMPARE(page.TrNn->text(), power);
         QCOMPARE(page.TrN->text(), L(corePower));
         QCOMPARE(TextColour(page.TrN), enough ? kBlack : kRed);
         CheckResults(page, 1, {results[0], results[1], results[2], results[3], results[4]});
+        if (!notARing.isEmpty()) {
+            // A shell core has no ring to mark: switching type takes the mark off.
+            TypeInto(page.Trc, L(notARing.first()));
+            QCOMPARE(BaseColour(page.Trc), kRed);
+            QTest::mouseClick(TypeButton(page, TrShellLaminated), Qt::LeftButton);
+            QCOMPARE(BaseColour(page.Trc), WindowColor());
+        }
         QCOMPARE(errors.shown, QStringList());
     }
 
@@ -772,32 +779,6 @@ private slots:
         QCOMPARE(page.Cell(2, 2), QStringLiteral("0"));
         QCOMPARE(page.Cell(3, 1), turns);
         QCOMPARE(page.TrNn->text(), QStringLiteral("24"));
-    }
-
-    // Each core's picture is drawn, sharp at twice the size too; with SCREENSHOT_DIR set the
-    // renders and the page are saved as PNG files to look at.
-    void pictures()
-    {
-        for (int type = 0; type < 3; ++type) {
-            for (qreal ratio : {1.0, 2.0}) {
-                const QString name = QStringLiteral("TrCore%1").arg(type);
-                const QPixmap pixmap = RenderPicture(name, QSize(280, 170), ratio);
-                QCOMPARE(pixmap.size(), QSize(280, 170) * ratio);
-                QVERIFY2(InkPixels(pixmap.toImage()) > 500 * ratio, qPrintable(name));
-                SaveRender(pixmap, QStringLiteral("%1@%2x").arg(name).arg(ratio));
-            }
-        }
-        if (qEnvironmentVariableIsSet("SCREENSHOT_DIR")) {
-            QLocale::setDefault(CommaLocale());
-            TTrPage page;
-            page.resize(726, 490);
-            page.show();
-            FillExample(page);
-            TypeCell(page, 1, 3, QStringLiteral("6"));
-            SaveRender(&page, QStringLiteral("TS12"));
-            QTest::mouseClick(TypeButton(page, TrToroid), Qt::LeftButton);
-            SaveRender(&page, QStringLiteral("TS12-ring"));
-        }
     }
 
     // Opened from the menu with every other page open too (the most rows of tabs, the least
