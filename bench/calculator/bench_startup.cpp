@@ -40,11 +40,14 @@ constexpr const char* kTyped[][2] = {{"LCFC", "100"}, {"LCFL", "10"}, {"TS26W", 
                                      {"LW1", "20"},   {"LDk1", "10"}, {"L2W", "30"},   {"R1R2EUIE", "12"}};
 
 struct Start {
-    double cpu = 0; // ms
+    double cpu = 0; // ms from main()
     double wall = 0;
+    double launchCpu = 0; // ms from the program's launch: loading its libraries included
 };
 
-// One start in this process: from main() to the first exposed window.
+// One start in this process: from main() to the first exposed window. Prints the CPU and wall
+// time from main() and the CPU time from the launch (loading the libraries, which every Qt program
+// pays, included).
 int StartOnce(int argc, char* argv[], const QString& mode, const std::clock_t cpu0, const QElapsedTimer& wall)
 {
     QStandardPaths::setTestModeEnabled(true);
@@ -82,8 +85,9 @@ int StartOnce(int argc, char* argv[], const QString& mode, const std::clock_t cp
             return 0;
         }
     }
-    std::printf("%.3f %lld\n", 1000.0 * double(std::clock() - cpu0) / CLOCKS_PER_SEC,
-                static_cast<long long>(wall.elapsed()));
+    const std::clock_t cpu = std::clock(); // the process's CPU time since it was launched
+    std::printf("%.3f %lld %.3f\n", 1000.0 * double(cpu - cpu0) / CLOCKS_PER_SEC,
+                static_cast<long long>(wall.elapsed()), 1000.0 * double(cpu) / CLOCKS_PER_SEC);
     return 0;
 }
 
@@ -95,9 +99,9 @@ bool TimedStart(const QString& self, const QString& mode, Start& start)
     if (!child.waitForFinished(60000) || child.exitCode() != 0)
         return false;
     const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
-    if (parts.size() != 2)
+    if (parts.size() != 3)
         return false;
-    start = {parts[0].toDouble(), parts[1].toDouble()};
+    start = {parts[0].toDouble(), parts[1].toDouble(), parts[2].toDouble()};
     return true;
 }
 
@@ -105,14 +109,15 @@ bool TimedStart(const QString& self, const QString& mode, Start& start)
 // machine's load during the run weighs on all of them alike and their ratio stays fair.
 std::vector<Start> MedianStarts(const QString& self, const QStringList& modes)
 {
-    // Per kind, the CPU and wall times of every start that succeeded.
-    std::vector<std::array<std::vector<double>, 2>> figures(modes.size());
+    // Per kind, the three times of every start that succeeded.
+    std::vector<std::array<std::vector<double>, 3>> figures(modes.size());
     for (int i = 0; i < kStarts; ++i)
         for (qsizetype m = 0; m < modes.size(); ++m) {
             Start start;
             if (TimedStart(self, modes[m], start)) {
                 figures[m][0].push_back(start.cpu);
                 figures[m][1].push_back(start.wall);
+                figures[m][2].push_back(start.launchCpu);
             }
         }
     const auto median = [](std::vector<double> values) {
@@ -123,7 +128,7 @@ std::vector<Start> MedianStarts(const QString& self, const QStringList& modes)
     };
     std::vector<Start> medians;
     for (const auto& kind : figures)
-        medians.push_back({median(kind[0]), median(kind[1])});
+        medians.push_back({median(kind[0]), median(kind[1]), median(kind[2])});
     return medians;
 }
 
@@ -149,14 +154,19 @@ int main(int argc, char* argv[])
         MedianStarts(self, {QStringLiteral("bare"), QStringLiteral("restored"), QStringLiteral("plain")});
     if (!run("forget"))
         return 1;
-    const Start bare = medians[0], restored = medians[1], plain = medians[2];
-    const auto ratio = [&bare](double ms) { return bare.cpu > 0 ? ms / bare.cpu : 0.0; };
-    std::printf("start-up to first shown window, median of %d starts:\n", kStarts);
-    std::printf("  bare Qt window with a menu:      %6.1f ms CPU, %4.0f ms wall\n", bare.cpu, bare.wall);
-    std::printf("  calculator:                      %6.1f ms CPU, %4.0f ms wall (%.2f x bare CPU)\n", plain.cpu,
-                plain.wall, ratio(plain.cpu));
-    std::printf("  calculator, ten pages remembered: %5.1f ms CPU, %4.0f ms wall (%.2f x bare CPU)\n", restored.cpu,
-                restored.wall, ratio(restored.cpu));
+    const Start &bare = medians[0], &restored = medians[1], &plain = medians[2];
+    const auto row = [&bare](const char* what, const Start& start) {
+        std::printf("  %-34s %5.1f ms CPU, %4.0f ms wall, %5.1f ms CPU from launch", what, start.cpu, start.wall,
+                    start.launchCpu);
+        if (&start != &bare && bare.cpu > 0 && bare.launchCpu > 0)
+            std::printf(" (%.2f x bare from main, %.2f x from launch)", start.cpu / bare.cpu,
+                        start.launchCpu / bare.launchCpu);
+        std::printf("\n");
+    };
+    std::printf("start-up to first shown window, median of %d starts (from main() and from the launch):\n", kStarts);
+    row("bare Qt window with a menu:", bare);
+    row("calculator:", plain);
+    row("calculator, ten pages remembered:", restored);
 
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);

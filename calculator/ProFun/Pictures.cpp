@@ -8,6 +8,7 @@
 #include <QSvgRenderer>
 
 #include <optional>
+#include <utility>
 
 #include "Errors.h"
 #include "PictureStore.h"
@@ -75,7 +76,7 @@ QPixmap RenderPicture(const QString& name, QSize size, qreal devicePixelRatio)
         painter.end();
         StorePicture(svg, image);
     }
-    QPixmap pixmap = QPixmap::fromImage(image);
+    QPixmap pixmap = QPixmap::fromImage(std::move(image)); // in place, no copy of the pixels
     pixmap.setDevicePixelRatio(devicePixelRatio);
     cache.insert(key, pixmap);
     return pixmap;

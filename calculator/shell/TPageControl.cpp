@@ -37,8 +37,18 @@ void TTabButton::keyPressEvent(QKeyEvent* event)
 
 QSize TTabButton::sizeHint() const
 {
-    const QFontMetrics fm(font());
-    return {fm.horizontalAdvance(text()) + 2 * kTabPadding, fm.height() + 8};
+    if (!hint_.isValid()) {
+        const QFontMetrics fm(font());
+        hint_ = {fm.horizontalAdvance(text()) + 2 * kTabPadding, fm.height() + 8};
+    }
+    return hint_;
+}
+
+void TTabButton::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        hint_ = QSize(); // measured again in the new font
+    QAbstractButton::changeEvent(event);
 }
 
 void TTabButton::paintEvent(QPaintEvent*)

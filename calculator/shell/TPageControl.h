@@ -32,6 +32,11 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The caption's measure, taken once: every change of the strip lays out all tabs again.
+    mutable QSize hint_;
 };
 
 class TPageControl final : public QWidget {
