@@ -29,9 +29,8 @@ QString StoredPicturePath(const QByteArray& svg, QSize pixels)
         .arg(pixels.height());
 }
 
-QImage StoredPicture(const QByteArray& svg, QSize pixels)
+QImage StoredPicture(const QString& path, QSize pixels)
 {
-    const QString path = StoredPicturePath(svg, pixels);
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return {};
@@ -55,11 +54,10 @@ QImage StoredPicture(const QByteArray& svg, QSize pixels)
     return image;
 }
 
-void StorePicture(const QByteArray& svg, const QImage& image)
+void StorePicture(const QString& path, const QImage& image)
 {
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         return;
-    const QString path = StoredPicturePath(svg, image.size());
     if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
         return;
     QSaveFile file(path);

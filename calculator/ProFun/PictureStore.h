@@ -14,8 +14,9 @@
 // system gives no cache folder.
 QString StoredPicturePath(const QByteArray& svg, QSize pixels);
 
-// The stored pixels (premultiplied ARGB) of the picture, or a null image.
-QImage StoredPicture(const QByteArray& svg, QSize pixels);
+// The stored pixels (premultiplied ARGB) of a picture of that many pixels at a path
+// StoredPicturePath gave, or a null image.
+QImage StoredPicture(const QString& path, QSize pixels);
 
-// Stores the pixels drawn from the SVG bytes, replacing the file whole.
-void StorePicture(const QByteArray& svg, const QImage& image);
+// Stores the pixels at such a path, replacing the file whole.
+void StorePicture(const QString& path, const QImage& image);

@@ -63,7 +63,8 @@ QPixmap RenderPicture(const QString& name, QSize size, qreal devicePixelRatio)
     }
 
     const QSize pixels = target * devicePixelRatio;
-    QImage image = StoredPicture(svg, pixels);
+    const QString stored = StoredPicturePath(svg, pixels);
+    QImage image = StoredPicture(stored, pixels);
     if (image.isNull()) {
         if (!renderer)
             renderer.emplace(svg);
@@ -74,7 +75,7 @@ QPixmap RenderPicture(const QString& name, QSize size, qreal devicePixelRatio)
         painter.setRenderHint(QPainter::Antialiasing);
         renderer->render(&painter, QRectF(QPointF(0, 0), QSizeF(target)));
         painter.end();
-        StorePicture(svg, image);
+        StorePicture(stored, image);
     }
     QPixmap pixmap = QPixmap::fromImage(std::move(image)); // in place, no copy of the pixels
     pixmap.setDevicePixelRatio(devicePixelRatio);

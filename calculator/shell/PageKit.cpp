@@ -117,8 +117,6 @@ UnitLookup FieldGroup::UnitAt(int i, char letter, int index) const
 
 double FieldGroup::BoxFactor(int i)
 {
-    if (rows_[i].units.empty())
-        return ComboFactor(boxes_[i], letters_[i]);
     const UnitLookup unit = UnitAt(i, letters_[i], boxes_[i]->currentIndex());
     boxes_[i]->setToolTip(unit.hint);
     return unit.factor;
@@ -174,8 +172,6 @@ double FieldGroup::Read(int i)
         factors_[i] = 1;
         return ReadTimes(fields_[i].edit, 1);
     }
-    if (rows_[i].units.empty())
-        return ReadScaled(fields_[i].edit, boxes_[i], letters_[i], factors_[i]);
     factors_[i] = BoxFactor(i);
     return ReadTimes(fields_[i].edit, factors_[i]);
 }

@@ -133,8 +133,8 @@ public:
     int IndexOfEdit(const QObject* sender) const;
     int IndexOfBox(const QObject* sender) const;
 
-    // The field's number in base units through its unit box (ReadScaled, or the row's own units);
-    // the factor is kept.
+    // The field's number in base units through its unit box (the letter's table or the row's own
+    // units); the factor is kept.
     double Read(int i);
     // The solved-field protocol: reads the first fields in table order into the slots given and,
     // while no field is being solved for (target 0), makes the only one at zero the target
@@ -209,8 +209,7 @@ private:
     // The unit at an index of the field's box under a letter: its row's own units, else the
     // letter's table; factor 0 outside them.
     UnitLookup UnitAt(int i, char letter, int index) const;
-    // The factor of the unit the box shows now (ComboFactor for a letter's table); the box shows
-    // that unit's hint.
+    // The factor of the unit the box shows now; the box shows that unit's hint.
     double BoxFactor(int i);
 
     std::span<const FieldRow> rows_;

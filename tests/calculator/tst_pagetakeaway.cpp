@@ -145,6 +145,15 @@ void ShowEveryTab(TForm1& form)
     QTest::mouseClick(form.PageControl1->TabButton(active), Qt::LeftButton);
 }
 
+// The copied line that begins with a caption and a tab; empty when there is none.
+QString LineOf(const QStringList& copied, const QString& caption)
+{
+    for (const QString& line : copied)
+        if (line.startsWith(caption + u'\t'))
+            return line;
+    return {};
+}
+
 // Lines with "~" for the decimal separator of the current locale.
 QStringList Expected(QStringList lines)
 {
@@ -483,12 +492,7 @@ private slots:
         auto* page = form.findChild<TCoilPage*>(QStringLiteral("TSCoil"));
         Item(form, "NCopyPage")->trigger();
         const QStringList copied = ClipboardLines();
-        const auto line = [&copied](const QString& caption) {
-            for (const QString& l : copied)
-                if (l.startsWith(caption + u'\t'))
-                    return l;
-            return QString();
-        };
+        const auto line = [&copied](const QString& caption) { return LineOf(copied, caption); };
         QCOMPARE(line(QStringLiteral("Проницаемость каркаса ε")), QStringLiteral("Проницаемость каркаса ε\t2,5"));
         QCOMPARE(line(QStringLiteral("Измеренная индуктивность")), QStringLiteral("Измеренная индуктивность\t24 мкГн"));
         QCOMPARE(line(QStringLiteral("Рабочая частота")), QStringLiteral("Рабочая частота\t60 МГц"));
@@ -546,12 +550,7 @@ private slots:
         auto* page = form.findChild<TPartsPage*>(QStringLiteral("TSParts"));
         Item(form, "NCopyPage")->trigger();
         const QStringList copied = ClipboardLines();
-        const auto line = [&copied](const QString& caption) {
-            for (const QString& l : copied)
-                if (l.startsWith(caption + u'\t'))
-                    return l;
-            return QString();
-        };
+        const auto line = [&copied](const QString& caption) { return LineOf(copied, caption); };
         QCOMPARE(line(QStringLiteral("Значение")), QStringLiteral("Значение\t1234 Ом"));
         const QList<std::pair<QString, QList<const QLabel*>>> shown = {
             {QStringLiteral("Ближайший"), {page->PartsNearest, page->PartsNearestErr}},

@@ -610,7 +610,7 @@ private slots:
         QCOMPARE(shown.devicePixelRatio(), ratio);
         QVERIFY(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied) == drawn);
         // And the store holds it for the next start.
-        QImage stored = StoredPicture(svg, drawn.size());
+        QImage stored = StoredPicture(StoredPicturePath(svg, drawn.size()), drawn.size());
         stored.setDevicePixelRatio(ratio);
         QVERIFY(stored == drawn);
     }
@@ -625,19 +625,20 @@ private slots:
                                    .arg(QUuid::createUuid().toString())
                                    .toUtf8();
         const QSize size(60, 20);
-        QVERIFY(StoredPicture(svg, size).isNull());
+        const QString path = StoredPicturePath(svg, size);
+        QVERIFY(StoredPicture(path, size).isNull());
         QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
         drawn.fill(Qt::transparent);
         QPainter painter(&drawn);
         QSvgRenderer(svg).render(&painter);
         painter.end();
         QVERIFY(InkPixels(drawn) > 0);
-        StorePicture(svg, drawn);
-        const QString path = StoredPicturePath(svg, size);
+        StorePicture(path, drawn);
         QVERIFY(QFile::exists(path));
-        QVERIFY(StoredPicture(svg, size) == drawn);
-        QVERIFY(StoredPicture(svg, QSize(61, 20)).isNull());
-        QVERIFY(StoredPicture(svg + ' ', size).isNull());
+        QVERIFY(StoredPicture(path, size) == drawn);
+        QVERIFY(StoredPicture(StoredPicturePath(svg, QSize(61, 20)), QSize(61, 20)).isNull());
+        QVERIFY(StoredPicture(path, QSize(61, 20)).isNull()); // a file of another size
+        QVERIFY(StoredPicture(StoredPicturePath(svg + ' ', size), size).isNull());
 
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -656,14 +657,14 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(bytes);
             file.close();
-            QVERIFY2(StoredPicture(svg, size).isNull(), what);
+            QVERIFY2(StoredPicture(path, size).isNull(), what);
         }
         // Stored again, whole.
-        StorePicture(svg, drawn);
-        QVERIFY(StoredPicture(svg, size) == drawn);
+        StorePicture(path, drawn);
+        QVERIFY(StoredPicture(path, size) == drawn);
         QVERIFY(file.remove());
         // Pixels of another format are not stored.
-        StorePicture(svg, drawn.convertToFormat(QImage::Format_ARGB32));
+        StorePicture(path, drawn.convertToFormat(QImage::Format_ARGB32));
         QVERIFY(!QFile::exists(path));
     }
 };
